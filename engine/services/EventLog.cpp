@@ -1,0 +1,130 @@
+#include "engine/services/EventLog.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBufferedFlushBytes = 64 * 1024;
+
+EventLog*& CurrentLog() {
+    static EventLog* current = nullptr;
+    return current;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+}  // namespace
+
+EventLog::~EventLog() {
+    Close();
+    if (CurrentLog() == this) CurrentLog() = nullptr;
+}
+
+bool EventLog::OpenInDirectory(const std::string& dataDir, OpenMode mode, FlushPolicy policy) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        Log::Error("Event log: cannot create the folder " + dataDir + ": " + error.message());
+        return false;
+    }
+    return Open((std::filesystem::path(dataDir) / kFileName).string(), mode, policy);
+}
+
+bool EventLog::Open(const std::string& filePath, OpenMode mode, FlushPolicy policy) {
+    Close();
+    _filePath = filePath;
+    _policy = policy;
+    _failed = false;
+    _file.open(filePath, mode == OpenMode::Append ? std::ios::app : std::ios::trunc);
+    if (!_file.is_open()) {
+        Log::Error("Event log: cannot open " + filePath);
+        return false;
+    }
+    return true;
+}
+
+void EventLog::Close() {
+    StopCapture();
+    if (_file.is_open()) {
+        _file.flush();
+        _file.close();
+    }
+    _unflushedBytes = 0;
+}
+
+std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_view kind, std::string_view name,
+                                   const Params& params) {
+    Params record = Params::object();
+    record["t"] = time;
+    record["frame"] = frame;
+    record["kind"] = std::string(kind);
+    record["name"] = std::string(name);
+    record["params"] = params.is_object() ? params : Params::object();
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void EventLog::Append(std::string_view kind, std::string_view name, const Params& params) {
+    ++_recordCount;
+    if (!_file.is_open() || _failed) return;
+    double time = 0;
+    std::int64_t frame = 0;
+    if (World* world = World::CurrentOrNull()) {
+        time = world->time().time;
+        frame = world->time().frameCount;
+    }
+    const std::string line = FormatRecord(time, frame, kind, name, params);
+    _file << line << '\n';
+    _unflushedBytes += line.size() + 1;
+    if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes) Flush();
+    if (!_file) {
+        _failed = true;
+        // Reported after the flag is set: the capture sink must not write again.
+        Log::Error("Event log: writing " + _filePath + " failed; later records are dropped");
+    }
+}
+
+void EventLog::Flush() {
+    if (!_file.is_open()) return;
+    _file.flush();
+    _unflushedBytes = 0;
+}
+
+void EventLog::CaptureEngineLog() {
+    if (_logSink) return;
+    _logSink = Log::AddSink([this](LogLevel level, std::string_view message) {
+        // A log line written while recording (a write failure) must not recurse.
+        if (_inSink) return;
+        _inSink = true;
+        Params params = Params::object();
+        params["message"] = std::string(message);
+        Append("log", LevelName(level), params);
+        _inSink = false;
+    });
+}
+
+void EventLog::StopCapture() {
+    if (!_logSink) return;
+    Log::RemoveSink(*_logSink);
+    _logSink.reset();
+}
+
+EventLog* EventLog::Current() { return CurrentLog(); }
+
+void EventLog::SetCurrent(EventLog* log) { CurrentLog() = log; }
+
+void EventLog::Record(std::string_view kind, std::string_view name, const Params& params) {
+    if (EventLog* log = CurrentLog()) log->Append(kind, name, params);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The automation event log: one JSON object a line, for tools and scenario
+// tests to read what a run did. Every record is
+//   {"t": game seconds, "frame": frame count, "kind": ..., "name": ..., "params": {...}}
+// in that key order; params keep the order they were built in. Kinds in use:
+// "analytics" (events and user properties exactly as sent to analytics),
+// "attribution", "ad", "panel", "scene", "save", "snapshot", "log".
+// The stamp comes from the current world's clocks (0 and 0 without a world).
+// Writing never throws: text that is not valid UTF-8 is written with
+// replacement characters, and an unwritable file is reported once and the
+// records dropped.
+class EventLog {
+public:
+    using Params = nlohmann::ordered_json;
+
+    enum class OpenMode { Truncate, Append };
+    enum class FlushPolicy {
+        EveryRecord,  // a crash loses nothing already recorded
+        Buffered,     // flushed when the buffer fills, on Flush and on Close
+    };
+
+    // The file name in the data directory.
+    static constexpr const char* kFileName = "events.jsonl";
+
+    EventLog() = default;
+    ~EventLog();
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // Opens dataDir/events.jsonl (creating dataDir). Returns false and logs on failure.
+    bool OpenInDirectory(const std::string& dataDir, OpenMode mode = OpenMode::Truncate,
+                         FlushPolicy policy = FlushPolicy::EveryRecord);
+    bool Open(const std::string& filePath, OpenMode mode = OpenMode::Truncate,
+              FlushPolicy policy = FlushPolicy::EveryRecord);
+    void Close();
+    bool IsOpen() const { return _file.is_open(); }
+    const std::string& filePath() const { return _filePath; }
+
+    // Appends one record. params must be an object (anything else is recorded
+    // as an empty object). Without an open file the record only counts.
+    void Append(std::string_view kind, std::string_view name, const Params& params = Params::object());
+    void Flush();
+    // Records appended since construction, written or not.
+    std::size_t recordCount() const { return _recordCount; }
+
+    // Copies every engine log line into this log as kind "log", name "info",
+    // "warning" or "error", params {"message": text}. Undone by Close.
+    void CaptureEngineLog();
+
+    // The log the whole game writes to, if the application set one.
+    static EventLog* Current();
+    static void SetCurrent(EventLog* log);
+    // Appends to Current(), if there is one.
+    static void Record(std::string_view kind, std::string_view name, const Params& params = Params::object());
+
+    // The text of one record line (without the newline), as Append writes it.
+    static std::string FormatRecord(double time, std::int64_t frame, std::string_view kind, std::string_view name,
+                                    const Params& params);
+
+private:
+    void StopCapture();
+
+    std::ofstream _file;
+    std::string _filePath;
+    FlushPolicy _policy = FlushPolicy::EveryRecord;
+    std::size_t _recordCount = 0;
+    std::size_t _unflushedBytes = 0;
+    bool _failed = false;
+    std::optional<int> _logSink;
+    bool _inSink = false;
+};
+
+}  // namespace engine
