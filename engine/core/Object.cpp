@@ -1,0 +1,7 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Object::~Object() { MarkDead(); }
+
+}  // namespace engine
