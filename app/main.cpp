@@ -4,26 +4,17 @@
 #include <cstdlib>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
+#include "app/AppOptions.h"
 #include "engine/core/World.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Knockabout: knock the bots off the floating platforms."};
-    bool headless = false;
-    double seconds = 0;
-    cli.add_flag("--headless", headless, "Run without a window on a virtual clock");
-    cli.add_option("--seconds", seconds, "Stop after this many game seconds");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        int code = cli.exit(error);
-        return code == 0 ? 0 : 2;
-    }
+    app::AppOptions options;
+    if (auto exitCode = app::ParseCommandLine(argc, argv, options)) return *exitCode;
 
-    if (headless) {
+    if (options.headless) {
         engine::World world;
-        int frames = seconds > 0 ? static_cast<int>(seconds * 60) : 60;
+        double seconds = options.until.kind == app::StopCondition::Kind::Seconds ? options.until.amount : 1.0;
+        int frames = static_cast<int>(seconds * 60);
         for (int frame = 0; frame < frames; ++frame) world.StepFrame();
         world.Shutdown();
         return 0;
@@ -34,7 +25,8 @@ int main(int argc, char** argv) {
                      SDL_GetError());
         return 2;
     }
-    SDL_Window* window = SDL_CreateWindow("Knockabout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+    SDL_Window* window = SDL_CreateWindow("Knockabout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "knockabout: cannot open a window (%s). Run with --headless to play without one.\n",

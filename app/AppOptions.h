@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// When a run stops by itself.
+struct StopCondition {
+    enum class Kind { Never, Wins, Levels, Seconds } kind = Kind::Never;
+    double amount = 0;
+};
+
+// A frame to write to a PNG file, at a game time.
+struct ScreenshotRequest {
+    double seconds = 0;
+    std::string file;
+};
+
+// Everything the command line can ask of a run.
+struct AppOptions {
+    bool headless = false;
+    bool realtime = false;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;            // empty: $XDG_DATA_HOME/knockabout or ~/.local/share/knockabout
+    std::string contentDir;         // empty: found next to the binary or in the source tree
+    std::string scriptFile;
+    bool autoplay = false;
+    StopCondition until;
+    std::string ads = "fill";       // fill | nofill | flaky | off
+    std::string consent = "notrequired";  // required | notrequired | denied
+    bool offline = false;
+    std::string remoteConfigFile;
+    bool noAnalytics = false;
+    int startLevel = 0;             // 0: the normal start
+    double clockOffsetSeconds = 0;
+    std::vector<ScreenshotRequest> screenshots;
+    bool listNotifications = false;
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv. On success fills options and returns nullopt; otherwise returns
+// the exit code (0 after --help, 2 for a bad command line) with the message
+// already printed.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options);
+
+// The data directory the options name, or the user's default one.
+std::string ResolveDataDir(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+
+namespace app {
+
+namespace {
+
+bool ParseStopCondition(const std::string& text, StopCondition& out) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    std::string kind = text.substr(0, colon);
+    std::string amount = text.substr(colon + 1);
+    char* end = nullptr;
+    double value = std::strtod(amount.c_str(), &end);
+    if (amount.empty() || *end != '\0' || !(value > 0) || value > 1e9) return false;
+    if (kind == "wins") {
+        out.kind = StopCondition::Kind::Wins;
+    } else if (kind == "levels") {
+        out.kind = StopCondition::Kind::Levels;
+    } else if (kind == "seconds") {
+        out.kind = StopCondition::Kind::Seconds;
+    } else {
+        return false;
+    }
+    if (out.kind != StopCondition::Kind::Seconds && value != static_cast<double>(static_cast<long long>(value))) {
+        return false;
+    }
+    out.amount = value;
+    return true;
+}
+
+bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    std::string seconds = text.substr(0, colon);
+    char* end = nullptr;
+    double value = std::strtod(seconds.c_str(), &end);
+    if (seconds.empty() || *end != '\0' || !(value >= 0) || value > 1e7) return false;
+    out.seconds = value;
+    out.file = text.substr(colon + 1);
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
+    CLI::App cli{"Knockabout: knock every bot off the floating platforms.\n"
+                 "Without options it opens the game in a window. See docs/automation.md for scripted runs.",
+                 "knockabout"};
+    std::string until;
+    std::vector<std::string> screenshots;
+    cli.add_flag("--headless", options.headless, "Run without a window; each frame advances a virtual clock by 1/60 s");
+    cli.add_flag("--realtime", options.realtime, "With --headless: keep wall-clock pace");
+    cli.add_option("--seed", options.seed, "Seed of every random draw")->each([&](const std::string&) {
+        options.seedGiven = true;
+    });
+    cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications");
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files");
+    cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")->check(CLI::ExistingFile);
+    cli.add_flag("--autoplay", options.autoplay, "The built-in player plays from the start");
+    cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S");
+    cli.add_option("--ads", options.ads, "Test ad network: fill, nofill, flaky or off")
+        ->check(CLI::IsMember({"fill", "nofill", "flaky", "off"}));
+    cli.add_option("--consent", options.consent, "Consent: required, notrequired or denied")
+        ->check(CLI::IsMember({"required", "notrequired", "denied"}));
+    cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+    cli.add_option("--remote-config", options.remoteConfigFile, "JSON file of the remote configuration values")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--no-analytics", options.noAnalytics, "Make the analytics service fail its start-up check");
+    cli.add_option("--start-level", options.startLevel, "Build and start this arena level at once")
+        ->check(CLI::Range(1, 1000000));
+    cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the device clock by this many seconds")
+        ->check(CLI::Range(-1e10, 1e10));
+    cli.add_option("--screenshot-at", screenshots, "SECONDS:FILE.png - write the frame at that game time");
+    cli.add_flag("--list-notifications", options.listNotifications, "Print the pending notifications and exit");
+    cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
+    cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        int code = cli.exit(error);
+        return code == 0 ? 0 : 2;
+    }
+    if (!until.empty() && !ParseStopCondition(until, options.until)) {
+        std::cerr << "knockabout: --until takes wins:N, levels:N or seconds:S with N a positive whole number, not '"
+                  << until << "'\n";
+        return 2;
+    }
+    for (const std::string& text : screenshots) {
+        ScreenshotRequest request;
+        if (!ParseScreenshot(text, request)) {
+            std::cerr << "knockabout: --screenshot-at takes SECONDS:FILE.png, not '" << text << "'\n";
+            return 2;
+        }
+        options.screenshots.push_back(request);
+    }
+    if (options.realtime && !options.headless) {
+        std::cerr << "knockabout: --realtime only makes sense with --headless\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+std::string ResolveDataDir(const AppOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/knockabout";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/knockabout";
+    return "./knockabout-data";
+}
+
+}  // namespace app
