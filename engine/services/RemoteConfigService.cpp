@@ -1,5 +1,7 @@
 #include "engine/services/RemoteConfigService.h"
 
+#include "engine/core/JsonText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,9 +17,8 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
-// Shortest text that reads back to the same value.
-template <typename Number>
-std::string ShortestText(Number value) {
+// Shortest text that reads back to the same double.
+std::string ShortestText(double value) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
@@ -59,7 +60,7 @@ std::string ConfigDefaultText(const ConfigDefault& value) {
     struct Visitor {
         std::string operator()(bool flag) const { return flag ? "true" : "false"; }
         std::string operator()(std::int64_t number) const { return std::to_string(number); }
-        std::string operator()(float number) const { return ShortestText(number); }
+        std::string operator()(float number) const { return ShortestFloatText(number); }
         std::string operator()(double number) const { return ShortestText(number); }
         std::string operator()(const std::string& text) const { return text; }
     };

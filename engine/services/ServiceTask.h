@@ -20,6 +20,9 @@ enum class TaskStatus { Pending, Completed, Faulted, Cancelled };
 // works on; the game sees the outcome only through ContinueWithOnMainThread,
 // so no game code ever runs off the main thread. Copies share one state.
 template <typename T = void>
+class ServiceTask;
+
+template <typename T>
 class ServiceTask {
 public:
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
@@ -47,14 +50,21 @@ public:
 
     // Runs fn on the main thread once the task is done (at the next drain of
     // MainThreadQueue after completion; a task already done posts at once).
-    void ContinueWithOnMainThread(Continuation fn) const {
+    // Returns a task that completes right after fn has run.
+    ServiceTask<> ContinueWithOnMainThread(Continuation fn) const {
+        ServiceTask<> continuation;
+        Continuation wrapped = [fn = std::move(fn), continuation](const ServiceTask& task) mutable {
+            fn(task);
+            continuation.Complete();
+        };
         std::unique_lock lock(_state->mutex);
         if (_state->status == TaskStatus::Pending) {
-            _state->continuations.push_back(std::move(fn));
-            return;
+            _state->continuations.push_back(std::move(wrapped));
+        } else {
+            lock.unlock();
+            PostContinuation(std::move(wrapped));
         }
-        lock.unlock();
-        PostContinuation(std::move(fn));
+        return continuation;
     }
 
     // The service side: settles the task once; later calls are ignored.

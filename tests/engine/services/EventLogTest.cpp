@@ -1,0 +1,149 @@
+#include "engine/services/EventLog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+class EventLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = std::filesystem::path(::testing::TempDir()) /
+               ("eventlog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_dir);
+        Log::SetStderrEnabled(false);
+    }
+    void TearDown() override {
+        Log::SetStderrEnabled(true);
+        std::filesystem::remove_all(_dir);
+    }
+    std::string Path() const { return (_dir / EventLog::kFileName).string(); }
+
+    std::filesystem::path _dir;
+};
+
+TEST_F(EventLogTest, ARecordIsOneLineWithFixedKeyOrderAndParamsInBuildOrder) {
+    EventLog::Params params = EventLog::Params::object();
+    params["zeta"] = "z";
+    params["alpha"] = 1;
+    params["value"] = 0.11;
+    EXPECT_EQ(EventLog::FormatRecord(1.5, 90, "analytics", "vlPrototype_LevelPass", params),
+              R"({"t":1.5,"frame":90,"kind":"analytics","name":"vlPrototype_LevelPass",)"
+              R"("params":{"zeta":"z","alpha":1,"value":0.11}})");
+    EXPECT_EQ(EventLog::FormatRecord(0, 0, "scene", "Gameplay", EventLog::Params::array()),
+              R"({"t":0.0,"frame":0,"kind":"scene","name":"Gameplay","params":{}})");
+}
+
+TEST_F(EventLogTest, TextThatIsNotUtf8IsWrittenWithReplacementsInsteadOfThrowing) {
+    EventLog::Params params = EventLog::Params::object();
+    params["name"] = std::string("bad\xff\xfe");
+    const std::string line = EventLog::FormatRecord(0, 0, "analytics", "x\xc3", params);
+    EXPECT_NE(line.find("bad\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_TRUE(nlohmann::json::accept(line));
+}
+
+TEST_F(EventLogTest, RecordsCarryTheWorldsClockAndFrame) {
+    EventLog log;
+    ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+    World world;
+    for (int frame = 0; frame < 3; ++frame) world.StepFrame(0.25);
+    log.Append("snapshot", "state");
+    const auto lines = ReadLines(Path());
+    ASSERT_EQ(lines.size(), 1u);
+    const auto record = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(record["frame"], world.time().frameCount);
+    EXPECT_DOUBLE_EQ(record["t"].get<double>(), world.time().time);
+    EXPECT_GT(record["t"].get<double>(), 0.0);
+}
+
+TEST_F(EventLogTest, TruncateStartsAFreshLogAndAppendKeepsTheOldOne) {
+    {
+        EventLog log;
+        ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+        log.Append("save", "first");
+    }
+    {
+        EventLog log;
+        ASSERT_TRUE(log.OpenInDirectory(_dir.string(), EventLog::OpenMode::Append));
+        log.Append("save", "second");
+    }
+    EXPECT_EQ(ReadLines(Path()).size(), 2u);
+    {
+        EventLog log;
+        ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+        log.Append("save", "third");
+    }
+    const auto lines = ReadLines(Path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("third"), std::string::npos);
+}
+
+TEST_F(EventLogTest, BufferedRecordsReachTheFileOnFlush) {
+    EventLog log;
+    ASSERT_TRUE(log.OpenInDirectory(_dir.string(), EventLog::OpenMode::Truncate, EventLog::FlushPolicy::Buffered));
+    log.Append("panel", "MainScreen");
+    EXPECT_TRUE(ReadLines(Path()).empty());
+    log.Flush();
+    EXPECT_EQ(ReadLines(Path()).size(), 1u);
+}
+
+TEST_F(EventLogTest, EveryRecordPolicyWritesAtOnce) {
+    EventLog log;
+    ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+    log.Append("panel", "MainScreen");
+    EXPECT_EQ(ReadLines(Path()).size(), 1u);
+}
+
+TEST_F(EventLogTest, CapturedEngineLogLinesBecomeLogRecordsUntilClose) {
+    EventLog log;
+    ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+    log.CaptureEngineLog();
+    Log::Warning("Fetch throttled");
+    log.Close();
+    Log::Info("after close");
+    const auto lines = ReadLines(Path());
+    ASSERT_EQ(lines.size(), 1u);
+    const auto record = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(record["kind"], "log");
+    EXPECT_EQ(record["name"], "warning");
+    EXPECT_EQ(record["params"]["message"], "Fetch throttled");
+}
+
+TEST_F(EventLogTest, AnUnopenableFileIsReportedAndRecordsAreOnlyCounted) {
+    std::filesystem::create_directories(_dir);
+    std::ofstream(_dir / "blocker") << "a file, not a folder";
+    EventLog log;
+    EXPECT_FALSE(log.OpenInDirectory((_dir / "blocker").string()));
+    log.Append("save", "lost");
+    EXPECT_EQ(log.recordCount(), 1u);
+}
+
+TEST_F(EventLogTest, RecordGoesToTheCurrentLogOnly) {
+    EventLog::Record("save", "nowhere");  // no current log: nothing happens
+    {
+        EventLog log;
+        ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+        EventLog::SetCurrent(&log);
+        EventLog::Record("save", "GameData");
+        EXPECT_EQ(log.recordCount(), 1u);
+    }
+    EXPECT_EQ(EventLog::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
