@@ -1,0 +1,17 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void FrameDrawList::Clear() {
+    hasCamera = false;
+    opaque.clear();
+    transparentMeshes.clear();
+    sprites.clear();
+    transparent.clear();
+    shadows.clear();
+    particles.clear();
+    canvas = nullptr;
+    screenshotPath.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+// The scene-wide look: one sun, ambient and rim light, linear fog and the
+// sky gradient behind everything. One per world, on the RenderSystem; the
+// game sets the fog color from the level's theme.
+struct RenderEnvironment {
+    Vec3 sunDirection = glm::normalize(Vec3(0.35f, -0.8f, 0.45f));  // the way the light travels (world)
+    Color sunColor{1.0f, 0.97f, 0.9f, 1};
+    float sunIntensity = 0.75f;
+    Color ambientSky{0.62f, 0.66f, 0.74f, 1};     // ambient from above
+    Color ambientGround{0.42f, 0.38f, 0.40f, 1};  // ambient from below
+    Color rimColor{1, 1, 1, 1};
+    float rimStrength = 0.35f;
+    float rimPower = 3;                           // higher: a thinner rim
+
+    bool fog = true;
+    Color fogColor{0.74f, 0.86f, 0.98f, 1};
+    float fogStart = 25;                          // world units from the camera
+    float fogEnd = 90;
+
+    Color skyTop{0.36f, 0.62f, 0.98f, 1};
+    Color skyBottom{0.80f, 0.91f, 1.0f, 1};
+};
+
+}  // namespace engine

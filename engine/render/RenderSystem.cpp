@@ -1,0 +1,216 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// Keeps the order of the others, so draw order stays stable from frame to frame.
+template <typename T>
+void Remove(std::vector<T*>& list, T* item) {
+    const auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+Vec3 MeshCenterInWorld(const Mesh& mesh, const Mat4& model) {
+    return Vec3(model * Vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1));
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world) : _world(world) { _canvas.BeginFrame(Canvas2D::kReferenceSize); }
+
+RenderSystem::~RenderSystem() { _stickers.SetBackend(nullptr); }
+
+void RenderSystem::SetBackend(RenderBackend* backend) {
+    _backend = backend;
+    _stickers.SetBackend(backend);
+    if (_backend) _canvas.BeginFrame(_backend->DrawableSize());
+}
+
+TextureHandle RenderSystem::CreateTexture(const Image& image, bool smooth) {
+    return _backend ? _backend->CreateTexture(image, smooth) : TextureHandle{};
+}
+
+void RenderSystem::ScheduleScreenshot(double atSeconds, std::string path) {
+    _screenshots.push_back({atSeconds, std::move(path)});
+    std::stable_sort(_screenshots.begin(), _screenshots.end(),
+                     [](const PendingScreenshot& a, const PendingScreenshot& b) { return a.at < b.at; });
+}
+
+void RenderSystem::Render() {
+    BuildDrawList();
+    if (!_screenshots.empty() && _world.time().unscaledTime >= _screenshots.front().at) {
+        _frame.screenshotPath = std::move(_screenshots.front().path);
+        _screenshots.erase(_screenshots.begin());
+    }
+    if (_backend) {
+        _backend->DrawFrame(_frame);
+        ++_framesDrawn;
+    }
+    _canvas.BeginFrame(_backend ? _backend->DrawableSize() : _canvas.pixelSize());
+}
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* camera : _cameras) {
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+        if (!best || camera->depth > best->depth) best = camera;
+    }
+    return best;
+}
+
+const FrameDrawList& RenderSystem::BuildDrawList() {
+    _frame.Clear();
+    _frame.environment = _environment;
+    _frame.canvas = &_canvas;
+
+    Camera* camera = MainCamera();
+    Vec3 eye(0);
+    if (camera) {
+        const Vec2 drawable = _backend ? _backend->DrawableSize() : _canvas.pixelSize();
+        camera->aspect = drawable.y > 0 ? drawable.x / drawable.y : camera->aspect;
+        const Transform& view = camera->transform();
+        eye = view.position();
+        _frame.hasCamera = true;
+        _frame.camera.view = camera->ViewMatrix();
+        _frame.camera.projection = camera->ProjectionMatrix();
+        _frame.camera.position = eye;
+        _frame.camera.forward = view.forward();
+        _frame.camera.up = view.up();
+        _frame.camera.clearToSky = camera->clearMode == Camera::ClearMode::Sky;
+        _frame.camera.clearColor = camera->backgroundColor;
+        _frame.camera.nearClip = camera->nearClipPlane;
+        _frame.camera.farClip = camera->farClipPlane;
+    }
+
+    CollectMeshes(eye);
+    CollectSprites(camera, eye);
+    SortTransparent();
+
+    for (const BlobShadow* shadow : _shadows) {
+        const Transform& where = shadow->transform();
+        const Vec3 scale = where.lossyScale();
+        _frame.shadows.push_back({where.position() + Vec3(0, shadow->heightOffset, 0),
+                                  shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)), shadow->opacity});
+    }
+
+    for (const ParticleSystem* system : _particleSystems) {
+        if (system->particles().empty()) continue;
+        const Mat4 toWorld = system->settings.worldSpace ? Mat4(1) : system->transform().localToWorldMatrix();
+        const float distance = glm::length(system->transform().position() - eye);
+        _frame.particles.push_back({&system->particles(), &system->settings, toWorld, distance});
+    }
+    std::stable_sort(_frame.particles.begin(), _frame.particles.end(),
+                     [](const ParticleDraw& a, const ParticleDraw& b) { return a.distance > b.distance; });
+    return _frame;
+}
+
+void RenderSystem::CollectMeshes(const Vec3& eye) {
+    for (const MeshRenderer* renderer : _meshRenderers) {
+        const Mesh* mesh = renderer->mesh().get();
+        const Material* material = renderer->sharedMaterial().get();
+        if (!mesh || !material || mesh->indices.empty()) continue;
+        MeshDraw draw;
+        draw.mesh = mesh;
+        draw.material = material;
+        draw.model = renderer->transform().localToWorldMatrix();
+        draw.outline = renderer->outline && renderer->outlineWidth > 0;
+        draw.outlineColor = renderer->outlineColor;
+        draw.outlineWidth = renderer->outlineWidth;
+        draw.overlayColor = renderer->overlayColor;
+        draw.overlayAmount = std::clamp(renderer->overlayAmount, 0.0f, 1.0f);
+        if (material->transparent) {
+            if (material->color.a <= 0) continue;
+            draw.distance = glm::length(MeshCenterInWorld(*mesh, draw.model) - eye);
+            _frame.transparentMeshes.push_back(draw);
+        } else {
+            _frame.opaque.push_back(draw);
+        }
+    }
+    // Grouping by material, then mesh, saves state changes in the backend.
+    std::stable_sort(_frame.opaque.begin(), _frame.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        return a.mesh->id() < b.mesh->id();
+    });
+}
+
+void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
+    for (const SpriteRenderer* renderer : _spriteRenderers) {
+        if (!renderer->sprite || renderer->color.a <= 0) continue;
+        const Transform& where = renderer->transform();
+        SpriteDraw draw;
+        draw.sprite = renderer->sprite;
+        draw.color = renderer->color;
+        draw.size = renderer->DrawSize();
+        draw.fog = renderer->fog;
+        draw.sortingOrder = renderer->sortingOrder;
+        if (renderer->billboard && camera) {
+            // Facing the camera: the quad's -Z normal points back at the eye, so it keeps the camera's rotation.
+            const Vec3 scale = where.lossyScale();
+            draw.model = glm::translate(Mat4(1), where.position()) * glm::mat4_cast(camera->transform().rotation()) *
+                         glm::scale(Mat4(1), scale);
+        } else {
+            draw.model = where.localToWorldMatrix();
+        }
+        draw.distance = glm::length(where.position() - eye);
+        _frame.sprites.push_back(draw);
+    }
+}
+
+void RenderSystem::SortTransparent() {
+    for (std::uint32_t index = 0; index < _frame.transparentMeshes.size(); ++index) {
+        _frame.transparent.push_back({TransparentDraw::Kind::Mesh, index});
+    }
+    for (std::uint32_t index = 0; index < _frame.sprites.size(); ++index) {
+        _frame.transparent.push_back({TransparentDraw::Kind::Sprite, index});
+    }
+    auto distance = [this](const TransparentDraw& item) {
+        return item.kind == TransparentDraw::Kind::Mesh ? _frame.transparentMeshes[item.index].distance
+                                                        : _frame.sprites[item.index].distance;
+    };
+    auto order = [this](const TransparentDraw& item) {
+        return item.kind == TransparentDraw::Kind::Sprite ? _frame.sprites[item.index].sortingOrder : 0;
+    };
+    std::stable_sort(_frame.transparent.begin(), _frame.transparent.end(),
+                     [&](const TransparentDraw& a, const TransparentDraw& b) {
+                         const float da = distance(a);
+                         const float db = distance(b);
+                         if (da != db) return da > db;
+                         return order(a) < order(b);
+                     });
+}
+
+void RenderSystem::Register(MeshRenderer* renderer) { AddOnce(_meshRenderers, renderer); }
+void RenderSystem::Unregister(MeshRenderer* renderer) { Remove(_meshRenderers, renderer); }
+void RenderSystem::Register(SpriteRenderer* renderer) { AddOnce(_spriteRenderers, renderer); }
+void RenderSystem::Unregister(SpriteRenderer* renderer) { Remove(_spriteRenderers, renderer); }
+void RenderSystem::Register(BlobShadow* shadow) { AddOnce(_shadows, shadow); }
+void RenderSystem::Unregister(BlobShadow* shadow) { Remove(_shadows, shadow); }
+void RenderSystem::Register(ParticleSystem* particles) { AddOnce(_particleSystems, particles); }
+void RenderSystem::Unregister(ParticleSystem* particles) { Remove(_particleSystems, particles); }
+void RenderSystem::Register(Camera* camera) { AddOnce(_cameras, camera); }
+void RenderSystem::Unregister(Camera* camera) { Remove(_cameras, camera); }
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderEnvironment.h"
+#include "engine/render/StickerLibrary.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class BlobShadow;
+class Camera;
+class EmojiSource;
+class MeshRenderer;
+class ParticleSystem;
+class RenderBackend;
+class SpriteRenderer;
+class TextMetrics;
+class World;
+
+// Collects what is visible (active and enabled renderers, sprites, shadows,
+// particles) into a FrameDrawList at the Render step, hands it to the
+// backend, then opens the canvas for the next frame's interface.
+//
+// The interface records into canvas() any time before the Render step of
+// the systems ordered after it (SystemOrder::Interface < Rendering); the
+// canvas is drawn after the 3D scene, layer by layer, then cleared.
+class RenderSystem : public FrameSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
+
+    int Order() const override { return SystemOrder::Rendering; }
+    void Render() override;
+
+    // The backend that draws (not owned; it must outlive its use here). With
+    // none, draw lists are still built, and textures cannot be made.
+    void SetBackend(RenderBackend* backend);
+    RenderBackend* backend() const { return _backend; }
+    // Real font metrics for the canvas (not owned; null: the estimate).
+    void SetTextMetrics(const TextMetrics* metrics) { _canvas.SetTextMetrics(metrics); }
+    // Emoji pictures for the stickers (not owned; null: drawn shapes).
+    void SetEmojiSource(const EmojiSource* source) { _stickers.SetEmojiSource(source); }
+
+    Canvas2D& canvas() { return _canvas; }
+    RenderEnvironment& environment() { return _environment; }
+    StickerLibrary& stickers() { return _stickers; }
+
+    // Builds this frame's draw list without drawing it (Render does both).
+    const FrameDrawList& BuildDrawList();
+    const FrameDrawList& drawList() const { return _frame; }
+    // Frames handed to the backend so far.
+    std::int64_t framesDrawn() const { return _framesDrawn; }
+
+    // See Camera::main().
+    Camera* MainCamera() const;
+
+    // A texture from the backend; an empty handle without one.
+    TextureHandle CreateTexture(const Image& image, bool smooth = true);
+
+    // Saves the first frame drawn at or after atSeconds of unscaled time as a PNG.
+    void ScheduleScreenshot(double atSeconds, std::string path);
+    bool HasPendingScreenshots() const { return !_screenshots.empty(); }
+
+    // Called by the components when they become active and enabled, and when they stop.
+    void Register(MeshRenderer* renderer);
+    void Unregister(MeshRenderer* renderer);
+    void Register(SpriteRenderer* renderer);
+    void Unregister(SpriteRenderer* renderer);
+    void Register(BlobShadow* shadow);
+    void Unregister(BlobShadow* shadow);
+    void Register(ParticleSystem* particles);
+    void Unregister(ParticleSystem* particles);
+    void Register(Camera* camera);
+    void Unregister(Camera* camera);
+
+private:
+    struct PendingScreenshot {
+        double at;
+        std::string path;
+    };
+
+    void CollectMeshes(const Vec3& eye);
+    void CollectSprites(const Camera* camera, const Vec3& eye);
+    void SortTransparent();
+
+    World& _world;
+    RenderBackend* _backend = nullptr;
+    Canvas2D _canvas;
+    RenderEnvironment _environment;
+    StickerLibrary _stickers;
+    FrameDrawList _frame;
+    std::int64_t _framesDrawn = 0;
+    std::vector<PendingScreenshot> _screenshots;
+
+    std::vector<MeshRenderer*> _meshRenderers;
+    std::vector<SpriteRenderer*> _spriteRenderers;
+    std::vector<BlobShadow*> _shadows;
+    std::vector<ParticleSystem*> _particleSystems;
+    std::vector<Camera*> _cameras;
+};
+
+}  // namespace engine

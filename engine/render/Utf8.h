@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::Utf8 {
+
+// The code point starting at text[position], advancing position past it.
+// A malformed or truncated sequence yields U+FFFD and skips one byte.
+char32_t Decode(std::string_view text, std::size_t& position);
+// Appends the UTF-8 form of a code point.
+void Append(std::string& out, char32_t codePoint);
+std::size_t CountCodePoints(std::string_view text);
+
+}  // namespace engine::Utf8
