@@ -107,6 +107,7 @@ void InputSystem::OnStick(int controllerId, Vec2 value) {
 void InputSystem::OnControllerRemoved(int controllerId) { _sticks.erase(controllerId); }
 
 void InputSystem::OnFocus(bool hasFocus) {
+    if (hasFocus == _hasFocus) return;
     // Keys and buttons released while another window has focus never reach us.
     if (!hasFocus) ReleaseAll();
     _hasFocus = hasFocus;
@@ -114,6 +115,9 @@ void InputSystem::OnFocus(bool hasFocus) {
 }
 
 void InputSystem::OnPause(bool paused) {
+    // A window restored from maximised reads like a return from the background.
+    if (paused == _paused) return;
+    _paused = paused;
     if (paused) ReleaseAll();
     _world.NotifyPause(paused);
 }

@@ -67,8 +67,9 @@ public:
     // A game controller's left stick: x right, y up, each in [-1, 1].
     void OnStick(int controllerId, Vec2 value);
     void OnControllerRemoved(int controllerId);
-    // Losing focus releases every held key and the pointer. Focus, pause and
-    // quit are passed on to the world's components.
+    // Losing focus or going to the background releases every held key and the
+    // pointer. Changes of focus and pause, and quit, are passed on to the
+    // world's components; a notice that changes nothing is dropped.
     void OnFocus(bool hasFocus);
     void OnPause(bool paused);
     void OnQuit();
@@ -94,6 +95,7 @@ public:
     bool GetKeyUp(std::string_view name) const;
 
     bool hasFocus() const { return _hasFocus; }
+    bool paused() const { return _paused; }
     Vec2 screenSize() const { return _screenPixels; }
 
     // Pixels per reference unit for the current screen: width ratio ^ (1 - match)
@@ -134,6 +136,7 @@ private:
     std::map<int, Vec2> _sticks;
 
     bool _hasFocus = true;
+    bool _paused = false;
     PointerOverUiQuery _overUi;
     mutable std::set<std::string, std::less<>> _unknownAxesLogged;
 };

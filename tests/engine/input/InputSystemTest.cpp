@@ -167,12 +167,15 @@ TEST_F(InputSystemTest, KeysByNameWithEdges) {
     EXPECT_FALSE(input.GetKeyDown("escape"));
 }
 
-TEST_F(InputSystemTest, LosingFocusReleasesEverythingHeld) {
+TEST_F(InputSystemTest, LosingFocusOrGoingToTheBackgroundReleasesEverythingHeld) {
     struct Listener : Component {
         std::vector<bool> focus;
+        std::vector<bool> pause;
         void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+        void OnApplicationPause(bool paused) override { pause.push_back(paused); }
     };
     auto* listener = world.CreateGameObject("listener")->AddComponent<Listener>();
+    listener->pause.clear();  // the wake-up notice, if the world sends one
     input.OnKeyDown("right");
     input.OnPointerDown(kMouse, {500, 1000});
     input.OnPointerMove(kMouse, {500, 900});
@@ -184,7 +187,18 @@ TEST_F(InputSystemTest, LosingFocusReleasesEverythingHeld) {
     EXPECT_TRUE(input.GetPointerUp());
     EXPECT_FALSE(input.GetPointer());
     EXPECT_EQ(input.axes(), Vec2(0, 0));
-    EXPECT_EQ(listener->focus, std::vector<bool>{false});
+    input.OnFocus(true);
+
+    input.BeginFrame();
+    input.OnKeyDown("k");
+    input.OnPause(true);
+    EXPECT_TRUE(input.GetKeyUp("k"));
+    input.OnPause(false);
+    input.OnPause(false);  // a window restored from maximised: no second return
+    input.OnFocus(true);
+
+    EXPECT_EQ(listener->focus, (std::vector<bool>{false, true}));
+    EXPECT_EQ(listener->pause, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InputSystemTest, AnUnknownAxisReadsZero) {
