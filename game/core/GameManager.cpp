@@ -1,0 +1,235 @@
+#include "game/core/GameManager.h"
+
+#include <climits>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/Database.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameHost.h"
+#include "game/core/GameLinks.h"
+#include "game/core/LoadingManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBonusTypeCount = 3;
+constexpr float kOnlineGiftPeriod = 600;
+
+int SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    if (sum > INT_MAX) return INT_MAX;
+    if (sum < INT_MIN) return INT_MIN;
+    return static_cast<int>(sum);
+}
+
+void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {}) {
+    if (const auto& log = GameLinks::Current().logEvent) log(name, parameters);
+}
+
+void ShowMainScreen(LEVEL_TYPE type) {
+    if (const auto& show = GameLinks::Current().showMainScreen) show(type);
+}
+
+LEVEL_TYPE ArenaLevelType() {
+    const auto& current = GameLinks::Current().currentLevelType;
+    return current ? current() : LEVEL_TYPE::DEFAULT;
+}
+
+const GameConfig* LoadedGameConfig() {
+    ConfigManager* config = Singleton<ConfigManager>::Instance();
+    return config ? &config->gameCfg : nullptr;
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    // No call to the base wake handler: Instance finds this manager on first read.
+    gameSetting = ShippedContent::Get().gameSetting;
+    LoadGameData();
+    SetupPushNotification();
+    if (const auto& initPanels = GameLinks::Current().initPanels) initPanels();
+    levelPlaytime = 0;
+    rewardTime = kOnlineGiftPeriod;
+}
+
+void GameManager::LoadGameData() {
+    auto loaded = Database::LoadData();
+    const bool firstRun = !loaded.has_value();
+    data = firstRun ? GameData{} : std::move(*loaded);
+    auto& skins = data.user.skinStatus1;
+    while (skins.size() < static_cast<std::size_t>(kSkinValueCount)) skins.push_back(skins.empty() ? 1 : 0);
+    auto& backpacks = data.user.backPackStatus1;
+    while (backpacks.size() < static_cast<std::size_t>(kBackpackValueCount)) backpacks.push_back(0);
+    // Padded before the first save, so no stored text ever lacks the unlock lists.
+    if (firstRun) Database::SaveData(data);
+    _dataLoaded = true;
+}
+
+void GameManager::SetupPushNotification() {
+    const GameConfig* config = LoadedGameConfig();
+    const int minutes = config ? config->maxOfflineRemindMinute : GameConfig{}.maxOfflineRemindMinute;
+    secondToRemindComeback = SaturatingAdd(minutes > INT_MAX / 60 ? INT_MAX : minutes * 60, 1800);
+    if (data.setting.requestedPn) {
+        SetupOfflinePN();
+    } else if (const auto& startRequest = GameLinks::Current().startNotificationRequest) {
+        startRequest();
+    }
+}
+
+void GameManager::SetupOfflinePN() {
+    const GameLinks& links = GameLinks::Current();
+    if (links.cancelNotification) links.cancelNotification(PushNotificationType::RemindComeback);
+    if (links.scheduleNotification) {
+        links.scheduleNotification(PushNotificationType::RemindComeback, kComebackReminderText,
+                                   secondToRemindComeback);
+    }
+    Database::SaveData(data);
+}
+
+void GameManager::OnEnable() {
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) {
+        hub->OnUpdateSetting.Add(this, &GameManager::UpdateGraphicSetting);
+    }
+}
+
+void GameManager::Start() {
+    if (const auto& initServices = GameLinks::Current().initServices) initServices();
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnUpdateSetting.Dispatch();
+    engine::Ref<GameManager> self(this);
+    auto onDone = [self] {
+        if (GameManager* manager = self.Get()) manager->OnConsentDone();
+    };
+    if (const auto& initConsent = GameLinks::Current().initConsent) {
+        initConsent(onDone);
+    } else {
+        onDone();
+    }
+}
+
+void GameManager::OnConsentDone() {
+    // The consent SDK promises one call; a second one must not load the scene again.
+    if (_consentDone) return;
+    _consentDone = true;
+    if (LoadingManager* loading = Singleton<LoadingManager>::Instance()) {
+        loading->LoadScene(
+            SceneIndex::Gameplay,
+            [] {
+                ShowMainScreen(LEVEL_TYPE::DEFAULT);
+                if (const auto& playMusic = GameLinks::Current().playMusic) playMusic("Background", 0.3f, 0.0f);
+            },
+            false);
+    }
+    if (const auto& initAds = GameLinks::Current().initAds) initAds();
+}
+
+void GameManager::Update() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    levelPlaytime += dt;
+    data.user.playTime += dt;
+}
+
+void GameManager::NextLevel() {
+    const GameConfig* config = LoadedGameConfig();
+    int interval = config ? config->UnlockSkinInterval : 0;
+    if (interval <= 0) {
+        // A loaded configuration never holds this; play on without bonus levels.
+        interval = INT_MAX;
+    }
+    const int level = data.user.level;
+    LEVEL_TYPE next = LEVEL_TYPE::DEFAULT;
+    if (level % interval != 0 || ArenaLevelType() != LEVEL_TYPE::DEFAULT) {
+        data.user.level = SaturatingAdd(level, 1);
+    } else {
+        next = static_cast<LEVEL_TYPE>((level / interval - 1) % kBonusTypeCount + 1);
+        if (const auto& setType = GameLinks::Current().setCurrentLevelType) setType(next);
+    }
+    ShowMainScreen(next);
+    if (data.user.level == 5) {
+        if (const auto& showRate = GameLinks::Current().showRatePopup) showRate();
+    }
+    LogEvent("LevelPass", {{"level", std::to_string(data.user.level - 1)}});
+    LogEvent("LevelPlayTime", {{"time", std::to_string(static_cast<long long>(levelPlaytime))}});
+    levelPlaytime = 0;
+}
+
+void GameManager::Retry() {
+    levelPlaytime = 0;
+    LoadingManager* loading = Singleton<LoadingManager>::Instance();
+    const SceneIndex scene = loading ? loading->currentScene : SceneIndex::Splash;
+    if (scene == SceneIndex::Gameplay) {
+        ShowMainScreen(ArenaLevelType());
+        LogEvent("Retry", {{"level", std::to_string(data.user.level)}});
+    } else {
+        ShowMainScreen(LEVEL_TYPE::DEFAULT);
+        LogEvent("Retry" + std::string(SceneIndexName(scene)));
+    }
+}
+
+void GameManager::AddMoney(int value) {
+    data.user.money = SaturatingAdd(data.user.money, value);
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnMoneyChange.Dispatch(true);
+}
+
+bool GameManager::SpendMoney(int value) {
+    const bool paid = data.user.money >= value;
+    if (paid) data.user.money = SaturatingAdd(data.user.money, -value);
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnMoneyChange.Dispatch(paid);
+    return paid;
+}
+
+void GameManager::UpdateGraphicSetting() {
+    const GameHost::ScreenSize display = GameHost::Display();
+    engine::World& world = gameObject().world();
+    if (data.setting.highPerformance == 1) {
+        world.application().targetFrameRate = 60;
+        GameHost::SetResolution(display.width, display.height, true);
+    } else {
+        world.application().targetFrameRate = 30;
+        GameHost::SetResolution(display.width / 2, display.height / 2, true);
+    }
+}
+
+bool GameManager::EnableAds() {
+    const auto& remoteSwitch = GameLinks::Current().shouldShowAds;
+    const std::optional<bool> remote = remoteSwitch ? remoteSwitch() : std::nullopt;
+    if (remote.has_value() && !*remote) return false;
+    GameManager* manager = Singleton<GameManager>::Existing();
+    return manager && manager->_dataLoaded;
+}
+
+bool GameManager::NetworkAvailable() { return GameHost::InternetReachable(); }
+
+std::string GameManager::GameVersion() const {
+    return gameSetting.gameVersion + "." + std::to_string(gameSetting.bundleVersion) + "." +
+           std::to_string(gameSetting.buildVersion);
+}
+
+void GameManager::Logout() {
+    data.user.lastTimeLogOut = LocalDateTime::Now(GameHost::DeviceClock());
+    Database::SaveData(data);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) Logout();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) Logout();
+}
+
+void GameManager::OnApplicationQuit() {
+    Logout();
+    Singleton<GameManager>::OnApplicationQuit();
+}
+
+void GameManager::OnDestroy() {
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Existing()) {
+        hub->OnUpdateSetting.Remove(this, &GameManager::UpdateGraphicSetting);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/GameData.h"
+#include "game/core/GameTypes.h"
+#include "game/core/Singleton.h"
+#include "game/core/VLGameSetting.h"
+
+namespace game {
+
+// The application's root object: owns the player's data for the run, runs
+// the start-up sequence that ends in the arena's main screen, advances levels
+// (with the bonus schedule), changes money, keeps the play-time counters and
+// saves when the application loses focus, pauses or quits. Lives in the
+// first scene and survives every scene load.
+class GameManager : public Singleton<GameManager> {
+public:
+    static constexpr const char* kComebackReminderText = "More funny challenges ahead. Play now!";
+
+    GameData data;
+    VLGameSetting gameSetting;      // the shipped settings asset, copied in at wake-up
+    bool claimGift = false;         // the online gift can be claimed now
+    bool freeSpin = false;          // a free roulette spin is available
+    bool claimDailyReward = false;  // the daily reward can be claimed
+    float levelPlaytime = 0;        // real seconds since the last NextLevel or Retry
+    float rewardTime = 0;           // seconds of one online-gift period (600)
+    int secondToRemindComeback = 0; // delay of the come-back reminder
+
+    // After a won level: raises the level or schedules a bonus level, reopens
+    // the main screen, offers the rate popup at level 5, reports "LevelPass"
+    // and "LevelPlayTime". Nothing is saved here.
+    void NextLevel();
+    // After a lost level: reopens the main screen for the same level (a lost
+    // bonus level keeps its type) and reports the retry.
+    void Retry();
+    // Adds value to the balance (saturating at the int range) and dispatches
+    // OnMoneyChange(true). Callers pass positive amounts.
+    void AddMoney(int value);
+    // Pays value when the balance covers it; dispatches OnMoneyChange with
+    // the result. Never makes the balance negative.
+    bool SpendMoney(int value);
+    // Moves the come-back reminder to secondToRemindComeback from now, then saves.
+    void SetupOfflinePN();
+    // Applies the graphics setting: 60 fps at the display's size, or 30 fps
+    // at half of it. Listens to OnUpdateSetting.
+    void UpdateGraphicSetting();
+
+    // Ads may be shown: the remote switch is on (or no remote configuration
+    // can be had), a game manager exists and its data is loaded.
+    static bool EnableAds();
+    // False only when the platform reports no internet at all.
+    static bool NetworkAvailable();
+    // "gameVersion.bundleVersion.buildVersion", e.g. "1.0.1.0".
+    std::string GameVersion() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void LoadGameData();
+    void SetupPushNotification();
+    // Stamps the logout time and saves.
+    void Logout();
+    // What the consent step continues with, once.
+    void OnConsentDone();
+
+    bool _dataLoaded = false;
+    bool _consentDone = false;
+};
+
+}  // namespace game
