@@ -97,8 +97,8 @@ void Animator::Rebind() {
         _bones.emplace_back(bone);
         _rest.push_back(bone ? restOf(*bone) : Rest{});
     }
-    _pose = Pose(_bones.size());
-    _fadePose = Pose(_bones.size());
+    _pose = SkeletonPose(_bones.size());
+    _fadePose = SkeletonPose(_bones.size());
 }
 
 Transform* Animator::GetBone(const std::string& name) const {
@@ -314,7 +314,7 @@ bool Animator::TryTransitions() {
 
 // --- evaluation -------------------------------------------------------------
 
-void Animator::ComputePose(const Playback& playback, Pose& pose) const {
+void Animator::ComputePose(const Playback& playback, SkeletonPose& pose) const {
     pose.Reset();
     const AnimatorState& state = _controller->states()[playback.state];
     if (!state.motion) return;

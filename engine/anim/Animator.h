@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/LookAt.h"
-#include "engine/anim/Pose.h"
+#include "engine/anim/SkeletonPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 
@@ -114,7 +114,7 @@ private:
     bool TryTransitions();
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void Take(const AnimatorTransition& transition, int destination);
-    void ComputePose(const Playback& playback, Pose& pose) const;
+    void ComputePose(const Playback& playback, SkeletonPose& pose) const;
     void ApplyPose();
     void RunLookAtPass();
     void WarnOnce(const std::string& message) const;
@@ -129,8 +129,8 @@ private:
     float _fadeDuration = 0;
     float _fadeElapsed = 0;
     bool _restartOnEnable = false;
-    Pose _pose;
-    Pose _fadePose;
+    SkeletonPose _pose;
+    SkeletonPose _fadePose;
     bool _inLookAtPass = false;
     LookAtSettings _lookAt;
     mutable std::set<std::string> _warnings;

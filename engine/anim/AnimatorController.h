@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Pose.h"
+#include "engine/anim/SkeletonPose.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ struct MotionContext {
 };
 
 // Writes a state's pose (which starts as the rest pose) for the given moment.
-using Motion = std::function<void(const MotionContext&, Pose&)>;
+using Motion = std::function<void(const MotionContext&, SkeletonPose&)>;
 
 // A call made by a state when its time passes normalizedTime: once per loop
 // for a looping state, once for the others. The listeners of the animator's

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/HumanoidRig.h"
-#include "engine/anim/Pose.h"
+#include "engine/anim/SkeletonPose.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ enum class Side { Left, Right };
 // beat) can be stacked.
 class BodyPose {
 public:
-    explicit BodyPose(Pose& pose) : _pose(pose) {}
+    explicit BodyPose(SkeletonPose& pose) : _pose(pose) {}
 
     void HipsMove(const Vec3& offset);
     // Turns the whole body about the hips (the legs follow unless countered).
@@ -31,7 +31,7 @@ public:
     void Crouch(float depth);
 
 private:
-    Pose& _pose;
+    SkeletonPose& _pose;
 };
 
 // 0..1 over a cycle: the fraction of the current loop.

@@ -51,7 +51,7 @@ void AddStandingStates(AnimatorController& controller) {
     using namespace CharacterMotions;
     controller.AddState(Looping("Idle", kIdleLength, Idle));
     for (int pose = 1; pose <= kIdlePoseCount; ++pose) {
-        controller.AddState(Looping(IdlePoseName(pose), kIdleLength, [pose](const MotionContext& context, Pose& out) {
+        controller.AddState(Looping(IdlePoseName(pose), kIdleLength, [pose](const MotionContext& context, SkeletonPose& out) {
             IdlePose(pose, context, out);
         }));
     }
@@ -82,7 +82,7 @@ void AddDanceStates(AnimatorController& controller) {
     controller.AddTransition("Backpack Preview", {"Idle", {Greater("Speed", kDanceThreshold)}, false, 1, kDanceFade});
     for (int dance = 0; dance < kDanceCount; ++dance) {
         std::string name = DanceStateName(dance);
-        controller.AddState(Looping(name, kDanceLength, [dance](const MotionContext& context, Pose& out) {
+        controller.AddState(Looping(name, kDanceLength, [dance](const MotionContext& context, SkeletonPose& out) {
             Dance(dance, context, out);
         }));
         controller.AddAnyStateTransition({name,
@@ -121,7 +121,7 @@ std::shared_ptr<const AnimatorController> BuildPreviewController() {
     auto controller = std::make_shared<AnimatorController>("Preview", BoneNames());
     AddCharacterParameters(*controller);
     controller->AddState(Looping("Idle", kIdleLength, Idle));
-    controller->AddState(Looping(DanceStateName(0), kDanceLength, [](const MotionContext& context, Pose& out) {
+    controller->AddState(Looping(DanceStateName(0), kDanceLength, [](const MotionContext& context, SkeletonPose& out) {
         Dance(0, context, out);
     }));
     controller->SetLookAtBones("Spine", "Head");

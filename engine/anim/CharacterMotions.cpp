@@ -47,14 +47,14 @@ void RunStride(BodyPose& body, float fraction) {
 
 }  // namespace
 
-void Idle(const MotionContext& context, Pose& pose) {
+void Idle(const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     Breathe(body, context);
     RelaxedArms(body, context);
     body.Head(0, 6 * Seconds(context, 7.0f), 2 * Seconds(context, 5.0f));
 }
 
-void IdlePose(int index, const MotionContext& context, Pose& pose) {
+void IdlePose(int index, const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     Breathe(body, context);
     switch (index) {
@@ -102,18 +102,18 @@ void IdlePose(int index, const MotionContext& context, Pose& pose) {
     }
 }
 
-void Run(const MotionContext& context, Pose& pose) {
+void Run(const MotionContext& context, SkeletonPose& pose) {
     Idle(context, pose);
     float weight = Mathf::Clamp01(context.Parameter("Speed"));
     if (weight <= 0) return;
-    static thread_local Pose stride;
-    stride = Pose(pose.size());
+    static thread_local SkeletonPose stride;
+    stride = SkeletonPose(pose.size());
     BodyPose runner(stride);
     RunStride(runner, CycleFraction(context.normalizedTime));
     pose.BlendTowards(stride, weight);
 }
 
-void BackpackPreview(const MotionContext& context, Pose& pose) {
+void BackpackPreview(const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     Breathe(body, context);
     float fraction = CycleFraction(context.normalizedTime);
@@ -124,7 +124,7 @@ void BackpackPreview(const MotionContext& context, Pose& pose) {
     body.Arm(Side::Left, 25, 10, 30);
 }
 
-void Jump(const MotionContext& context, Pose& pose) {
+void Jump(const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     float progress = Mathf::Clamp01(context.normalizedTime);
     float crouch = Mathf::SmoothStep(0, 1, progress / 0.2f);
@@ -139,7 +139,7 @@ void Jump(const MotionContext& context, Pose& pose) {
     body.Head(-10 * launch, 0, 0);
 }
 
-void Fall(const MotionContext& context, Pose& pose) {
+void Fall(const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     float fraction = CycleFraction(context.normalizedTime);
     body.Arm(Side::Right, 30 + 10 * Wave(fraction, 2), 140 + 20 * Wave(fraction, 2), 30);

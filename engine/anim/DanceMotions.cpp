@@ -130,7 +130,7 @@ void ArmWave(BodyPose& body, float fraction) {
 
 }  // namespace
 
-void Dance(int dance, const MotionContext& context, Pose& pose) {
+void Dance(int dance, const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     float fraction = CycleFraction(context.normalizedTime);
     switch (dance) {

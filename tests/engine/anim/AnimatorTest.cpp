@@ -24,12 +24,12 @@ std::shared_ptr<AnimatorController> TestController() {
     controller->AddParameter("Level", AnimatorParameterType::Float);
     controller->AddParameter("Count", AnimatorParameterType::Int);
     auto turn = [](float degrees) {
-        return [degrees](const MotionContext&, Pose& pose) { pose.Rotate(0, 0, degrees, 0); };
+        return [degrees](const MotionContext&, SkeletonPose& pose) { pose.Rotate(0, 0, degrees, 0); };
     };
     controller->AddState({"Left", 1, true, 1, turn(-90), {}, {}});
     controller->AddState({"Right", 1, true, 1, turn(90), {}, {}});
     controller->AddState({"Spin", 1, true, 1,
-                          [](const MotionContext& context, Pose& pose) {
+                          [](const MotionContext& context, SkeletonPose& pose) {
                               pose.Rotate(0, 0, 360 * (context.normalizedTime - std::floor(context.normalizedTime)), 0);
                           },
                           {}, {}});

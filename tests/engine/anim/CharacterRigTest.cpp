@@ -121,7 +121,7 @@ TEST_F(CharacterRigTest, JumpTriggerPlaysJumpThenFallThenStandsAgain) {
 }
 
 // The largest angle any bone is turned away from rest.
-float LargestTurn(const Pose& pose) {
+float LargestTurn(const SkeletonPose& pose) {
     float largest = 0;
     for (std::size_t bone = 0; bone < pose.size(); ++bone) {
         largest = std::max(largest, Quaternion::Angle(Quaternion::identity, pose[bone].rotation));
@@ -129,7 +129,7 @@ float LargestTurn(const Pose& pose) {
     return largest;
 }
 
-float PoseDistance(const Pose& a, const Pose& b) {
+float PoseDistance(const SkeletonPose& a, const SkeletonPose& b) {
     float total = 0;
     for (std::size_t bone = 0; bone < a.size(); ++bone) {
         total += Quaternion::Angle(a[bone].rotation, b[bone].rotation);
@@ -138,8 +138,8 @@ float PoseDistance(const Pose& a, const Pose& b) {
     return total;
 }
 
-Pose DancePose(const Animator& animator, int dance, float normalizedTime) {
-    Pose pose(kHumanBoneCount);
+SkeletonPose DancePose(const Animator& animator, int dance, float normalizedTime) {
+    SkeletonPose pose(kHumanBoneCount);
     CharacterMotions::Dance(dance, MotionContext{animator, normalizedTime, normalizedTime * 2}, pose);
     return pose;
 }
@@ -171,7 +171,7 @@ TEST_F(CharacterRigTest, RunStrideGrowsWithSpeed) {
         animator->SetFloat("Speed", speed);
         float widest = 0;
         for (float moment = 0; moment < 1; moment += 0.05f) {
-            Pose pose(kHumanBoneCount);
+            SkeletonPose pose(kHumanBoneCount);
             CharacterMotions::Run(MotionContext{*animator, moment, moment * CharacterMotions::kRunLength}, pose);
             widest = std::max(widest, Quaternion::Angle(pose[static_cast<int>(HumanBone::UpperLegR)].rotation,
                                                         pose[static_cast<int>(HumanBone::UpperLegL)].rotation));
@@ -186,7 +186,7 @@ TEST_F(CharacterRigTest, RestoringThePoseUndoesAnimation) {
     animator->SetFloat("Speed", -1);
     animator->SetFloat("Dancing", 1);
     Run(0.7f);
-    Pose animated(kHumanBoneCount);
+    SkeletonPose animated(kHumanBoneCount);
     for (std::size_t bone = 0; bone < rig->bones().size(); ++bone) {
         animated[bone].rotation = glm::inverse(rig->bones()[bone].restRotation) *
                                   rig->bones()[bone].transform->localRotation();

@@ -1,22 +1,22 @@
-#include "engine/anim/Pose.h"
+#include "engine/anim/SkeletonPose.h"
 
 #include <algorithm>
 
 namespace engine {
 
-void Pose::Reset() { std::fill(_bones.begin(), _bones.end(), BonePose{}); }
+void SkeletonPose::Reset() { std::fill(_bones.begin(), _bones.end(), BonePose{}); }
 
-void Pose::Rotate(std::size_t bone, float x, float y, float z) {
+void SkeletonPose::Rotate(std::size_t bone, float x, float y, float z) {
     if (bone >= _bones.size()) return;
     _bones[bone].rotation = glm::normalize(_bones[bone].rotation * Quaternion::Euler(x, y, z));
 }
 
-void Pose::Move(std::size_t bone, const Vec3& offset) {
+void SkeletonPose::Move(std::size_t bone, const Vec3& offset) {
     if (bone >= _bones.size()) return;
     _bones[bone].offset += offset;
 }
 
-void Pose::BlendTowards(const Pose& other, float weight) {
+void SkeletonPose::BlendTowards(const SkeletonPose& other, float weight) {
     weight = Mathf::Clamp01(weight);
     if (weight <= 0) return;
     std::size_t count = std::min(_bones.size(), other._bones.size());

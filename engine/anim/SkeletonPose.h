@@ -17,10 +17,10 @@ struct BonePose {
 
 // A pose of every bone an animation controller names, in the controller's
 // bone order. A default pose is the rest pose.
-class Pose {
+class SkeletonPose {
 public:
-    Pose() = default;
-    explicit Pose(std::size_t boneCount) : _bones(boneCount) {}
+    SkeletonPose() = default;
+    explicit SkeletonPose(std::size_t boneCount) : _bones(boneCount) {}
 
     std::size_t size() const { return _bones.size(); }
     BonePose& operator[](std::size_t bone) { return _bones[bone]; }
@@ -35,7 +35,7 @@ public:
     // Moves this pose towards other by weight (0 keeps this, 1 gives other):
     // offsets blend linearly, rotations along the shorter arc. Bone counts
     // must match; extra bones of either pose are left alone.
-    void BlendTowards(const Pose& other, float weight);
+    void BlendTowards(const SkeletonPose& other, float weight);
 
 private:
     std::vector<BonePose> _bones;
