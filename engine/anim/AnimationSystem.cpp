@@ -15,7 +15,8 @@ void AnimationSystem::Add(Animator& animator) {
 
 void AnimationSystem::Remove(Animator& animator) {
     auto found = std::find(_animators.begin(), _animators.end(), &animator);
-    if (found == _animators.end()) return;
+    if (found == _animators.end())
+        return;
     if (_evaluating) {
         *found = nullptr;
     } else {
@@ -24,8 +25,8 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 
 std::size_t AnimationSystem::count() const {
-    return static_cast<std::size_t>(std::count_if(_animators.begin(), _animators.end(),
-                                                  [](const Animator* animator) { return animator != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(
+        _animators.begin(), _animators.end(), [](const Animator* animator) { return animator != nullptr; }));
 }
 
 void AnimationSystem::AfterLateUpdate() {
@@ -34,7 +35,8 @@ void AnimationSystem::AfterLateUpdate() {
     // Animators enabled during the pass join it at the end.
     for (std::size_t index = 0; index < _animators.size(); ++index) {
         Animator* animator = _animators[index];
-        if (!animator) continue;
+        if (!animator)
+            continue;
         float deltaTime = animator->updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime
                                                                                    : time.deltaTime;
         animator->Evaluate(deltaTime);

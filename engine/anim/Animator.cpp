@@ -24,7 +24,8 @@ Transform* FindDescendant(Transform& root, const std::string& name) {
     while (!open.empty()) {
         Transform* node = open.front();
         open.pop_front();
-        if (node->gameObject().name == name) return node;
+        if (node->gameObject().name == name)
+            return node;
         open.insert(open.end(), node->children().begin(), node->children().end());
     }
     return nullptr;
@@ -32,10 +33,14 @@ Transform* FindDescendant(Transform& root, const std::string& name) {
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -44,14 +49,19 @@ const char* TypeName(AnimatorParameterType type) {
 
 float MotionContext::Parameter(const std::string& name) const {
     const AnimatorController* controller = animator.controller();
-    if (!controller) return 0;
+    if (!controller)
+        return 0;
     auto index = controller->FindParameter(name);
-    if (!index) return 0;
+    if (!index)
+        return 0;
     switch (controller->parameters()[*index].type) {
-        case AnimatorParameterType::Float: return animator.GetFloat(name);
-        case AnimatorParameterType::Int: return static_cast<float>(animator.GetInteger(name));
+        case AnimatorParameterType::Float:
+            return animator.GetFloat(name);
+        case AnimatorParameterType::Int:
+            return static_cast<float>(animator.GetInteger(name));
         case AnimatorParameterType::Bool:
-        case AnimatorParameterType::Trigger: return animator.GetBool(name) ? 1.0f : 0.0f;
+        case AnimatorParameterType::Trigger:
+            return animator.GetBool(name) ? 1.0f : 0.0f;
     }
     return 0;
 }
@@ -67,9 +77,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         _rest.clear();
         return;
     }
-    for (const auto& parameter : _controller->parameters()) _values.push_back(parameter.defaultValue);
+    for (const auto& parameter : _controller->parameters())
+        _values.push_back(parameter.defaultValue);
     Rebind();
-    if (!_controller->states().empty()) Enter(_controller->defaultState(), 0);
+    if (!_controller->states().empty())
+        Enter(_controller->defaultState(), 0);
 }
 
 void Animator::Rebind() {
@@ -77,23 +89,27 @@ void Animator::Rebind() {
     std::vector<Rest> knownRest = std::move(_rest);
     _bones.clear();
     _rest.clear();
-    if (!_controller) return;
+    if (!_controller)
+        return;
     const CharacterRig* rig = GetComponent<CharacterRig>();
     // A bone posed by an earlier controller must not take that pose as its rest.
     auto restOf = [&](Transform& bone) {
         for (std::size_t index = 0; index < knownBones.size(); ++index) {
-            if (knownBones[index].Get() == &bone) return knownRest[index];
+            if (knownBones[index].Get() == &bone)
+                return knownRest[index];
         }
         if (rig) {
             for (const RigBone& rigBone : rig->bones()) {
-                if (rigBone.transform.Get() == &bone) return Rest{rigBone.restPosition, rigBone.restRotation};
+                if (rigBone.transform.Get() == &bone)
+                    return Rest{rigBone.restPosition, rigBone.restRotation};
             }
         }
         return Rest{bone.localPosition(), bone.localRotation()};
     };
     for (const auto& name : _controller->bones()) {
         Transform* bone = FindDescendant(transform(), name);
-        if (!bone) WarnOnce("Animator on '" + gameObject().name + "': no bone named '" + name + "'");
+        if (!bone)
+            WarnOnce("Animator on '" + gameObject().name + "': no bone named '" + name + "'");
         _bones.emplace_back(bone);
         _rest.push_back(bone ? restOf(*bone) : Rest{});
     }
@@ -102,16 +118,19 @@ void Animator::Rebind() {
 }
 
 Transform* Animator::GetBone(const std::string& name) const {
-    if (!_controller) return nullptr;
+    if (!_controller)
+        return nullptr;
     auto index = _controller->FindBone(name);
-    if (!index || static_cast<std::size_t>(*index) >= _bones.size()) return nullptr;
+    if (!index || static_cast<std::size_t>(*index) >= _bones.size())
+        return nullptr;
     return _bones[*index].Get();
 }
 
 // --- parameters -------------------------------------------------------------
 
 void Animator::WarnOnce(const std::string& message) const {
-    if (_warnings.insert(message).second) Log::Warning(message);
+    if (_warnings.insert(message).second)
+        Log::Warning(message);
 }
 
 int Animator::ParameterIndex(const std::string& name, AnimatorParameterType expected) const {
@@ -128,20 +147,22 @@ int Animator::ParameterIndex(const std::string& name, AnimatorParameterType expe
     bool boolLike = (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger) &&
                     (expected == AnimatorParameterType::Bool || expected == AnimatorParameterType::Trigger);
     if (actual != expected && !boolLike) {
-        WarnOnce("Animator on '" + gameObject().name + "': parameter '" + name + "' is a " + TypeName(actual) +
-                 ", not a " + TypeName(expected));
+        WarnOnce("Animator on '" + gameObject().name + "': parameter '" + name + "' is a " +
+                 TypeName(actual) + ", not a " + TypeName(expected));
         return -1;
     }
     return *index;
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (int index = ParameterIndex(name, AnimatorParameterType::Float); index >= 0) _values[index] = value;
+    if (int index = ParameterIndex(name, AnimatorParameterType::Float); index >= 0)
+        _values[index] = value;
 }
 
 void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
     int index = ParameterIndex(name, AnimatorParameterType::Float);
-    if (index < 0) return;
+    if (index < 0)
+        return;
     if (dampTime <= 0) {
         _values[index] = value;
         return;
@@ -168,7 +189,8 @@ int Animator::GetInteger(const std::string& name) const {
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (int index = ParameterIndex(name, AnimatorParameterType::Bool); index >= 0) _values[index] = value ? 1.0f : 0.0f;
+    if (int index = ParameterIndex(name, AnimatorParameterType::Bool); index >= 0)
+        _values[index] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -177,11 +199,13 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (int index = ParameterIndex(name, AnimatorParameterType::Trigger); index >= 0) _values[index] = 1;
+    if (int index = ParameterIndex(name, AnimatorParameterType::Trigger); index >= 0)
+        _values[index] = 1;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    if (int index = ParameterIndex(name, AnimatorParameterType::Trigger); index >= 0) _values[index] = 0;
+    if (int index = ParameterIndex(name, AnimatorParameterType::Trigger); index >= 0)
+        _values[index] = 0;
 }
 
 bool Animator::HasParameter(const std::string& name) const {
@@ -204,7 +228,8 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         return;
     }
     if (layer > 0) {
-        WarnOnce("Animator on '" + gameObject().name + "': layer " + std::to_string(layer) + " does not exist");
+        WarnOnce("Animator on '" + gameObject().name + "': layer " + std::to_string(layer) +
+                 " does not exist");
         return;
     }
     auto state = _controller->FindState(stateName);
@@ -214,13 +239,15 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
     }
     _inTransition = false;
     bool explicitTime = std::isfinite(normalizedTime);
-    if (!explicitTime && _current.state == *state) return;
+    if (!explicitTime && _current.state == *state)
+        return;
     Enter(*state, explicitTime ? normalizedTime : 0.0f);
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     AnimatorStateInfo info;
-    if (!_controller || _current.state < 0) return info;
+    if (!_controller || _current.state < 0)
+        return info;
     const AnimatorState& state = _controller->states()[_current.state];
     info.name = state.name;
     info.normalizedTime = _current.normalizedTime;
@@ -229,29 +256,35 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     return info;
 }
 
-bool Animator::IsInTransition(int /*layer*/) const { return _inTransition; }
+bool Animator::IsInTransition(int /*layer*/) const {
+    return _inTransition;
+}
 
 void Animator::Advance(Playback& playback, float step, std::vector<AnimationEvent>* fired) const {
     const AnimatorState& state = _controller->states()[playback.state];
     float from = playback.normalizedTime;
     float advance = step * state.speed;
-    if (advance < 0) advance = 0;
+    if (advance < 0)
+        advance = 0;
     playback.stateTime += advance;
     playback.normalizedTime += advance / state.length;
     float to = playback.normalizedTime;
     bool includeStart = playback.entered;
     playback.entered = false;
-    if (!fired) return;
+    if (!fired)
+        return;
     for (const auto& event : state.events) {
         if (!state.loop) {
             bool passed = (event.normalizedTime > from || (includeStart && event.normalizedTime == from)) &&
                           event.normalizedTime <= to;
-            if (passed) fired->push_back(event);
+            if (passed)
+                fired->push_back(event);
             continue;
         }
         // Times k + t for every loop k whose instant falls in the step.
         float first = std::floor(from) + event.normalizedTime;
-        if (first < from || (first == from && !includeStart)) first += 1;
+        if (first < from || (first == from && !includeStart))
+            first += 1;
         for (int loops = 0; first <= to && loops < kMaxLoopsPerStep; ++loops, first += 1) {
             fired->push_back(event);
         }
@@ -261,15 +294,34 @@ void Animator::Advance(Playback& playback, float step, std::vector<AnimationEven
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const auto& condition : transition.conditions) {
         auto index = _controller->FindParameter(condition.parameter);
-        if (!index) return false;
+        if (!index)
+            return false;
         float value = _values[*index];
         switch (condition.mode) {
-            case ConditionMode::If: if (value == 0) return false; break;
-            case ConditionMode::IfNot: if (value != 0) return false; break;
-            case ConditionMode::Greater: if (!(value > condition.threshold)) return false; break;
-            case ConditionMode::Less: if (!(value < condition.threshold)) return false; break;
-            case ConditionMode::Equals: if (value != condition.threshold) return false; break;
-            case ConditionMode::NotEqual: if (value == condition.threshold) return false; break;
+            case ConditionMode::If:
+                if (value == 0)
+                    return false;
+                break;
+            case ConditionMode::IfNot:
+                if (value != 0)
+                    return false;
+                break;
+            case ConditionMode::Greater:
+                if (!(value > condition.threshold))
+                    return false;
+                break;
+            case ConditionMode::Less:
+                if (!(value < condition.threshold))
+                    return false;
+                break;
+            case ConditionMode::Equals:
+                if (value != condition.threshold)
+                    return false;
+                break;
+            case ConditionMode::NotEqual:
+                if (value == condition.threshold)
+                    return false;
+                break;
         }
     }
     return true;
@@ -278,7 +330,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 void Animator::Take(const AnimatorTransition& transition, int destination) {
     for (const auto& condition : transition.conditions) {
         auto index = _controller->FindParameter(condition.parameter);
-        if (index && _controller->parameters()[*index].type == AnimatorParameterType::Trigger) _values[*index] = 0;
+        if (index && _controller->parameters()[*index].type == AnimatorParameterType::Trigger)
+            _values[*index] = 0;
     }
     if (transition.duration > 0) {
         _previous = _current;
@@ -294,18 +347,24 @@ void Animator::Take(const AnimatorTransition& transition, int destination) {
 bool Animator::TryTransitions() {
     for (const auto& transition : _controller->anyStateTransitions()) {
         auto destination = _controller->FindState(transition.destination);
-        if (!destination) continue;
-        if (*destination == _current.state && !transition.canTransitionToSelf) continue;
-        if (!ConditionsHold(transition)) continue;
+        if (!destination)
+            continue;
+        if (*destination == _current.state && !transition.canTransitionToSelf)
+            continue;
+        if (!ConditionsHold(transition))
+            continue;
         Take(transition, *destination);
         return true;
     }
     const AnimatorState& state = _controller->states()[_current.state];
     for (const auto& transition : state.transitions) {
         auto destination = _controller->FindState(transition.destination);
-        if (!destination) continue;
-        if (transition.hasExitTime && _current.normalizedTime < transition.exitTime) continue;
-        if (!ConditionsHold(transition)) continue;
+        if (!destination)
+            continue;
+        if (transition.hasExitTime && _current.normalizedTime < transition.exitTime)
+            continue;
+        if (!ConditionsHold(transition))
+            continue;
         Take(transition, *destination);
         return true;
     }
@@ -317,7 +376,8 @@ bool Animator::TryTransitions() {
 void Animator::ComputePose(const Playback& playback, SkeletonPose& pose) const {
     pose.Reset();
     const AnimatorState& state = _controller->states()[playback.state];
-    if (!state.motion) return;
+    if (!state.motion)
+        return;
     MotionContext context{*this, playback.normalizedTime, playback.stateTime};
     state.motion(context, pose);
 }
@@ -325,7 +385,8 @@ void Animator::ComputePose(const Playback& playback, SkeletonPose& pose) const {
 void Animator::ApplyPose() {
     for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
         Transform* transform = _bones[bone].Get();
-        if (!transform) continue;
+        if (!transform)
+            continue;
         transform->SetLocalPosition(_rest[bone].position + _pose[bone].offset);
         transform->SetLocalRotation(_rest[bone].rotation * _pose[bone].rotation);
     }
@@ -336,9 +397,11 @@ void Animator::RunLookAtPass() {
     _inLookAtPass = true;
     onAnimatorIK.Dispatch(0);
     _inLookAtPass = false;
-    if (_lookAt.weight <= 0 || !_controller) return;
+    if (_lookAt.weight <= 0 || !_controller)
+        return;
     auto boneAt = [&](std::optional<int> index) -> Transform* {
-        if (!index || static_cast<std::size_t>(*index) >= _bones.size()) return nullptr;
+        if (!index || static_cast<std::size_t>(*index) >= _bones.size())
+            return nullptr;
         return _bones[*index].Get();
     };
     ApplyLookAt(boneAt(_controller->lookAtBodyBone()), boneAt(_controller->lookAtHeadBone()), _lookAt);
@@ -347,7 +410,8 @@ void Animator::RunLookAtPass() {
 void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
                                float clampWeight) {
     if (!_inLookAtPass) {
-        WarnOnce("Animator on '" + gameObject().name + "': SetLookAtWeight works only inside the look-at pass");
+        WarnOnce("Animator on '" + gameObject().name +
+                 "': SetLookAtWeight works only inside the look-at pass");
         return;
     }
     _lookAt.weight = weight;
@@ -359,14 +423,16 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
 
 void Animator::SetLookAtPosition(const Vec3& position) {
     if (!_inLookAtPass) {
-        WarnOnce("Animator on '" + gameObject().name + "': SetLookAtPosition works only inside the look-at pass");
+        WarnOnce("Animator on '" + gameObject().name +
+                 "': SetLookAtPosition works only inside the look-at pass");
         return;
     }
     _lookAt.position = position;
 }
 
 void Animator::Evaluate(float deltaTime) {
-    if (!_controller || _current.state < 0) return;
+    if (!_controller || _current.state < 0)
+        return;
     float step = std::max(deltaTime, 0.0f) * std::max(speed, 0.0f);
     std::vector<AnimationEvent> fired;
     Advance(_current, step, &fired);
@@ -374,7 +440,8 @@ void Animator::Evaluate(float deltaTime) {
         Advance(_previous, step, nullptr);
         _fadeElapsed += step;
         // Steps of 0.02 s add up to a hair under a round duration.
-        if (_fadeElapsed >= _fadeDuration - 1e-5f) _inTransition = false;
+        if (_fadeElapsed >= _fadeDuration - 1e-5f)
+            _inTransition = false;
     } else {
         TryTransitions();
     }
@@ -387,7 +454,8 @@ void Animator::Evaluate(float deltaTime) {
     }
     ApplyPose();
     RunLookAtPass();
-    for (const auto& event : fired) onEvent.Dispatch(event);
+    for (const auto& event : fired)
+        onEvent.Dispatch(event);
 }
 
 void Animator::OnEnable() {
@@ -400,7 +468,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (auto* system = world().FindSystem<AnimationSystem>()) system->Remove(*this);
+    if (auto* system = world().FindSystem<AnimationSystem>())
+        system->Remove(*this);
     _restartOnEnable = true;
 }
 

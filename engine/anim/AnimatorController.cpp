@@ -21,7 +21,8 @@ int AnimatorController::AddState(AnimatorState state) {
         return -1;
     }
     if (!(state.length > 0)) {
-        Log::Warning("Animator controller '" + _name + "': state '" + state.name + "' has no length; using 1 s");
+        Log::Warning("Animator controller '" + _name + "': state '" + state.name +
+                     "' has no length; using 1 s");
         state.length = 1;
     }
     _states.push_back(std::move(state));
@@ -52,7 +53,8 @@ void AnimatorController::AddAnyStateTransition(AnimatorTransition transition) {
 
 std::optional<int> AnimatorController::FindState(const std::string& name) const {
     for (std::size_t index = 0; index < _states.size(); ++index) {
-        if (_states[index].name == name) return static_cast<int>(index);
+        if (_states[index].name == name)
+            return static_cast<int>(index);
     }
     return std::nullopt;
 }
@@ -63,16 +65,19 @@ void AnimatorController::SetLookAtBones(std::string body, std::string head) {
 }
 
 std::optional<int> AnimatorController::FindBone(const std::string& name) const {
-    if (name.empty()) return std::nullopt;
+    if (name.empty())
+        return std::nullopt;
     for (std::size_t index = 0; index < _bones.size(); ++index) {
-        if (_bones[index] == name) return static_cast<int>(index);
+        if (_bones[index] == name)
+            return static_cast<int>(index);
     }
     return std::nullopt;
 }
 
 std::optional<int> AnimatorController::FindParameter(const std::string& name) const {
     for (std::size_t index = 0; index < _parameters.size(); ++index) {
-        if (_parameters[index].name == name) return static_cast<int>(index);
+        if (_parameters[index].name == name)
+            return static_cast<int>(index);
     }
     return std::nullopt;
 }
@@ -117,9 +122,11 @@ bool AnimatorController::Validate() const {
             }
         }
     };
-    for (const auto& transition : _anyStateTransitions) check("an any-state transition", transition);
+    for (const auto& transition : _anyStateTransitions)
+        check("an any-state transition", transition);
     for (const auto& state : _states) {
-        for (const auto& transition : state.transitions) check("a transition from '" + state.name + "'", transition);
+        for (const auto& transition : state.transitions)
+            check("a transition from '" + state.name + "'", transition);
     }
     if (_states.empty()) {
         Log::Error("Animator controller '" + _name + "' has no states");

@@ -73,8 +73,8 @@ struct AnimatorState {
     std::string name;
     float length = 1;  // seconds of one cycle at speed 1; must be positive
     bool loop = true;
-    float speed = 1;   // multiplies the animator's own speed
-    Motion motion;     // none: the rest pose
+    float speed = 1;  // multiplies the animator's own speed
+    Motion motion;    // none: the rest pose
     std::vector<AnimationEvent> events;
     std::vector<AnimatorTransition> transitions;
 };

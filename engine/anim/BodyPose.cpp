@@ -10,20 +10,34 @@ namespace {
 constexpr float kUpperLeg = 0.74f * 0.52f;
 constexpr float kLowerLeg = 0.74f - kUpperLeg;
 
-std::size_t Index(HumanBone bone) { return static_cast<std::size_t>(bone); }
-float Mirror(Side side) { return side == Side::Right ? 1.0f : -1.0f; }
+std::size_t Index(HumanBone bone) {
+    return static_cast<std::size_t>(bone);
+}
+float Mirror(Side side) {
+    return side == Side::Right ? 1.0f : -1.0f;
+}
 
 }  // namespace
 
-void BodyPose::HipsMove(const Vec3& offset) { _pose.Move(Index(HumanBone::Hips), offset); }
+void BodyPose::HipsMove(const Vec3& offset) {
+    _pose.Move(Index(HumanBone::Hips), offset);
+}
 
-void BodyPose::HipsTurn(float lean, float turn, float tilt) { _pose.Rotate(Index(HumanBone::Hips), lean, turn, -tilt); }
+void BodyPose::HipsTurn(float lean, float turn, float tilt) {
+    _pose.Rotate(Index(HumanBone::Hips), lean, turn, -tilt);
+}
 
-void BodyPose::Spine(float lean, float turn, float bend) { _pose.Rotate(Index(HumanBone::Spine), lean, turn, -bend); }
+void BodyPose::Spine(float lean, float turn, float bend) {
+    _pose.Rotate(Index(HumanBone::Spine), lean, turn, -bend);
+}
 
-void BodyPose::Head(float nod, float turn, float tilt) { _pose.Rotate(Index(HumanBone::Head), nod, turn, -tilt); }
+void BodyPose::Head(float nod, float turn, float tilt) {
+    _pose.Rotate(Index(HumanBone::Head), nod, turn, -tilt);
+}
 
-void BodyPose::HeadMove(const Vec3& offset) { _pose.Move(Index(HumanBone::Head), offset); }
+void BodyPose::HeadMove(const Vec3& offset) {
+    _pose.Move(Index(HumanBone::Head), offset);
+}
 
 void BodyPose::Arm(Side side, float forward, float outward, float elbow, float twist, float forearmOut) {
     float mirror = Mirror(side);
@@ -42,7 +56,8 @@ void BodyPose::Leg(Side side, float forward, float outward, float knee, float tw
 }
 
 void BodyPose::Crouch(float depth) {
-    if (depth <= 0) return;
+    if (depth <= 0)
+        return;
     float cosine = Mathf::Clamp(1 - depth / (kUpperLeg + kLowerLeg), -1.0f, 1.0f);
     float angle = std::acos(cosine) * Mathf::Rad2Deg;
     HipsMove(Vec3(0, -depth, 0));
@@ -51,7 +66,9 @@ void BodyPose::Crouch(float depth) {
     Spine(0.4f * angle, 0, 0);
 }
 
-float CycleFraction(float normalizedTime) { return normalizedTime - std::floor(normalizedTime); }
+float CycleFraction(float normalizedTime) {
+    return normalizedTime - std::floor(normalizedTime);
+}
 
 float Wave(float fraction, float beats, float phase) {
     return std::sin(2 * Mathf::Pi * (beats * fraction + phase));

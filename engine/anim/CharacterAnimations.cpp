@@ -16,14 +16,20 @@ constexpr float kDanceFade = 0.25f;
 constexpr float kRunThreshold = 0.1f;
 constexpr float kDanceThreshold = -0.5f;
 
-std::vector<std::string> BoneNames() { return {HumanBoneNames().begin(), HumanBoneNames().end()}; }
+std::vector<std::string> BoneNames() {
+    return {HumanBoneNames().begin(), HumanBoneNames().end()};
+}
 
-std::string IdlePoseName(int pose) { return "Idle Pose " + std::to_string(pose); }
+std::string IdlePoseName(int pose) {
+    return "Idle Pose " + std::to_string(pose);
+}
 
 AnimatorCondition Greater(const char* parameter, float threshold) {
     return {parameter, ConditionMode::Greater, threshold};
 }
-AnimatorCondition Less(const char* parameter, float threshold) { return {parameter, ConditionMode::Less, threshold}; }
+AnimatorCondition Less(const char* parameter, float threshold) {
+    return {parameter, ConditionMode::Less, threshold};
+}
 
 // The three floats that skins copy from one controller to the next.
 void AddCharacterParameters(AnimatorController& controller) {
@@ -51,23 +57,26 @@ void AddStandingStates(AnimatorController& controller) {
     using namespace CharacterMotions;
     controller.AddState(Looping("Idle", kIdleLength, Idle));
     for (int pose = 1; pose <= kIdlePoseCount; ++pose) {
-        controller.AddState(Looping(IdlePoseName(pose), kIdleLength, [pose](const MotionContext& context, SkeletonPose& out) {
-            IdlePose(pose, context, out);
-        }));
+        controller.AddState(Looping(
+            IdlePoseName(pose), kIdleLength,
+            [pose](const MotionContext& context, SkeletonPose& out) { IdlePose(pose, context, out); }));
     }
     controller.AddState(Looping("Run", kRunLength, Run));
 
     std::vector<std::string> standing = {"Idle", "Run"};
-    for (int pose = 1; pose <= kIdlePoseCount; ++pose) standing.push_back(IdlePoseName(pose));
+    for (int pose = 1; pose <= kIdlePoseCount; ++pose)
+        standing.push_back(IdlePoseName(pose));
     for (const std::string& from : standing) {
         if (from != "Run") {
             controller.AddTransition(from, {"Run", {Greater("Speed", kRunThreshold)}, false, 1, kRunFade});
         }
         if (from != "Idle") {
-            controller.AddTransition(from, {"Idle", Standing({Less("RandomPose", 0.5f)}), false, 1, kStandingFade});
+            controller.AddTransition(from,
+                                     {"Idle", Standing({Less("RandomPose", 0.5f)}), false, 1, kStandingFade});
         }
         for (int pose = 1; pose <= kIdlePoseCount; ++pose) {
-            if (from == IdlePoseName(pose)) continue;
+            if (from == IdlePoseName(pose))
+                continue;
             auto conditions = Standing({Greater("RandomPose", pose - 0.5f), Less("RandomPose", pose + 0.5f)});
             controller.AddTransition(from, {IdlePoseName(pose), conditions, false, 1, kStandingFade});
         }
@@ -79,16 +88,19 @@ void AddDanceStates(AnimatorController& controller) {
     controller.AddState(Looping("Backpack Preview", kDanceLength, BackpackPreview));
     controller.AddAnyStateTransition(
         {"Backpack Preview", {Less("Speed", kDanceThreshold), Less("Dancing", -0.5f)}, false, 1, kDanceFade});
-    controller.AddTransition("Backpack Preview", {"Idle", {Greater("Speed", kDanceThreshold)}, false, 1, kDanceFade});
+    controller.AddTransition("Backpack Preview",
+                             {"Idle", {Greater("Speed", kDanceThreshold)}, false, 1, kDanceFade});
     for (int dance = 0; dance < kDanceCount; ++dance) {
         std::string name = DanceStateName(dance);
-        controller.AddState(Looping(name, kDanceLength, [dance](const MotionContext& context, SkeletonPose& out) {
-            Dance(dance, context, out);
-        }));
+        controller.AddState(Looping(
+            name, kDanceLength,
+            [dance](const MotionContext& context, SkeletonPose& out) { Dance(dance, context, out); }));
         controller.AddAnyStateTransition({name,
                                           {Less("Speed", kDanceThreshold), Greater("Dancing", dance - 0.5f),
                                            Less("Dancing", dance + 0.5f)},
-                                          false, 1, kDanceFade});
+                                          false,
+                                          1,
+                                          kDanceFade});
         controller.AddTransition(name, {"Idle", {Greater("Speed", kDanceThreshold)}, false, 1, kDanceFade});
     }
 }
@@ -121,9 +133,9 @@ std::shared_ptr<const AnimatorController> BuildPreviewController() {
     auto controller = std::make_shared<AnimatorController>("Preview", BoneNames());
     AddCharacterParameters(*controller);
     controller->AddState(Looping("Idle", kIdleLength, Idle));
-    controller->AddState(Looping(DanceStateName(0), kDanceLength, [](const MotionContext& context, SkeletonPose& out) {
-        Dance(0, context, out);
-    }));
+    controller->AddState(
+        Looping(DanceStateName(0), kDanceLength,
+                [](const MotionContext& context, SkeletonPose& out) { Dance(0, context, out); }));
     controller->SetLookAtBones("Spine", "Head");
     controller->Validate();
     return controller;

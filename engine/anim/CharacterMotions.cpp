@@ -29,7 +29,9 @@ void RelaxedArms(BodyPose& body, const MotionContext& context) {
     body.Arm(Side::Right, 4, 6 + 1.5f * breath, 10);
 }
 
-void HandOnHip(BodyPose& body, Side side) { body.Arm(side, 0, 50, 0, 0, -100); }
+void HandOnHip(BodyPose& body, Side side) {
+    body.Arm(side, 0, 50, 0, 0, -100);
+}
 
 void RunStride(BodyPose& body, float fraction) {
     float stride = Wave(fraction, 1);
@@ -105,7 +107,8 @@ void IdlePose(int index, const MotionContext& context, SkeletonPose& pose) {
 void Run(const MotionContext& context, SkeletonPose& pose) {
     Idle(context, pose);
     float weight = Mathf::Clamp01(context.Parameter("Speed"));
-    if (weight <= 0) return;
+    if (weight <= 0)
+        return;
     static thread_local SkeletonPose stride;
     stride = SkeletonPose(pose.size());
     BodyPose runner(stride);

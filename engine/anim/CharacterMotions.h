@@ -12,7 +12,7 @@ inline constexpr int kDanceCount = 7;
 
 // Seconds of one loop at speed 1.
 inline constexpr float kIdleLength = 3.0f;
-inline constexpr float kRunLength = 0.6f;  // one stride of each leg
+inline constexpr float kRunLength = 0.6f;    // one stride of each leg
 inline constexpr float kDanceLength = 2.0f;  // four beats
 inline constexpr float kJumpLength = 0.45f;
 inline constexpr float kFallLength = 0.4f;

@@ -20,7 +20,8 @@ void CharacterRig::AddAttachment(const std::string& name, Transform& point) {
 
 int CharacterRig::FindBone(const std::string& name) const {
     for (std::size_t index = 0; index < _bones.size(); ++index) {
-        if (_bones[index].name == name) return static_cast<int>(index);
+        if (_bones[index].name == name)
+            return static_cast<int>(index);
     }
     return -1;
 }
@@ -30,18 +31,22 @@ Transform* CharacterRig::GetBone(const std::string& name) const {
     return index >= 0 ? _bones[index].transform.Get() : nullptr;
 }
 
-Transform* CharacterRig::rootBone() const { return _bones.empty() ? nullptr : _bones.front().transform.Get(); }
+Transform* CharacterRig::rootBone() const {
+    return _bones.empty() ? nullptr : _bones.front().transform.Get();
+}
 
 Transform* CharacterRig::GetAttachment(const std::string& name) const {
     for (const auto& attachment : _attachments) {
-        if (attachment.name == name) return attachment.point.Get();
+        if (attachment.name == name)
+            return attachment.point.Get();
     }
     return nullptr;
 }
 
 std::vector<std::string> CharacterRig::attachmentNames() const {
     std::vector<std::string> names;
-    for (const auto& attachment : _attachments) names.push_back(attachment.name);
+    for (const auto& attachment : _attachments)
+        names.push_back(attachment.name);
     return names;
 }
 

@@ -134,13 +134,27 @@ void Dance(int dance, const MotionContext& context, SkeletonPose& pose) {
     BodyPose body(pose);
     float fraction = CycleFraction(context.normalizedTime);
     switch (dance) {
-        case 0: Salsa(body, fraction); break;
-        case 1: HipHop(body, fraction); break;
-        case 2: Robot(body, fraction); break;
-        case 3: Chicken(body, fraction); break;
-        case 4: Twist(body, fraction); break;
-        case 5: Disco(body, fraction); break;
-        default: ArmWave(body, fraction); break;
+        case 0:
+            Salsa(body, fraction);
+            break;
+        case 1:
+            HipHop(body, fraction);
+            break;
+        case 2:
+            Robot(body, fraction);
+            break;
+        case 3:
+            Chicken(body, fraction);
+            break;
+        case 4:
+            Twist(body, fraction);
+            break;
+        case 5:
+            Disco(body, fraction);
+            break;
+        default:
+            ArmWave(body, fraction);
+            break;
     }
 }
 

@@ -32,12 +32,14 @@ BonePart Capsule(float length, float radius, float mass) {
 
 const std::array<std::string, kHumanBoneCount>& HumanBoneNames() {
     static const std::array<std::string, kHumanBoneCount> names = {
-        "Hips",       "Spine",      "Head",        "UpperArm.L", "LowerArm.L", "UpperArm.R",
-        "LowerArm.R", "UpperLeg.L", "LowerLeg.L",  "UpperLeg.R", "LowerLeg.R"};
+        "Hips",       "Spine",      "Head",       "UpperArm.L", "LowerArm.L", "UpperArm.R",
+        "LowerArm.R", "UpperLeg.L", "LowerLeg.L", "UpperLeg.R", "LowerLeg.R"};
     return names;
 }
 
-const char* HumanBoneName(HumanBone bone) { return HumanBoneNames()[static_cast<int>(bone)].c_str(); }
+const char* HumanBoneName(HumanBone bone) {
+    return HumanBoneNames()[static_cast<int>(bone)].c_str();
+}
 
 float HumanoidProportions::Height() const {
     return legLength + kHipSocketDrop + kSpineRise + chestSize.y + kNeckGap + headSize.y;
@@ -62,12 +64,14 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
         rig->AddAttachment(name, object->transform());
     };
 
-    Transform* hips = makeBone(HumanBone::Hips, &rigObject->transform(), Vec3(0, body.legLength + kHipSocketDrop, 0));
+    Transform* hips =
+        makeBone(HumanBone::Hips, &rigObject->transform(), Vec3(0, body.legLength + kHipSocketDrop, 0));
     int hipsIndex = rig->AddBone("Hips", *hips, -1, {PartShape::Box, body.pelvisSize, Vec3(0), kMassPelvis});
 
     Transform* spine = makeBone(HumanBone::Spine, hips, Vec3(0, kSpineRise, 0));
-    int spineIndex = rig->AddBone("Spine", *spine, hipsIndex,
-                                  {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest});
+    int spineIndex =
+        rig->AddBone("Spine", *spine, hipsIndex,
+                     {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest});
 
     Transform* head = makeBone(HumanBone::Head, spine, Vec3(0, body.chestSize.y + kNeckGap, 0));
     rig->AddBone("Head", *head, spineIndex,
@@ -83,7 +87,8 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
                                        Vec3(side * body.shoulderSpread, body.chestSize.y - kShoulderDrop, 0));
         int upperArmIndex = rig->AddBone(shoulder->gameObject().name, *shoulder, spineIndex,
                                          Capsule(upperArm, body.armRadius, kMassUpperArm));
-        Transform* elbow = makeBone(left ? HumanBone::LowerArmL : HumanBone::LowerArmR, shoulder, Vec3(0, -upperArm, 0));
+        Transform* elbow =
+            makeBone(left ? HumanBone::LowerArmL : HumanBone::LowerArmR, shoulder, Vec3(0, -upperArm, 0));
         rig->AddBone(elbow->gameObject().name, *elbow, upperArmIndex,
                      Capsule(lowerArm, body.armRadius * 0.95f, kMassLowerArm));
         makePoint(left ? RigPoint::HandL : RigPoint::HandR, *elbow, Vec3(0, -lowerArm, 0));
@@ -94,7 +99,8 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
                                   Vec3(side * body.hipSocketSpread, -kHipSocketDrop, 0));
         int upperLegIndex = rig->AddBone(hip->gameObject().name, *hip, hipsIndex,
                                          Capsule(upperLeg, body.legRadius, kMassUpperLeg));
-        Transform* knee = makeBone(left ? HumanBone::LowerLegL : HumanBone::LowerLegR, hip, Vec3(0, -upperLeg, 0));
+        Transform* knee =
+            makeBone(left ? HumanBone::LowerLegL : HumanBone::LowerLegR, hip, Vec3(0, -upperLeg, 0));
         rig->AddBone(knee->gameObject().name, *knee, upperLegIndex,
                      Capsule(lowerLeg, body.legRadius * 0.95f, kMassLowerLeg));
     }

@@ -35,11 +35,11 @@ const std::array<std::string, kHumanBoneCount>& HumanBoneNames();
 
 // Attachment points of a humanoid rig.
 namespace RigPoint {
-inline constexpr const char* Hat = "HatPoint";         // top of the head: hats, crowns
-inline constexpr const char* Back = "BackPoint";       // back of the chest: backpacks, the grab pack
-inline constexpr const char* HandL = "HandPoint.L";    // end of the left forearm
+inline constexpr const char* Hat = "HatPoint";       // top of the head: hats, crowns
+inline constexpr const char* Back = "BackPoint";     // back of the chest: backpacks, the grab pack
+inline constexpr const char* HandL = "HandPoint.L";  // end of the left forearm
 inline constexpr const char* HandR = "HandPoint.R";
-inline constexpr const char* Face = "FacePoint";       // front of the head: masks, eyes of a skin
+inline constexpr const char* Face = "FacePoint";  // front of the head: masks, eyes of a skin
 }  // namespace RigPoint
 
 // Sizes of a small chunky cartoon character, in scene units (about a metre
@@ -47,10 +47,10 @@ inline constexpr const char* Face = "FacePoint";       // front of the head: mas
 // facing +Z). Every bone's rest rotation is identity, so a pose rotation is
 // read in the character's own axes.
 struct HumanoidProportions {
-    float legLength = 0.74f;       // hip socket to sole; upper leg takes a little more than half
+    float legLength = 0.74f;  // hip socket to sole; upper leg takes a little more than half
     float upperLegShare = 0.52f;
     float legRadius = 0.085f;
-    float hipSocketSpread = 0.12f; // hip socket to the middle, sideways
+    float hipSocketSpread = 0.12f;  // hip socket to the middle, sideways
     Vec3 pelvisSize{0.42f, 0.2f, 0.27f};
     Vec3 chestSize{0.5f, 0.44f, 0.3f};
     float shoulderSpread = 0.31f;  // shoulder joint to the middle, sideways

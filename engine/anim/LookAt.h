@@ -8,10 +8,10 @@ class Transform;
 
 // One pass of look-at weights, as a controller's look-at callback sets them.
 struct LookAtSettings {
-    float weight = 0;       // multiplies the three part weights; 0 turns the pass off
-    float bodyWeight = 0;   // how much the spine turns
-    float headWeight = 1;   // how much the head turns
-    float eyesWeight = 0;   // kept for callers; the rigs have no eye bones
+    float weight = 0;          // multiplies the three part weights; 0 turns the pass off
+    float bodyWeight = 0;      // how much the spine turns
+    float headWeight = 1;      // how much the head turns
+    float eyesWeight = 0;      // kept for callers; the rigs have no eye bones
     float clampWeight = 0.5f;  // 0: no limit, 1: no turn at all, 0.5: up to 90 degrees each way
     Vec3 position{0, 0, 0};    // world point looked at
 };

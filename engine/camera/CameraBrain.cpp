@@ -40,7 +40,8 @@ struct CameraBrain::Blend {
         } else if (VirtualCamera* camera = from.Get()) {
             lastFrom = camera->state();
         }
-        if (VirtualCamera* camera = to.Get()) lastTo = camera->state();
+        if (VirtualCamera* camera = to.Get())
+            lastTo = camera->state();
         return CameraState::Blend(lastFrom, lastTo, Weight());
     }
 
@@ -52,7 +53,8 @@ struct CameraBrain::Blend {
 
     // Turns the deepest source into a still picture of where it is now.
     void FreezeDeepestSource() {
-        if (!nestedFrom) return;
+        if (!nestedFrom)
+            return;
         if (nestedFrom->nestedFrom) {
             nestedFrom->FreezeDeepestSource();
             return;
@@ -66,9 +68,12 @@ struct CameraBrain::Blend {
 float CameraBlendDefinition::Weight(float t) const {
     t = Mathf::Clamp01(t);
     switch (style) {
-        case CameraBlendStyle::Cut: return 1;
-        case CameraBlendStyle::EaseInOut: return t * t * (3 - 2 * t);
-        case CameraBlendStyle::Linear: return t;
+        case CameraBlendStyle::Cut:
+            return 1;
+        case CameraBlendStyle::EaseInOut:
+            return t * t * (3 - 2 * t);
+        case CameraBlendStyle::Linear:
+            return t;
     }
     return t;
 }
@@ -81,14 +86,19 @@ void CameraBrain::SetOutputCamera(Camera* camera) {
     _outputSet = camera != nullptr;
 }
 
-Camera* CameraBrain::outputCamera() const { return _outputSet ? _output.Get() : Camera::main(); }
+Camera* CameraBrain::outputCamera() const {
+    return _outputSet ? _output.Get() : Camera::main();
+}
 
 void CameraBrain::Add(VirtualCamera& camera) {
-    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end())
+        _cameras.push_back(&camera);
     Activate(camera);
 }
 
-void CameraBrain::Remove(VirtualCamera& camera) { std::erase(_cameras, &camera); }
+void CameraBrain::Remove(VirtualCamera& camera) {
+    std::erase(_cameras, &camera);
+}
 
 void CameraBrain::Activate(VirtualCamera& camera) {
     camera._activationId = _nextActivation++;
@@ -106,11 +116,17 @@ VirtualCamera* CameraBrain::TopCamera() const {
     return top;
 }
 
-VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return _live.Get(); }
+VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
+    return _live.Get();
+}
 
-bool CameraBrain::IsBlending() const { return _blend != nullptr; }
+bool CameraBrain::IsBlending() const {
+    return _blend != nullptr;
+}
 
-float CameraBrain::BlendWeight() const { return _blend ? _blend->Weight() : 1.0f; }
+float CameraBrain::BlendWeight() const {
+    return _blend ? _blend->Weight() : 1.0f;
+}
 
 bool CameraBrain::IsLive(const VirtualCamera& camera) const {
     return _live.Get() == &camera || (_blend && _blend->Uses(camera));
@@ -118,7 +134,8 @@ bool CameraBrain::IsLive(const VirtualCamera& camera) const {
 
 void CameraBrain::ChangeLiveCamera(VirtualCamera* incoming) {
     VirtualCamera* outgoing = _live.Get();
-    bool blends = incoming && outgoing && defaultBlend.style != CameraBlendStyle::Cut && defaultBlend.time > 0;
+    bool blends =
+        incoming && outgoing && defaultBlend.style != CameraBlendStyle::Cut && defaultBlend.time > 0;
     if (!blends) {
         _blend.reset();
         _live = Ref<VirtualCamera>(incoming);
@@ -135,7 +152,8 @@ void CameraBrain::ChangeLiveCamera(VirtualCamera* incoming) {
         }
         next->lastFrom = _blend->Evaluate();
         next->nestedFrom = std::move(_blend);
-        if (next->Depth() > kMaxBlendDepth) next->FreezeDeepestSource();
+        if (next->Depth() > kMaxBlendDepth)
+            next->FreezeDeepestSource();
     } else {
         next->from = Ref<VirtualCamera>(outgoing);
         next->lastFrom = outgoing->state();
@@ -151,19 +169,23 @@ void CameraBrain::AfterLateUpdate() {
     float deltaTime = ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
 
     for (VirtualCamera* camera : _cameras) {
-        if (camera->priority != camera->_activationPriority) Activate(*camera);
+        if (camera->priority != camera->_activationPriority)
+            Activate(*camera);
     }
     // A camera's update may not enable or disable cameras; iterate a copy all the same.
     std::vector<VirtualCamera*> cameras = _cameras;
-    for (VirtualCamera* camera : cameras) camera->UpdateCameraState(deltaTime);
+    for (VirtualCamera* camera : cameras)
+        camera->UpdateCameraState(deltaTime);
 
     VirtualCamera* top = TopCamera();
-    if (top != _live.Get()) ChangeLiveCamera(top);
+    if (top != _live.Get())
+        ChangeLiveCamera(top);
 
     if (_blend) {
         _blend->timeInBlend += deltaTime;
         _state = _blend->Evaluate();
-        if (_blend->IsComplete()) _blend.reset();
+        if (_blend->IsComplete())
+            _blend.reset();
     } else if (VirtualCamera* live = _live.Get()) {
         _state = live->state();
     } else {

@@ -9,8 +9,8 @@ namespace engine {
 // camera, never turns it: the camera keeps the rotation its object has.
 class FramingTransposer {
 public:
-    float cameraDistance = 10;      // along the camera's forward, scene units
-    float xDamping = 1;             // seconds, per camera axis; 0 follows at once
+    float cameraDistance = 10;  // along the camera's forward, scene units
+    float xDamping = 1;         // seconds, per camera axis; 0 follows at once
     float yDamping = 1;
     float zDamping = 1;
     Vec3 trackedObjectOffset{0, 0, 0};  // added to the target's position, world axes

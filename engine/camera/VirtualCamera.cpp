@@ -7,7 +7,8 @@
 namespace engine {
 
 void VirtualCamera::MoveToTopOfPrioritySubqueue() {
-    if (auto* brain = world().FindSystem<CameraBrain>()) brain->Activate(*this);
+    if (auto* brain = world().FindSystem<CameraBrain>())
+        brain->Activate(*this);
 }
 
 bool VirtualCamera::IsLive() const {
@@ -41,7 +42,8 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* brain = world().FindSystem<CameraBrain>()) brain->Remove(*this);
+    if (auto* brain = world().FindSystem<CameraBrain>())
+        brain->Remove(*this);
 }
 
 }  // namespace engine

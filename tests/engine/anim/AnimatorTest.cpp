@@ -28,11 +28,16 @@ std::shared_ptr<AnimatorController> TestController() {
     };
     controller->AddState({"Left", 1, true, 1, turn(-90), {}, {}});
     controller->AddState({"Right", 1, true, 1, turn(90), {}, {}});
-    controller->AddState({"Spin", 1, true, 1,
-                          [](const MotionContext& context, SkeletonPose& pose) {
-                              pose.Rotate(0, 0, 360 * (context.normalizedTime - std::floor(context.normalizedTime)), 0);
-                          },
-                          {}, {}});
+    controller->AddState(
+        {"Spin",
+         1,
+         true,
+         1,
+         [](const MotionContext& context, SkeletonPose& pose) {
+             pose.Rotate(0, 0, 360 * (context.normalizedTime - std::floor(context.normalizedTime)), 0);
+         },
+         {},
+         {}});
     AnimatorState once{"Once", 1, false, 1, turn(0), {}, {}};
     controller->AddState(once);
     controller->AddTransition("Left", {"Right", {{"Go", ConditionMode::If, 0}}, false, 1, 0});
@@ -121,7 +126,8 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndZeroFreezesIt) {
         Start();
         animator->Play("Spin");
         animator->speed = test.speed;
-        for (int frame = 0; frame < 25; ++frame) animator->Evaluate(kFrame);
+        for (int frame = 0; frame < 25; ++frame)
+            animator->Evaluate(kFrame);
         EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, test.expectedTime, 1e-4f);
     }
     // Frozen, the state's pose is still put on the bones.
@@ -161,13 +167,15 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopAtTheirTime) {
     animator->onEvent.Add(animator, 0, [&](const AnimationEvent& event) { fired.push_back(event.function); });
 
     animator->Play("Loop");
-    for (int frame = 0; frame < 10; ++frame) animator->Evaluate(0.3f);  // 3 s: three loops
+    for (int frame = 0; frame < 10; ++frame)
+        animator->Evaluate(0.3f);  // 3 s: three loops
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "Half"), 3);
     EXPECT_EQ(std::count(fired.begin(), fired.end(), "Start"), 3);  // at entry, then at 1 and 2
 
     fired.clear();
     animator->Play("Single");
-    for (int frame = 0; frame < 10; ++frame) animator->Evaluate(0.3f);
+    for (int frame = 0; frame < 10; ++frame)
+        animator->Evaluate(0.3f);
     EXPECT_EQ(fired, std::vector<std::string>{"End"});
 }
 
@@ -179,9 +187,11 @@ TEST_F(AnimatorTest, CrossFadeBlendsThePosesOverItsDuration) {
     animator->SetTrigger("Go");
     animator->Evaluate(kFrame);  // the transition starts
     EXPECT_TRUE(animator->IsInTransition());
-    for (int frame = 0; frame < 5; ++frame) animator->Evaluate(kFrame);  // 0.1 s in: halfway
+    for (int frame = 0; frame < 5; ++frame)
+        animator->Evaluate(kFrame);  // 0.1 s in: halfway
     EXPECT_NEAR(BoneYaw(), 0, 0.5f);
-    for (int frame = 0; frame < 5; ++frame) animator->Evaluate(kFrame);
+    for (int frame = 0; frame < 5; ++frame)
+        animator->Evaluate(kFrame);
     EXPECT_FALSE(animator->IsInTransition());
     EXPECT_NEAR(Quaternion::EulerAngles(bone->localRotation()).y, 270, 1e-2f);
 }
@@ -224,7 +234,8 @@ TEST_F(AnimatorTest, FrameEvaluationFollowsTheUpdateModesClock) {
 TEST_F(AnimatorTest, UnknownOrMistypedParametersAreReportedOnceAndIgnored) {
     Start();
     int warnings = 0;
-    int sink = Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    int sink =
+        Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
     Log::SetStderrEnabled(false);
     for (int call = 0; call < 3; ++call) {
         animator->SetFloat("Missing", 1);

@@ -27,7 +27,8 @@ protected:
     }
 
     void Run(float seconds) {
-        for (float elapsed = 0; elapsed < seconds; elapsed += kFrame) animator->Evaluate(kFrame);
+        for (float elapsed = 0; elapsed < seconds; elapsed += kFrame)
+            animator->Evaluate(kFrame);
     }
     std::string State() const { return animator->GetCurrentAnimatorStateInfo().name; }
     Transform& Bone(HumanBone bone) const { return *rig->GetBone(HumanBoneName(bone)); }
@@ -45,10 +46,17 @@ TEST_F(CharacterRigTest, BuildsTheNamedBoneTreeStandingOnTheOrigin) {
         const char* parent;
     };
     const Case cases[] = {
-        {HumanBone::Hips, "Rig"},          {HumanBone::Spine, "Hips"},         {HumanBone::Head, "Spine"},
-        {HumanBone::UpperArmL, "Spine"},   {HumanBone::LowerArmL, "UpperArm.L"}, {HumanBone::UpperArmR, "Spine"},
-        {HumanBone::LowerArmR, "UpperArm.R"}, {HumanBone::UpperLegL, "Hips"},  {HumanBone::LowerLegL, "UpperLeg.L"},
-        {HumanBone::UpperLegR, "Hips"},    {HumanBone::LowerLegR, "UpperLeg.R"},
+        {HumanBone::Hips, "Rig"},
+        {HumanBone::Spine, "Hips"},
+        {HumanBone::Head, "Spine"},
+        {HumanBone::UpperArmL, "Spine"},
+        {HumanBone::LowerArmL, "UpperArm.L"},
+        {HumanBone::UpperArmR, "Spine"},
+        {HumanBone::LowerArmR, "UpperArm.R"},
+        {HumanBone::UpperLegL, "Hips"},
+        {HumanBone::LowerLegL, "UpperLeg.L"},
+        {HumanBone::UpperLegR, "Hips"},
+        {HumanBone::LowerLegR, "UpperLeg.R"},
     };
     ASSERT_EQ(rig->bones().size(), static_cast<std::size_t>(kHumanBoneCount));
     for (const Case& test : cases) {
@@ -87,16 +95,11 @@ TEST_F(CharacterRigTest, ParametersDriveTheCharacterStates) {
     };
     // Each step holds its values for half a second; the game sets them in this order.
     const Step steps[] = {
-        {0, 0, 0, "Idle"},
-        {1, 3, 0, "Run"},
-        {0.5f, 3, 0, "Run"},
-        {0, 3, 0, "Idle Pose 3"},
-        {0, 5, 0, "Idle Pose 5"},
-        {-1, 5, 4, "Twist Dancing"},
-        {-1, 5, 0, "Salsa Dancing"},
-        {-1, 5, -1, "Backpack Preview"},
-        {-1, 5, 6, "Wave Dancing"},
-        {0, 0, 6, "Idle"},
+        {0, 0, 0, "Idle"},           {1, 3, 0, "Run"},
+        {0.5f, 3, 0, "Run"},         {0, 3, 0, "Idle Pose 3"},
+        {0, 5, 0, "Idle Pose 5"},    {-1, 5, 4, "Twist Dancing"},
+        {-1, 5, 0, "Salsa Dancing"}, {-1, 5, -1, "Backpack Preview"},
+        {-1, 5, 6, "Wave Dancing"},  {0, 0, 6, "Idle"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.expected);
@@ -157,7 +160,8 @@ TEST_F(CharacterRigTest, EveryDanceMovesAndNoTwoDancesLookAlike) {
         for (int other = dance + 1; other < CharacterMotions::kDanceCount; ++other) {
             float difference = 0;
             for (float moment : moments) {
-                difference += PoseDistance(DancePose(*animator, dance, moment), DancePose(*animator, other, moment));
+                difference +=
+                    PoseDistance(DancePose(*animator, dance, moment), DancePose(*animator, other, moment));
             }
             EXPECT_GT(difference, 400) << "too close to " << CharacterMotions::DanceStateName(other);
         }
@@ -172,9 +176,11 @@ TEST_F(CharacterRigTest, RunStrideGrowsWithSpeed) {
         float widest = 0;
         for (float moment = 0; moment < 1; moment += 0.05f) {
             SkeletonPose pose(kHumanBoneCount);
-            CharacterMotions::Run(MotionContext{*animator, moment, moment * CharacterMotions::kRunLength}, pose);
-            widest = std::max(widest, Quaternion::Angle(pose[static_cast<int>(HumanBone::UpperLegR)].rotation,
-                                                        pose[static_cast<int>(HumanBone::UpperLegL)].rotation));
+            CharacterMotions::Run(MotionContext{*animator, moment, moment * CharacterMotions::kRunLength},
+                                  pose);
+            widest =
+                std::max(widest, Quaternion::Angle(pose[static_cast<int>(HumanBone::UpperLegR)].rotation,
+                                                   pose[static_cast<int>(HumanBone::UpperLegL)].rotation));
         }
         EXPECT_GT(widest, previous);
         previous = widest;
@@ -188,8 +194,8 @@ TEST_F(CharacterRigTest, RestoringThePoseUndoesAnimation) {
     Run(0.7f);
     SkeletonPose animated(kHumanBoneCount);
     for (std::size_t bone = 0; bone < rig->bones().size(); ++bone) {
-        animated[bone].rotation = glm::inverse(rig->bones()[bone].restRotation) *
-                                  rig->bones()[bone].transform->localRotation();
+        animated[bone].rotation =
+            glm::inverse(rig->bones()[bone].restRotation) * rig->bones()[bone].transform->localRotation();
     }
     ASSERT_GT(LargestTurn(animated), 20);
     rig->RestorePose();
@@ -225,8 +231,9 @@ TEST_F(CharacterRigTest, LookAtTurnsTheHeadTowardsTheTargetWithinTheClamp) {
     // Weights are set anew every pass: a pass without a listener looks straight ahead again.
     animator->onAnimatorIK.RemoveAll();
     Run(kFrame);
-    EXPECT_NEAR(std::atan2(Bone(HumanBone::Head).forward().x, Bone(HumanBone::Head).forward().z) * Mathf::Rad2Deg,
-                0, 8);
+    EXPECT_NEAR(
+        std::atan2(Bone(HumanBone::Head).forward().x, Bone(HumanBone::Head).forward().z) * Mathf::Rad2Deg, 0,
+        8);
 }
 
 TEST_F(CharacterRigTest, PreviewFigureKeepsDancingWhateverItsParameters) {

@@ -33,7 +33,8 @@ protected:
     }
 
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) world.StepFrame(kFrame);
+        for (int frame = 0; frame < count; ++frame)
+            world.StepFrame(kFrame);
     }
     float OutputX() const { return output->transform().position().x; }
 

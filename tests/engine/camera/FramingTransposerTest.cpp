@@ -51,7 +51,8 @@ TEST(FramingTransposerTest, FollowingCameraMovesWithItsTargetAndKeepsItsRotation
     EXPECT_NEAR(Vector3::Distance(object->transform().position(), expected), 0, 1e-4f);
 
     player->transform().SetPosition(Vec3(0, 0, 4));
-    for (int frame = 0; frame < 150; ++frame) world.StepFrame(0.02);
+    for (int frame = 0; frame < 150; ++frame)
+        world.StepFrame(0.02);
     expected = player->transform().position() - view * Vector3::forward * 15.0f;
     EXPECT_NEAR(Vector3::Distance(object->transform().position(), expected), 0, 1e-3f);
     EXPECT_TRUE(Quaternion::Equal(object->transform().rotation(), view));
