@@ -33,8 +33,8 @@ public:
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     // A ray from the camera through the viewport point (0..1 from the bottom-left).
     struct ViewRay {
-        Vec3 origin;
-        Vec3 direction;  // unit
+        Vec3 origin{0};
+        Vec3 direction{0};  // unit
     };
     ViewRay ViewportPointToRay(const Vec2& viewport) const;
 

@@ -53,7 +53,7 @@ struct CanvasText {
     float outlineWidth = 0;
     Color outlineColor;
     bool shadow = false;
-    Vec2 shadowOffset;
+    Vec2 shadowOffset{0};
     Color shadowColor;
 };
 

@@ -56,7 +56,7 @@ struct SpriteDraw {
 
 // A blob shadow on the XZ plane.
 struct ShadowDraw {
-    Vec3 center;
+    Vec3 center{0};
     float radius = 0.5f;
     float opacity = 0.35f;
 };

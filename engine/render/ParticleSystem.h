@@ -52,8 +52,8 @@ struct ParticleSettings {
 
 // One live particle (in world space, or in the object's space when not worldSpace).
 struct Particle {
-    Vec3 position;
-    Vec3 velocity;
+    Vec3 position{0};
+    Vec3 velocity{0};
     Color startColor;
     Color color;         // current, with fade
     float age = 0;

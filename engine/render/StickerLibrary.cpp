@@ -29,7 +29,7 @@ const std::vector<StickerInfo>& StickerLibrary::Catalog() {
         {"pineapple", "\U0001F34D", S::Hexagon, Rgb(250, 180, 30)},
         {"carrot", "\U0001F955", S::Arrow, Rgb(255, 130, 20)},
         {"dog", "\U0001F436", S::Square, Rgb(190, 130, 70)},
-        {"cat", "\U0001F431", S::Hexagon, Rgb(255, 150, 40)},
+        {"cat", "\U0001F431", S::Hexagon, Rgb(110, 120, 230)},
         {"frog", "\U0001F438", S::Circle, Rgb(90, 200, 70)},
         {"pig", "\U0001F437", S::Heart, Rgb(255, 150, 190)},
         {"monkey", "\U0001F435", S::Circle, Rgb(150, 100, 60)},

@@ -36,7 +36,7 @@ struct TextStyle {
 // baseline, relative to the block's rectangle.
 struct TextRun {
     std::string text;  // UTF-8, no line breaks
-    Vec2 origin;
+    Vec2 origin{0};
     float width = 0;
     float fontSize = 0;
     bool bold = false;
@@ -47,7 +47,7 @@ struct TextRun {
 // A laid-out text block: runs in drawing order and the size of the ink box.
 struct TextBlock {
     std::vector<TextRun> runs;
-    Vec2 size;     // width of the longest line, height of all lines
+    Vec2 size{0};  // width of the longest line, height of all lines
     int lines = 0;
 };
 
