@@ -60,4 +60,12 @@ void SynthFilter::Apply(SynthBuffer& buffer) {
     for (float& sample : buffer.samples()) sample = Process(sample);
 }
 
+void SynthFilter::Retune(const SynthFilter& design) {
+    _b0 = design._b0;
+    _b1 = design._b1;
+    _b2 = design._b2;
+    _a1 = design._a1;
+    _a2 = design._a2;
+}
+
 }  // namespace engine

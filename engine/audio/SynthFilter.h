@@ -20,6 +20,9 @@ public:
     float Process(float sample);
     // Filters the buffer in place from a clean state.
     void Apply(SynthBuffer& buffer);
+    // Takes design's response and keeps this filter's state, for a filter
+    // that sweeps while it runs (retune every few samples).
+    void Retune(const SynthFilter& design);
 
 private:
     SynthFilter(double b0, double b1, double b2, double a1, double a2);

@@ -1,0 +1,173 @@
+#include "game/audio/AudioAssistant.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/audio/SoundBank.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundConfig.h"
+
+namespace game {
+
+namespace {
+
+// The saved switch; the default setting while no game manager exists.
+bool SoundOn() {
+    const GameManager* manager = Singleton<GameManager>::Existing();
+    return (manager ? manager->data.setting.sound : SettingData{}.sound) != 0;
+}
+
+}  // namespace
+
+engine::AudioClipPtr AudioAssistant::ClipNamed(const AudioClipId& id) {
+    engine::AudioClipPtr clip = SoundBank::Shared().Find(id);
+    static std::set<AudioClipId> reported;
+    if (!clip && reported.insert(id).second) engine::Log::Warning("AudioAssistant: no sound is named \"" + id + "\"");
+    return clip;
+}
+
+void AudioAssistant::Awake() {
+    InitConstant();
+    if (instance.Get() != this) return;
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) {
+        hub->OnUpdateSetting.Add(this, &AudioAssistant::UpdateSoundSetting);
+    }
+    // Until the first settings signal, a player with sound off must not hear a thing.
+    UpdateSoundSetting();
+}
+
+void AudioAssistant::InitConstant() {
+    if (instance && instance.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    Singleton<AudioAssistant>::Awake();
+    if (!music) {
+        music = gameObject().AddComponent<engine::AudioSource>();
+        music->loop = true;
+    }
+    if (!sfx) sfx = gameObject().AddComponent<engine::AudioSource>();
+    ConfigManager* config = Singleton<ConfigManager>::Instance();
+    soundCfg = config ? &config->audioCfg : nullptr;
+    StartRoutine(ClearMixBuffer());
+}
+
+void AudioAssistant::OnDestroy() {
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Existing()) {
+        hub->OnUpdateSetting.Remove(this, &AudioAssistant::UpdateSoundSetting);
+    }
+}
+
+engine::Routine AudioAssistant::ClearMixBuffer() {
+    float counter = 0;
+    while (true) {
+        if (counter >= mixBufferClearDelay) {
+            mixBuffer.clear();
+            counter = 0;
+        }
+        counter += timeUnScaleDentaTime;
+        co_await engine::NextFrame{};
+    }
+}
+
+void AudioAssistant::Shot(TypeSound typeSound) {
+    if (typeSound == TypeSound::None) return;
+    if (std::find(mixBuffer.begin(), mixBuffer.end(), typeSound) != mixBuffer.end()) return;
+    mixBuffer.push_back(typeSound);
+    AudioAssistant* player = instance.Get();
+    if (!player || !player->sfx || !player->soundCfg) return;
+    const AudioClipId* id = player->soundCfg->GetAudio(typeSound);
+    if (!id) return;
+    if (engine::AudioClipPtr clip = ClipNamed(*id)) player->sfx->PlayOneShot(clip);
+}
+
+void AudioAssistant::ShotRandom(std::span<const TypeSound> typeSounds) {
+    if (typeSounds.empty()) return;
+    Shot(typeSounds[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(typeSounds.size())))]);
+}
+
+void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float delayStartFadeOut) {
+    if (trackName.empty()) return;
+    currentTrack = trackName;
+    if (!soundCfg) return;
+    std::vector<const Bgm*> tracks;
+    for (const Bgm& bgm : soundCfg->listBgm) {
+        if (bgm.name == trackName) tracks.push_back(&bgm);
+    }
+    if (tracks.empty()) {
+        engine::Log::Warning("AudioAssistant: no music track is named \"" + trackName + "\"");
+        return;
+    }
+    const Bgm* chosen = tracks[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(tracks.size())))];
+    engine::AudioClipPtr target = ClipNamed(chosen->track);
+    if (!target || instance.Get() != this) return;
+    // Two fades at once would fight over the volume.
+    if (_crossFade) StopRoutine(_crossFade);
+    _crossFade = StartRoutine(CrossFade(std::move(target), delay, delayStartFadeOut));
+}
+
+engine::Routine AudioAssistant::CrossFade(engine::AudioClipPtr target, float delay, float delayStartFadeOut) {
+    float countdown = delay;
+    if (music && music->clip()) {
+        while (countdown > 0) {
+            music->SetVolume(countdown * musicVolume());
+            countdown -= timeUnScaleDentaTime;
+            co_await engine::NextFrame{};
+            if (!music) co_return;
+        }
+    }
+    if (!music) co_return;
+    music->SetClip(target);
+    co_await engine::WaitForSeconds{delayStartFadeOut};
+    if (!music) co_return;
+    countdown = 0;
+    if (!music->isPlaying()) music->Play();
+    while (delay > countdown) {
+        music->SetVolume(countdown * musicVolume());
+        countdown += timeUnScaleDentaTime;
+        co_await engine::NextFrame{};
+        if (!music) co_return;
+    }
+    music->SetVolume(musicVolume());
+}
+
+void AudioAssistant::PlayRandomMusic() {
+    if (!soundCfg || soundCfg->listBgm.empty()) return;
+    const auto& tracks = soundCfg->listBgm;
+    const Bgm& chosen = tracks[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(tracks.size())))];
+    PlayMusic(chosen.name, 0.3f, 0);
+}
+
+void AudioAssistant::FadeOutMusic() {
+    if (music) music->SetVolume(std::min(0.1f, musicVolume()));
+}
+
+void AudioAssistant::FadeInMusic() {
+    if (music) music->SetVolume(musicVolume());
+}
+
+void AudioAssistant::Pause() {
+    if (music) music->Pause();
+}
+
+void AudioAssistant::PlayAgain() {
+    if (music) music->UnPause();
+}
+
+float AudioAssistant::musicVolume() const { return SoundOn() && soundCfg ? soundCfg->volumeBgm : 0.0f; }
+
+void AudioAssistant::UpdateSoundSetting() {
+    const bool on = SoundOn() && soundCfg;
+    if (sfx) sfx->SetVolume(on ? soundCfg->volumeSfx : 0.0f);
+    if (music) music->SetVolume(on ? soundCfg->volumeBgm : 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/ConfigTypes.h"
+#include "game/core/Singleton.h"
+#include "game/core/TypeSound.h"
+
+namespace game {
+
+class SoundConfig;
+
+// The game's one audio player: a music source and an effects source on its
+// own object, kept across scene loads. Effects are asked for by TypeSound;
+// the mix buffer keeps one effect from starting twice within three frames, so
+// a burst of identical events sounds like one. Music is chosen by track name
+// and changed with a cross-fade. Volumes follow the player's sound setting.
+//
+// The first player to wake becomes instance; a later one destroys its own
+// object. Clips are the synthesised ones of SoundBank, named by SoundConfig.
+class AudioAssistant : public Singleton<AudioAssistant> {
+public:
+    static inline engine::Ref<AudioAssistant> instance;
+    engine::Ref<engine::AudioSource> music;
+    engine::Ref<engine::AudioSource> sfx;
+    SoundConfig* soundCfg = nullptr;  // ConfigManager's audio data, not owned
+    // Effects started since the buffer was last emptied (process-wide).
+    static inline std::vector<TypeSound> mixBuffer = [] {
+        std::vector<TypeSound> buffer;
+        buffer.reserve(32);
+        return buffer;
+    }();
+    static inline float mixBufferClearDelay = 0.05f;
+    // What the audio routines advance by each frame, whatever the frame's length.
+    static inline float timeUnScaleDentaTime = 0.02f;
+    std::string currentTrack;
+
+    // Plays the effect once over whatever plays. None, or an effect already
+    // in the mix buffer: nothing. Otherwise the effect joins the buffer (also
+    // when no player exists yet) and plays when a player with a clip for it
+    // exists.
+    static void Shot(TypeSound typeSound);
+    // Shot of a uniformly chosen element; nothing for an empty list.
+    static void ShotRandom(std::span<const TypeSound> typeSounds);
+
+    // Changes the music to a track of that name (a random one of several),
+    // fading the current music out over delay seconds, waiting
+    // delayStartFadeOut game seconds, then fading the new one in over delay.
+    // An empty name changes nothing; an unknown one is logged and ignored.
+    // A newer request cuts a fade still under way short.
+    void PlayMusic(const std::string& trackName, float delay, float delayStartFadeOut);
+    // PlayMusic of a random track with delay 0.3 and no wait.
+    void PlayRandomMusic();
+    // Music down to 0.1 (never above what the sound setting allows).
+    void FadeOutMusic();
+    // Music back to musicVolume.
+    void FadeInMusic();
+    // Pauses / resumes the music.
+    void Pause();
+    void PlayAgain();
+    // volumeBgm when the sound setting is on, else 0.
+    float musicVolume() const;
+    // Applies the sound setting to both sources: 0 when off, else volumeSfx
+    // and volumeBgm. Runs on every settings change.
+    void UpdateSoundSetting();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void InitConstant();
+    // Empties the mix buffer every mixBufferClearDelay / timeUnScaleDentaTime frames.
+    engine::Routine ClearMixBuffer();
+    engine::Routine CrossFade(engine::AudioClipPtr target, float delay, float delayStartFadeOut);
+    // The synthesised clip named id; null (logged once per name) when there is none.
+    static engine::AudioClipPtr ClipNamed(const AudioClipId& id);
+
+    engine::RoutineHandle _crossFade;
+};
+
+}  // namespace game

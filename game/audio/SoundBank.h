@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game {
+
+// Every sound the game ships, by the name configuration uses for it: the
+// effects under their TypeSound names ("Punch1") and the music "Background".
+// All are synthesised the first time the bank is asked for (a fraction of a
+// second), then shared for the run.
+class SoundBank {
+public:
+    static const SoundBank& Shared();
+
+    // The clip of that name, or null.
+    engine::AudioClipPtr Find(std::string_view name) const;
+    const std::map<std::string, engine::AudioClipPtr, std::less<>>& clips() const { return _clips; }
+
+private:
+    SoundBank();
+
+    std::map<std::string, engine::AudioClipPtr, std::less<>> _clips;
+};
+
+}  // namespace game
