@@ -27,7 +27,7 @@ namespace game::testing {
 // A calendar clock the test moves by hand, in a +07:00 zone.
 class TestDeviceClock final : public engine::DeviceClock {
 public:
-    std::int64_t now = 1797736867;  // 2026-12-20T02:41:07Z
+    std::int64_t now = 1797734467;  // 2026-12-20T02:41:07Z
     int offset = 7 * 3600;
     std::int64_t UnixSeconds() const override { return now; }
     int UtcOffsetSeconds(std::int64_t) const override { return offset; }
@@ -102,6 +102,23 @@ struct LinkRecorder {
     }
 };
 
+// A folder under the system's temporary directory, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& label) {
+        path = std::filesystem::temp_directory_path() /
+               ("knock-" + label + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::filesystem::path path;
+};
+
 // A fresh world, host and link set for every test; the shipped content
 // installed; the singletons' quit flags down.
 class CoreTest : public ::testing::Test {
@@ -120,6 +137,7 @@ protected:
             EXPECT_FALSE(error) << error->Message();
         }
         world = std::make_unique<engine::World>();
+        world->application().persistentDataPath = dataFolder.path.string();
         for (auto [index, name] : {std::pair{0, "Splash"}, {1, "Gameplay"}, {2, "ColorRace"}, {3, "Challenge"}}) {
             world->scenes().Register(index, name, [](engine::World&) {});
         }
@@ -148,24 +166,8 @@ protected:
 
     TestDeviceClock deviceClock;
     LogCapture logs;
+    TempFolder dataFolder{"data"};
     std::unique_ptr<engine::World> world;
-};
-
-// A folder under the system's temporary directory, removed afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& label) {
-        path = std::filesystem::temp_directory_path() /
-               ("knock-" + label + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::filesystem::path path;
 };
 
 }  // namespace game::testing
