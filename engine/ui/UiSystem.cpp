@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -98,9 +99,15 @@ Vec2 UiSystem::CanvasToWorld(Vec2 canvasPoint) const { return {canvasPoint.x, ca
 
 Vec2 UiSystem::WorldToCanvas(Vec2 worldPoint) const { return {worldPoint.x, canvasSize().y - worldPoint.y}; }
 
+Canvas2D* UiSystem::canvas2D() const {
+    if (_canvas2D) return _canvas2D;
+    RenderSystem* render = _world.FindSystem<RenderSystem>();
+    return render ? &render->canvas() : nullptr;
+}
+
 const TextMetrics& UiSystem::textMetrics() const {
     if (_metrics) return *_metrics;
-    if (_canvas2D) return _canvas2D->textMetrics();
+    if (Canvas2D* canvas = canvas2D()) return canvas->textMetrics();
     return EstimatedTextMetrics::Shared();
 }
 
@@ -331,7 +338,7 @@ void UiSystem::PollInput() {
         if (InputSystem* input = _world.FindSystem<InputSystem>()) ConnectInput(*input);
         if (!_input) return;
     }
-    SetScreenSize(_input->screenSize());
+    if (!canvas2D()) SetScreenSize(_input->screenSize());
     Vec2 point = _input->pointerReferencePosition();
     if (_input->GetPointerDown()) {
         PointerDown(point);
@@ -377,6 +384,8 @@ void UiSystem::SubmitKey(EditKey key) {
 
 void UiSystem::AfterUpdate() {
     if (InputField* field = _focused.Get(); field && !field->isActiveAndEnabled()) Focus(nullptr);
+    // The drawable's size is the truth where something draws; the input's otherwise.
+    if (Canvas2D* canvas = canvas2D()) SetScreenSize(canvas->pixelSize());
     PollInput();
     UpdateLayout();
     auto pending = std::move(_pending);
@@ -387,18 +396,19 @@ void UiSystem::AfterUpdate() {
 void UiSystem::AfterLateUpdate() { UpdateLayout(); }
 
 void UiSystem::Render() {
-    if (!_canvas2D) return;
-    UiPaint paint{*_canvas2D, canvasSize().y};
+    Canvas2D* target = canvas2D();
+    if (!target) return;
+    UiPaint paint{*target, canvasSize().y};
     for (Canvas* canvas : SortedRootCanvases()) {
         if (!canvas->isActiveAndEnabled()) continue;
-        _canvas2D->SetLayer(canvas->layer);
+        target->SetLayer(canvas->layer);
         auto draw = [&](Graphic& graphic, const WalkState& state) {
             if (state.alpha <= 0) return;
-            if (state.clipped) _canvas2D->PushClipRect(paint.ToCanvas(state.clip));
-            _canvas2D->PushAlpha(state.alpha);
+            if (state.clipped) target->PushClipRect(paint.ToCanvas(state.clip));
+            target->PushAlpha(state.alpha);
             graphic.Draw(paint);
-            _canvas2D->PopAlpha();
-            if (state.clipped) _canvas2D->PopClipRect();
+            target->PopAlpha();
+            if (state.clipped) target->PopClipRect();
         };
         WalkGraphics(canvas->transform(), WalkState{}, draw);
     }

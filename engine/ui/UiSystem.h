@@ -65,9 +65,10 @@ public:
     Vec2 WorldToCanvas(Vec2 worldPoint) const;
 
     // --- drawing ------------------------------------------------------------
-    // The Canvas2D the render system draws (not owned; null draws nothing).
+    // The Canvas2D to draw into (not owned). Unset: the world's render
+    // system's canvas, when there is one; otherwise nothing is drawn.
     void SetCanvas(Canvas2D* canvas) { _canvas2D = canvas; }
-    Canvas2D* canvas2D() const { return _canvas2D; }
+    Canvas2D* canvas2D() const;
     // Metrics for text layout and measuring (not owned; null: the canvas's, else the estimate).
     void SetTextMetrics(const TextMetrics* metrics) { _metrics = metrics; }
     const TextMetrics& textMetrics() const;
