@@ -186,6 +186,24 @@ TEST_F(MusicTest, ANewRequestTakesOverAFadeUnderWay) {
     EXPECT_FLOAT_EQ(player->music->volume(), 0.5f);
 }
 
+TEST_F(MusicTest, TheMusicPlaysOnAcrossASceneLoad) {
+    world->scenes().Register(0, "Splash", [](engine::World&) {});
+    world->scenes().Register(1, "Gameplay", [](engine::World& scene) { scene.CreateGameObject("arena"); });
+    AudioAssistant* player = CreatePlayer();
+    player->PlayMusic("Background", 0.1f, 0);
+    Frames(20);
+    world->scenes().LoadScene(1);
+    Frames(2);
+    ASSERT_NE(world->Find("arena"), nullptr);
+    EXPECT_EQ(AudioAssistant::instance.Get(), player);
+    EXPECT_TRUE(player->music->isPlaying());
+    EXPECT_EQ(sound->CountPlayed("Background"), 1);
+    AudioAssistant::Shot(TypeSound::Tick);  // the buffer routine lives on too
+    Frames(3);
+    AudioAssistant::Shot(TypeSound::Tick);
+    EXPECT_EQ(sound->CountPlayed("Tick"), 2);
+}
+
 TEST_F(MusicTest, PauseHoldsTheMusicAndPlayAgainGoesOn) {
     AudioAssistant* player = CreatePlayer();
     player->PlayMusic("Background", 0.1f, 0);
