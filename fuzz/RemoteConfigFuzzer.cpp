@@ -60,11 +60,11 @@ void CheckFieldsInRange(const game::RemoteConfigManager& manager) {
     Require(std::isfinite(manager.minValueRevenue) && manager.minValueRevenue >= 0);
     Require(std::isfinite(manager.idleInterAdsShowInterval) && manager.idleInterAdsShowInterval >= 0);
     Require(std::isfinite(manager.interAdsShowInterval) && manager.interAdsShowInterval >= 0);
-    const auto tiers = manager.WholeValue(game::RemoteConfigManager::kWaterfallTierCount);
+    const auto tiers = manager.ValueOf<int>(game::RemoteConfigManager::kWaterfallTierCount);
     Require(tiers && *tiers >= 1 && *tiers <= game::RemoteConfigManager::kMaxWaterfallTierCount);
-    const auto cooldown = manager.NumberValue(game::RemoteConfigManager::kInterAdsCooldown);
+    const auto cooldown = manager.ValueOf<float>(game::RemoteConfigManager::kInterAdsCooldown);
     Require(cooldown && std::isfinite(*cooldown) && *cooldown >= 0);
-    Require(manager.ListValue(game::RemoteConfigManager::kAdmobBannerIds).has_value());
+    Require(manager.ValueOf<std::vector<std::string>>(game::RemoteConfigManager::kAdmobBannerIds).has_value());
 }
 
 }  // namespace

@@ -237,33 +237,19 @@ void RemoteConfigManager::ReportFetchStatus(engine::RemoteConfigService& service
     }
 }
 
-std::optional<bool> RemoteConfigManager::SwitchValue(std::string_view key) const {
+template <typename T>
+std::optional<T> RemoteConfigManager::ValueOf(std::string_view key) const {
     const Slot* slot = Find(key);
     if (!slot) return std::nullopt;
     const Value value = Current(*slot);
-    return std::holds_alternative<bool>(value) ? std::optional<bool>(std::get<bool>(value)) : std::nullopt;
+    if (!std::holds_alternative<T>(value)) return std::nullopt;
+    return std::get<T>(value);
 }
 
-std::optional<int> RemoteConfigManager::WholeValue(std::string_view key) const {
-    const Slot* slot = Find(key);
-    if (!slot) return std::nullopt;
-    const Value value = Current(*slot);
-    return std::holds_alternative<int>(value) ? std::optional<int>(std::get<int>(value)) : std::nullopt;
-}
-
-std::optional<float> RemoteConfigManager::NumberValue(std::string_view key) const {
-    const Slot* slot = Find(key);
-    if (!slot) return std::nullopt;
-    const Value value = Current(*slot);
-    return std::holds_alternative<float>(value) ? std::optional<float>(std::get<float>(value)) : std::nullopt;
-}
-
-std::optional<std::vector<std::string>> RemoteConfigManager::ListValue(std::string_view key) const {
-    const Slot* slot = Find(key);
-    if (!slot) return std::nullopt;
-    const Value value = Current(*slot);
-    if (!std::holds_alternative<std::vector<std::string>>(value)) return std::nullopt;
-    return std::get<std::vector<std::string>>(value);
-}
+template std::optional<bool> RemoteConfigManager::ValueOf<bool>(std::string_view) const;
+template std::optional<int> RemoteConfigManager::ValueOf<int>(std::string_view) const;
+template std::optional<float> RemoteConfigManager::ValueOf<float>(std::string_view) const;
+template std::optional<std::vector<std::string>> RemoteConfigManager::ValueOf<std::vector<std::string>>(
+    std::string_view) const;
 
 }  // namespace game

@@ -28,7 +28,7 @@ namespace game {
 // Fields that live in other parts (the app-open switches, the consent
 // switch, the interstitial cooldown, the banner ids) are reached through
 // Bind: their owner binds them when it wakes, before the service start-up
-// completes. An unbound key is kept by this manager (see the *Value readers).
+// completes. An unbound key is kept by this manager (see ValueOf).
 class RemoteConfigManager : public Singleton<RemoteConfigManager> {
 public:
     // Remote keys, in the order their defaults are registered.
@@ -87,12 +87,11 @@ public:
 
     bool fetchCompleted() const { return _fetcheCompleted; }
 
-    // The value in force for a key, whether bound or kept here. Empty for an
-    // unknown key or one of another type.
-    std::optional<bool> SwitchValue(std::string_view key) const;
-    std::optional<int> WholeValue(std::string_view key) const;
-    std::optional<float> NumberValue(std::string_view key) const;
-    std::optional<std::vector<std::string>> ListValue(std::string_view key) const;
+    // The value in force for a key, whether bound or kept here: T is bool,
+    // int, float or std::vector<std::string>. Empty for an unknown key or one
+    // of another type.
+    template <typename T>
+    std::optional<T> ValueOf(std::string_view key) const;
 
     // The defaults StartAsync registers, in order.
     engine::RemoteConfigService::Defaults Defaults() const;

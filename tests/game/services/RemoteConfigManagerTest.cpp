@@ -130,12 +130,12 @@ TEST_F(RemoteConfigManagerTest, UnboundKeysAreKeptByTheManager) {
     }());
     remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
     FetchAll();
-    EXPECT_EQ(remote->SwitchValue("AppOpenAds"), false);
-    EXPECT_EQ(remote->WholeValue("WaterfallTierCount"), 5);
-    EXPECT_EQ(remote->NumberValue("InterAdsCooldown"), 30.0f);
-    EXPECT_EQ(remote->ListValue("AdmobBannerIds"), std::vector<std::string>{});
-    EXPECT_EQ(remote->SwitchValue("WaterfallTierCount"), std::nullopt);
-    EXPECT_EQ(remote->SwitchValue("NoSuchKey"), std::nullopt);
+    EXPECT_EQ(remote->ValueOf<bool>("AppOpenAds"), false);
+    EXPECT_EQ(remote->ValueOf<int>("WaterfallTierCount"), 5);
+    EXPECT_EQ(remote->ValueOf<float>("InterAdsCooldown"), 30.0f);
+    EXPECT_EQ(remote->ValueOf<std::vector<std::string>>("AdmobBannerIds"), std::vector<std::string>{});
+    EXPECT_EQ(remote->ValueOf<bool>("WaterfallTierCount"), std::nullopt);
+    EXPECT_EQ(remote->ValueOf<bool>("NoSuchKey"), std::nullopt);
 }
 
 TEST_F(RemoteConfigManagerTest, BindRefusesUnknownKeysAndFieldsOfTheWrongType) {
@@ -156,7 +156,7 @@ TEST_F(RemoteConfigManagerTest, ABindingLapsesWithItsOwner) {
     RunFrames(1);
     FetchAll();
     EXPECT_EQ(cooldown, 30.0f);
-    EXPECT_EQ(remote->NumberValue("InterAdsCooldown"), 10.0f);
+    EXPECT_EQ(remote->ValueOf<float>("InterAdsCooldown"), 10.0f);
 }
 
 // Values of the wrong type or out of sense: refused with a warning, the previous value kept.
