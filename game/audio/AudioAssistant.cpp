@@ -55,6 +55,8 @@ void AudioAssistant::InitConstant() {
         music->loop = true;
     }
     if (!sfx) sfx = gameObject().AddComponent<engine::AudioSource>();
+    // Synthesise every clip now, at start-up, rather than on the first sound of play.
+    SoundBank::Shared();
     ConfigManager* config = Singleton<ConfigManager>::Instance();
     soundCfg = config ? &config->audioCfg : nullptr;
     StartRoutine(ClearMixBuffer());
