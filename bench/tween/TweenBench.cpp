@@ -22,7 +22,8 @@ void BM_Advance10kMoves(benchmark::State& state) {
             .SetLoops(-1, LoopType::Yoyo);
     }
     tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
-    for (auto _ : state) tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
+    for (auto _ : state)
+        tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
     state.counters["tweens"] = tweens.ActiveCount();
 }
 BENCHMARK(BM_Advance10kMoves)->Unit(benchmark::kMicrosecond);
@@ -35,12 +36,15 @@ void BM_Advance10kValuesWithCallbacks(benchmark::State& state) {
     int updates = 0;
     for (int index = 0; index < TweenCount; ++index) {
         float* slot = &values[index];
-        tweens.To(nullptr, [slot] { return *slot; }, [slot](float v) { *slot = v; }, 1.0f, 2.0f)
+        tweens
+            .To(
+                nullptr, [slot] { return *slot; }, [slot](float v) { *slot = v; }, 1.0f, 2.0f)
             .SetLoops(-1, LoopType::Yoyo)
             .OnUpdate([&updates] { ++updates; });
     }
     tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
-    for (auto _ : state) tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
+    for (auto _ : state)
+        tweens.Update(UpdateType::Normal, 1 / 60.0f, 1 / 60.0f);
     benchmark::DoNotOptimize(updates);
 }
 BENCHMARK(BM_Advance10kValuesWithCallbacks)->Unit(benchmark::kMicrosecond);
@@ -53,7 +57,8 @@ void BM_Frame10kMoves(benchmark::State& state) {
         Tween::Move(node, {1, 2, 3}, 2.0f).SetLoops(-1, LoopType::Yoyo);
     }
     world.StepFrame();
-    for (auto _ : state) world.StepFrame();
+    for (auto _ : state)
+        world.StepFrame();
 }
 BENCHMARK(BM_Frame10kMoves)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierThan(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 }  // namespace
 
@@ -15,25 +17,32 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(key
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}});
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}});
     return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}, Keyframe{timeEnd, valueEnd, 0, 0}});
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}});
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}});
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe{timeStart, valueStart, slope, slope}, Keyframe{timeEnd, valueEnd, slope, slope}});
+    return AnimationCurve(
+        {Keyframe{timeStart, valueStart, slope, slope}, Keyframe{timeEnd, valueEnd, slope, slope}});
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0;
-    if (!(time > _keys.front().time)) return _keys.front().value;
-    if (time >= _keys.back().time) return _keys.back().value;
+    if (_keys.empty())
+        return 0;
+    if (!(time > _keys.front().time))
+        return _keys.front().value;
+    if (time >= _keys.back().time)
+        return _keys.back().value;
     const auto next = std::upper_bound(_keys.begin(), _keys.end(), Keyframe{time, 0, 0, 0}, EarlierThan);
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent))
+        return a.value;
     const float s = (time - a.time) / span;
     const float s2 = s * s;
     const float s3 = s2 * s;

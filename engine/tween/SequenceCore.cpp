@@ -28,7 +28,8 @@ Outcome PlaceNested(TweenCore& child, float at, bool backwards, GotoMode mode) {
         } else {
             toLoops = static_cast<int>(cycles);
             toPosition = std::fmod(at, child.duration);
-            if (toPosition >= child.duration) toPosition = 0;
+            if (toPosition >= child.duration)
+                toPosition = 0;
         }
     }
     return child.GoTo(toPosition, toLoops, mode);
@@ -39,16 +40,19 @@ Outcome PlaceNested(TweenCore& child, float at, bool backwards, GotoMode mode) {
 SequenceCore::SequenceCore(TweenManager& owner) : TweenCore(owner, true) {}
 
 bool SequenceCore::CanBuild() const {
-    if (!active) return false;
+    if (!active)
+        return false;
     if (creationLocked) {
-        Log::Warning("A tween sequence cannot be changed once it has started or was put into another sequence.");
+        Log::Warning(
+            "A tween sequence cannot be changed once it has started or was put into another sequence.");
         return false;
     }
     return true;
 }
 
 bool SequenceCore::Insert(float atPosition, const std::shared_ptr<TweenCore>& tween) {
-    if (!CanBuild()) return false;
+    if (!CanBuild())
+        return false;
     const char* refusal = nullptr;
     if (!tween || !tween->active) {
         refusal = "A tween that is no longer active cannot be put into a sequence.";
@@ -69,7 +73,8 @@ bool SequenceCore::Insert(float atPosition, const std::shared_ptr<TweenCore>& tw
     tween->creationLocked = true;
     tween->parent = this;
     // The sequence drives its tweens: they neither wait, play on their own nor die when they end.
-    if (tween->loops == -1) tween->loops = std::numeric_limits<int>::max();
+    if (tween->loops == -1)
+        tween->loops = std::numeric_limits<int>::max();
     tween->autoKill = false;
     tween->delay = 0;
     tween->elapsedDelay = 0;
@@ -83,20 +88,23 @@ bool SequenceCore::Insert(float atPosition, const std::shared_ptr<TweenCore>& tw
 }
 
 void SequenceCore::InsertCallback(float atPosition, std::function<void()> callback) {
-    if (!CanBuild()) return;
+    if (!CanBuild())
+        return;
     const float at = std::max(0.0f, atPosition);
     _items.push_back(SequenceItem{at, at, nullptr, std::move(callback)});
     duration = std::max(duration, at);
 }
 
 void SequenceCore::AppendInterval(float seconds) {
-    if (!CanBuild()) return;
+    if (!CanBuild())
+        return;
     _lastInsertTime = duration;
     duration += std::max(0.0f, seconds);
 }
 
 void SequenceCore::PrependInterval(float seconds) {
-    if (!CanBuild() || !(seconds > 0)) return;
+    if (!CanBuild() || !(seconds > 0))
+        return;
     for (SequenceItem& item : _items) {
         item.start += seconds;
         item.end += seconds;
@@ -106,14 +114,16 @@ void SequenceCore::PrependInterval(float seconds) {
 }
 
 bool SequenceCore::Startup() {
-    if (_items.empty() && !callbacks) return false;  // nothing would ever happen
+    if (_items.empty() && !callbacks)
+        return false;  // nothing would ever happen
     std::stable_sort(_items.begin(), _items.end(),
                      [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
     return true;
 }
 
 std::pair<int, float> SequenceCore::PassOf(float loopPosition, int loopsDone) const {
-    if (loopPosition >= duration && loopsDone > 0) return {loopsDone - 1, duration};
+    if (loopPosition >= duration && loopsDone > 0)
+        return {loopsDone - 1, duration};
     return {loopsDone, loopPosition};
 }
 
@@ -138,13 +148,16 @@ Outcome SequenceCore::Apply(float prevPosition, int prevCompletedLoops, bool, Go
     }
 
     const std::uint32_t serial = jumps;
-    auto stopped = [&](Outcome outcome) { return outcome == Outcome::TargetLost || !active || serial != jumps; };
+    auto stopped = [&](Outcome outcome) {
+        return outcome == Outcome::TargetLost || !active || serial != jumps;
+    };
     float head = from;
     // Plays one pass from its start to `end`, first jumping silently to that start (a restart rewinds).
     auto playPass = [&](int pass, float start, float end) {
         if (head != start) {
             const Outcome rewound = Play(head, start, GotoMode::Jump, false);
-            if (stopped(rewound)) return rewound;
+            if (stopped(rewound))
+                return rewound;
         }
         head = end;
         return Play(start, end, mode, IncludesPassStart(pass, 0));
@@ -153,20 +166,24 @@ Outcome SequenceCore::Apply(float prevPosition, int prevCompletedLoops, bool, Go
     if (passB > passA) {
         head = Timeline(passA, duration);
         Outcome outcome = Play(from, head, mode, IncludesPassStart(passA, positionA));
-        if (stopped(outcome)) return outcome;
+        if (stopped(outcome))
+            return outcome;
         for (int pass = std::max(passA + 1, passB - MaxPlayedPasses); pass <= passB; ++pass) {
             outcome = playPass(pass, Timeline(pass, 0), pass < passB ? Timeline(pass, duration) : to);
-            if (stopped(outcome)) return outcome;
+            if (stopped(outcome))
+                return outcome;
         }
         return Outcome::Running;
     }
     // Backwards across loops: a parent sequence's yoyo plays this one in reverse.
     head = Timeline(passA, 0);
     Outcome outcome = Play(from, head, mode, false);
-    if (stopped(outcome)) return outcome;
+    if (stopped(outcome))
+        return outcome;
     for (int pass = std::min(passA - 1, passB + MaxPlayedPasses); pass >= passB; --pass) {
         outcome = playPass(pass, Timeline(pass, duration), pass > passB ? Timeline(pass, 0) : to);
-        if (stopped(outcome)) return outcome;
+        if (stopped(outcome))
+            return outcome;
     }
     return Outcome::Running;
 }
@@ -176,18 +193,23 @@ Outcome SequenceCore::Play(float from, float to, GotoMode mode, bool includeFrom
     const bool playing = mode == GotoMode::Update;
     const std::size_t count = _items.size();
     for (std::size_t step = 0; step < count; ++step) {
-        if (!active || serial != jumps) return Outcome::Running;
+        if (!active || serial != jumps)
+            return Outcome::Running;
         const bool forward = to >= from;
         SequenceItem& item = _items[forward ? step : count - 1 - step];
-        if (forward ? (item.start > to || item.end < from) : (item.end < to || item.start > from)) continue;
+        if (forward ? (item.start > to || item.end < from) : (item.end < to || item.start > from))
+            continue;
         if (!item.tween) {
             const bool passed = forward ? item.start > from : item.start < from;
-            if (playing && item.callback && (passed || (includeFrom && item.start == from))) item.callback();
+            if (playing && item.callback && (passed || (includeFrom && item.start == from)))
+                item.callback();
             continue;
         }
-        if (!forward && !item.tween->startupDone) continue;  // never reached: nothing to take back
+        if (!forward && !item.tween->startupDone)
+            continue;  // never reached: nothing to take back
         const Outcome outcome = PlaceNested(*item.tween, std::max(0.0f, to - item.start), !forward, mode);
-        if (outcome == Outcome::TargetLost) return outcome;
+        if (outcome == Outcome::TargetLost)
+            return outcome;
     }
     return Outcome::Running;
 }

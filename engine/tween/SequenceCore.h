@@ -38,7 +38,8 @@ public:
 
 private:
     bool Startup() override;
-    Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition, GotoMode mode) override;
+    Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition,
+                  GotoMode mode) override;
 
     // Moves the playhead from `from` to `to` (timeline seconds), placing every nested tween on the way and,
     // when playing, firing the callbacks it passes (and the one at `from` when `includeFrom`).

@@ -11,14 +11,16 @@ namespace {
 using Reader = Vec3 (Transform::*)() const;
 using Writer = void (Transform::*)(const Vec3&);
 
-TweenManager& ManagerOf(Transform& transform) { return transform.gameObject().world().System<TweenManager>(); }
+TweenManager& ManagerOf(Transform& transform) {
+    return transform.gameObject().world().System<TweenManager>();
+}
 
 TweenHandle Whole(Transform& transform, Reader read, Writer write, const Vec3& end, float duration,
                   ValueTweenOptions options) {
     Transform* node = &transform;
     return ManagerOf(transform).To(
-        node, [node, read] { return (node->*read)(); }, [node, write](Vec3 value) { (node->*write)(value); }, end,
-        duration, options);
+        node, [node, read] { return (node->*read)(); }, [node, write](Vec3 value) { (node->*write)(value); },
+        end, duration, options);
 }
 
 TweenHandle Axis(Transform& transform, Reader read, Writer write, int axis, float end, float duration,
@@ -34,7 +36,9 @@ TweenHandle Axis(Transform& transform, Reader read, Writer write, int axis, floa
         end, duration, {.snapping = snapping});
 }
 
-void SetRotationFromEuler(Transform& transform, const Vec3& degrees) { transform.SetRotation(Quaternion::Euler(degrees)); }
+void SetRotationFromEuler(Transform& transform, const Vec3& degrees) {
+    transform.SetRotation(Quaternion::Euler(degrees));
+}
 void SetLocalRotationFromEuler(Transform& transform, const Vec3& degrees) {
     transform.SetLocalRotation(Quaternion::Euler(degrees));
 }
@@ -43,14 +47,16 @@ TweenHandle Turn(Transform& transform, Reader read, void (*write)(Transform&, co
                  float duration, RotateMode mode) {
     Transform* node = &transform;
     return ManagerOf(transform).To(
-        node, [node, read] { return (node->*read)(); }, [node, write](Vec3 degrees) { write(*node, degrees); }, end,
-        duration, {.shortestAngles = mode == RotateMode::Fast});
+        node, [node, read] { return (node->*read)(); },
+        [node, write](Vec3 degrees) { write(*node, degrees); }, end, duration,
+        {.shortestAngles = mode == RotateMode::Fast});
 }
 
 }  // namespace
 
 TweenHandle Move(Transform& transform, const Vec3& end, float duration, bool snapping) {
-    return Whole(transform, &Transform::position, &Transform::SetPosition, end, duration, {.snapping = snapping});
+    return Whole(transform, &Transform::position, &Transform::SetPosition, end, duration,
+                 {.snapping = snapping});
 }
 TweenHandle MoveX(Transform& transform, float end, float duration, bool snapping) {
     return Axis(transform, &Transform::position, &Transform::SetPosition, 0, end, duration, snapping);
@@ -67,13 +73,16 @@ TweenHandle LocalMove(Transform& transform, const Vec3& end, float duration, boo
                  {.snapping = snapping});
 }
 TweenHandle LocalMoveX(Transform& transform, float end, float duration, bool snapping) {
-    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, duration, snapping);
+    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, duration,
+                snapping);
 }
 TweenHandle LocalMoveY(Transform& transform, float end, float duration, bool snapping) {
-    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, duration, snapping);
+    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, duration,
+                snapping);
 }
 TweenHandle LocalMoveZ(Transform& transform, float end, float duration, bool snapping) {
-    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 2, end, duration, snapping);
+    return Axis(transform, &Transform::localPosition, &Transform::SetLocalPosition, 2, end, duration,
+                snapping);
 }
 
 TweenHandle Scale(Transform& transform, const Vec3& end, float duration) {

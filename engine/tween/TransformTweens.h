@@ -32,7 +32,8 @@ TweenHandle ScaleZ(Transform& transform, float end, float duration);
 // World rotation to the Euler angles `end` (degrees): the angles are blended from the current ones and the
 // rotation is rebuilt from them on every update. RotateMode::Fast turns each axis the shorter way.
 TweenHandle Rotate(Transform& transform, const Vec3& end, float duration, RotateMode mode = RotateMode::Fast);
-TweenHandle LocalRotate(Transform& transform, const Vec3& end, float duration, RotateMode mode = RotateMode::Fast);
+TweenHandle LocalRotate(Transform& transform, const Vec3& end, float duration,
+                        RotateMode mode = RotateMode::Fast);
 
 }  // namespace Tween
 }  // namespace engine

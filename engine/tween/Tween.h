@@ -19,8 +19,8 @@ namespace Tween {
 TweenManager* Manager();
 
 template <typename Getter, typename Setter, typename T = std::remove_cvref_t<std::invoke_result_t<Getter&>>>
-TweenHandle To(const Object* target, Getter getter, Setter setter, std::type_identity_t<T> end, float duration,
-               ValueTweenOptions options = {}) {
+TweenHandle To(const Object* target, Getter getter, Setter setter, std::type_identity_t<T> end,
+               float duration, ValueTweenOptions options = {}) {
     TweenManager* manager = Manager();
     return manager ? manager->To(target, std::move(getter), std::move(setter), end, duration, options)
                    : TweenHandle();

@@ -87,9 +87,9 @@ public:
     std::unique_ptr<TweenCallbacks> callbacks;
 
     // --- state ----------------------------------------------------------------
-    bool active = true;     // false once killed; handles then do nothing
+    bool active = true;      // false once killed; handles then do nothing
     bool despawned = false;  // the kill has been carried out (OnKill fired)
-    bool quiet = false;     // killed because a target is gone: no OnKill
+    bool quiet = false;      // killed because a target is gone: no OnKill
     bool playing = true;
     bool startupDone = false;
     bool playedOnce = false;
@@ -109,7 +109,8 @@ protected:
     // Reads start values; false when there is nothing to play (the tween is killed).
     virtual bool Startup() = 0;
     // Applies the new place on the timeline (position and completedLoops are already set).
-    virtual Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition, GotoMode mode) = 0;
+    virtual Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition,
+                          GotoMode mode) = 0;
 };
 
 }  // namespace detail

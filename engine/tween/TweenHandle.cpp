@@ -24,13 +24,16 @@ std::shared_ptr<TweenCore> TweenRef::Lock() const {
 std::shared_ptr<TweenCore> TweenRef::LockControllable(const char* operation) const {
     std::shared_ptr<TweenCore> core = Lock();
     if (core && core->sequenced) {
-        Log::Warning(std::string("A tween inside a sequence plays with it; ") + operation + " the sequence instead.");
+        Log::Warning(std::string("A tween inside a sequence plays with it; ") + operation +
+                     " the sequence instead.");
         return nullptr;
     }
     return core;
 }
 
-bool TweenRef::IsActive() const { return Lock() != nullptr; }
+bool TweenRef::IsActive() const {
+    return Lock() != nullptr;
+}
 
 bool TweenRef::IsPlaying() const {
     const auto core = Lock();
@@ -49,9 +52,12 @@ float TweenRef::Elapsed(bool includeLoops) const {
 
 float TweenRef::Duration(bool includeLoops) const {
     const auto core = Lock();
-    if (!core) return 0;
-    if (!includeLoops) return core->duration;
-    if (core->loops == -1) return std::numeric_limits<float>::infinity();
+    if (!core)
+        return 0;
+    if (!includeLoops)
+        return core->duration;
+    if (core->loops == -1)
+        return std::numeric_limits<float>::infinity();
     return core->duration * static_cast<float>(core->loops);
 }
 
@@ -61,21 +67,26 @@ int TweenRef::CompletedLoops() const {
 }
 
 void TweenRef::Pause() const {
-    if (const auto core = LockControllable("pause")) core->playing = false;
+    if (const auto core = LockControllable("pause"))
+        core->playing = false;
 }
 
 void TweenRef::Play() const {
-    if (const auto core = LockControllable("play")) core->manager.PlayTween(*core);
+    if (const auto core = LockControllable("play"))
+        core->manager.PlayTween(*core);
 }
 
 void TweenRef::Restart(bool includeDelay) const {
-    if (const auto core = LockControllable("restart")) core->manager.RestartTween(*core, includeDelay);
+    if (const auto core = LockControllable("restart"))
+        core->manager.RestartTween(*core, includeDelay);
 }
 
 void TweenRef::Kill(bool complete) const {
     const auto core = LockControllable("kill");
-    if (!core) return;
-    if (complete) core->manager.CompleteTween(*core, false);
+    if (!core)
+        return;
+    if (complete)
+        core->manager.CompleteTween(*core, false);
     core->manager.KillTween(*core);
 }
 
@@ -129,14 +140,16 @@ Self TweenSettings<Self>::SetEase(Ease ease, float amplitude, float period) cons
 
 template <typename Self>
 Self TweenSettings<Self>::SetEase(const AnimationCurve& curve) const {
-    if (const auto core = Lock()) core->curve = std::make_unique<AnimationCurve>(curve);
+    if (const auto core = Lock())
+        core->curve = std::make_unique<AnimationCurve>(curve);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetDelay(float seconds) const {
     const auto core = LockTiming("delay");
-    if (!core) return Me();
+    if (!core)
+        return Me();
     const float delay = seconds > 0 ? seconds : 0.0f;
     if (core->isSequence) {
         static_cast<detail::SequenceCore&>(*core).PrependInterval(delay);
@@ -168,79 +181,92 @@ Self TweenSettings<Self>::SetUpdate(UpdateType type, bool ignoreTimeScale) const
 
 template <typename Self>
 Self TweenSettings<Self>::SetUpdate(bool ignoreTimeScale) const {
-    if (const auto core = LockTiming("update type")) core->ignoreTimeScale = ignoreTimeScale;
+    if (const auto core = LockTiming("update type"))
+        core->ignoreTimeScale = ignoreTimeScale;
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetRelative(bool relative) const {
-    if (const auto core = LockTiming("relative mode")) core->relative = relative;
+    if (const auto core = LockTiming("relative mode"))
+        core->relative = relative;
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetAutoKill(bool autoKill) const {
-    if (const auto core = Lock(); core && !core->sequenced) core->autoKill = autoKill;
+    if (const auto core = Lock(); core && !core->sequenced)
+        core->autoKill = autoKill;
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetId(int id) const {
-    if (const auto core = Lock()) core->id = id;
+    if (const auto core = Lock())
+        core->id = id;
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetId(std::string id) const {
-    if (const auto core = Lock()) core->id = std::move(id);
+    if (const auto core = Lock())
+        core->id = std::move(id);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetId(const Object* id) const {
-    if (const auto core = Lock()) core->id = id;
+    if (const auto core = Lock())
+        core->id = id;
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::SetTarget(const Object* target) const {
-    if (const auto core = Lock()) core->SetTarget(target);
+    if (const auto core = Lock())
+        core->SetTarget(target);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnStart(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onStart = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onStart = std::move(callback);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnPlay(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onPlay = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onPlay = std::move(callback);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnUpdate(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onUpdate = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onUpdate = std::move(callback);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnStepComplete(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onStepComplete = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onStepComplete = std::move(callback);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnComplete(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onComplete = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onComplete = std::move(callback);
     return Me();
 }
 
 template <typename Self>
 Self TweenSettings<Self>::OnKill(std::function<void()> callback) const {
-    if (const auto core = Lock()) core->Callbacks().onKill = std::move(callback);
+    if (const auto core = Lock())
+        core->Callbacks().onKill = std::move(callback);
     return Me();
 }
 
@@ -253,7 +279,8 @@ namespace {
 
 template <typename Build>
 void BuildSequence(const std::shared_ptr<TweenCore>& core, Build&& build) {
-    if (core && core->isSequence) build(static_cast<detail::SequenceCore&>(*core));
+    if (core && core->isSequence)
+        build(static_cast<detail::SequenceCore&>(*core));
 }
 
 }  // namespace

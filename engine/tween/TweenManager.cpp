@@ -16,20 +16,26 @@ using detail::TweenCore;
 
 namespace {
 
-float SanitizedDuration(float seconds) { return seconds > 0 ? seconds : 0.0f; }
+float SanitizedDuration(float seconds) {
+    return seconds > 0 ? seconds : 0.0f;
+}
 
-bool HasId(const TweenCore& tween, const detail::TweenId& id) { return tween.id.index() != 0 && tween.id == id; }
+bool HasId(const TweenCore& tween, const detail::TweenId& id) {
+    return tween.id.index() != 0 && tween.id == id;
+}
 
 bool HasTargetOrId(const TweenCore& tween, const Object* targetOrId) {
-    if (!targetOrId) return false;
-    if (tween.target == targetOrId && !tween.TargetLost()) return true;
+    if (!targetOrId)
+        return false;
+    if (tween.target == targetOrId && !tween.TargetLost())
+        return true;
     const auto* id = std::get_if<const Object*>(&tween.id);
     return id && *id == targetOrId;
 }
 
 }  // namespace
 
-TweenManager::TweenManager(World& world) : _world(world), _lastRealNow(world.clock().Now()) {}
+TweenManager::TweenManager(World& world) : _world(world), _lastRealNow(world.time().realtimeSinceStartup) {}
 
 TweenManager::~TweenManager() = default;
 
@@ -40,14 +46,18 @@ void TweenManager::FixedStep(float fixedDeltaTime) {
     Update(UpdateType::Fixed, fixedDeltaTime, timeScale > 0 ? fixedDeltaTime / timeScale : 0.0f);
 }
 
-void TweenManager::AfterUpdate() { Update(UpdateType::Normal, _world.time().deltaTime, RealFrameDelta()); }
+void TweenManager::AfterUpdate() {
+    Update(UpdateType::Normal, _world.time().deltaTime, RealFrameDelta());
+}
 
-void TweenManager::AfterLateUpdate() { Update(UpdateType::Late, _world.time().deltaTime, RealFrameDelta()); }
+void TweenManager::AfterLateUpdate() {
+    Update(UpdateType::Late, _world.time().deltaTime, RealFrameDelta());
+}
 
 float TweenManager::RealFrameDelta() {
     const std::int64_t frame = _world.time().frameCount;
     if (frame != _realDeltaFrame) {
-        const double now = _world.clock().Now();
+        const double now = _world.time().realtimeSinceStartup;
         _realDelta = static_cast<float>(std::max(0.0, now - _lastRealNow));
         _lastRealNow = now;
         _realDeltaFrame = frame;
@@ -57,14 +67,16 @@ float TweenManager::RealFrameDelta() {
 
 // --- creation ------------------------------------------------------------------------
 
-void TweenManager::Add(CorePtr core) { _incoming.push_back(std::move(core)); }
+void TweenManager::Add(CorePtr core) {
+    _incoming.push_back(std::move(core));
+}
 
 template <TweenValue T>
 std::pair<TweenHandle, detail::ValueTweener<T>*> TweenManager::MakeValueTween(const Object* target,
-                                                                               std::function<T()> getter,
-                                                                               std::function<void(T)> setter, T end,
-                                                                               float duration,
-                                                                               ValueTweenOptions options) {
+                                                                              std::function<T()> getter,
+                                                                              std::function<void(T)> setter,
+                                                                              T end, float duration,
+                                                                              ValueTweenOptions options) {
     auto core = std::make_shared<detail::ValueTweener<T>>(*this, std::move(getter), std::move(setter), end,
                                                           SanitizedDuration(duration));
     core->SetTarget(target);
@@ -116,9 +128,11 @@ TweenHandle TweenManager::DelayedCall(float delay, std::function<void()> callbac
 // --- advancing -------------------------------------------------------------------------
 
 void TweenManager::DistributeIncoming() {
-    if (_incoming.empty()) return;
+    if (_incoming.empty())
+        return;
     for (CorePtr& core : _incoming) {
-        if (core->active && !core->sequenced) _lists[static_cast<int>(core->updateType)].push_back(std::move(core));
+        if (core->active && !core->sequenced)
+            _lists[static_cast<int>(core->updateType)].push_back(std::move(core));
     }
     _incoming.clear();
 }
@@ -133,13 +147,16 @@ void TweenManager::Update(UpdateType type, float deltaTime, float realDeltaTime)
     const std::size_t count = list.size();
     for (std::size_t index = 0; index < count; ++index) {
         TweenCore& tween = *list[index];
-        if (!tween.active || tween.sequenced) continue;
+        if (!tween.active || tween.sequenced)
+            continue;
         if (tween.updateType != type) {
             _incoming.push_back(std::move(list[index]));
             continue;
         }
-        if (tween.playing) Advance(tween, tween.ignoreTimeScale ? realDeltaTime : deltaTime);
-        if (kept != index) list[kept] = std::move(list[index]);
+        if (tween.playing)
+            Advance(tween, tween.ignoreTimeScale ? realDeltaTime : deltaTime);
+        if (kept != index)
+            list[kept] = std::move(list[index]);
         ++kept;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
@@ -153,16 +170,19 @@ void TweenManager::Advance(TweenCore& tween, float deltaTime) {
         return;
     }
     tween.creationLocked = true;
-    if (!(deltaTime > 0)) return;
+    if (!(deltaTime > 0))
+        return;
     if (!tween.delayComplete) {
         tween.elapsedDelay += deltaTime;
-        if (tween.elapsedDelay <= tween.delay) return;
+        if (tween.elapsedDelay <= tween.delay)
+            return;
         deltaTime = tween.elapsedDelay - tween.delay;
         tween.elapsedDelay = tween.delay;
         tween.delayComplete = true;
         if (tween.playedOnce) {
             tween.Fire(&detail::TweenCallbacks::onPlay);
-            if (!tween.active) return;
+            if (!tween.active)
+                return;
         }
     }
 
@@ -170,32 +190,42 @@ void TweenManager::Advance(TweenCore& tween, float deltaTime) {
     int toLoops = tween.completedLoops;
     if (!(tween.duration > 0)) {
         toPosition = 0;
-        toLoops = tween.loops == -1 ? std::min(toLoops, std::numeric_limits<int>::max() - 1) + 1 : tween.loops;
+        toLoops =
+            tween.loops == -1 ? std::min(toLoops, std::numeric_limits<int>::max() - 1) + 1 : tween.loops;
     } else {
         // The end of a loop is stored as "position = duration"; it is the start of the next loop.
-        if (toPosition >= tween.duration && toLoops > 0) toPosition = 0;
+        if (toPosition >= tween.duration && toLoops > 0)
+            toPosition = 0;
         toPosition += deltaTime;
         if (toPosition >= tween.duration) {
-            const double room = (tween.loops == -1 ? std::numeric_limits<int>::max() - 1.0 : tween.loops) - toLoops;
-            const double cycles =
-                std::clamp(std::floor(static_cast<double>(toPosition) / tween.duration), 0.0, std::max(0.0, room));
+            const double room =
+                (tween.loops == -1 ? std::numeric_limits<int>::max() - 1.0 : tween.loops) - toLoops;
+            const double cycles = std::clamp(std::floor(static_cast<double>(toPosition) / tween.duration),
+                                             0.0, std::max(0.0, room));
             toLoops += static_cast<int>(cycles);
             toPosition = std::max(0.0f, static_cast<float>(toPosition - cycles * tween.duration));
         }
-        if (tween.loops != -1 && toLoops >= tween.loops) toPosition = tween.duration;
+        if (tween.loops != -1 && toLoops >= tween.loops)
+            toPosition = tween.duration;
     }
 
     switch (tween.GoTo(toPosition, toLoops, GotoMode::Update)) {
-        case Outcome::Finished: KillTween(tween); break;
-        case Outcome::TargetLost: LoseTween(tween); break;
-        case Outcome::Running: break;
+        case Outcome::Finished:
+            KillTween(tween);
+            break;
+        case Outcome::TargetLost:
+            LoseTween(tween);
+            break;
+        case Outcome::Running:
+            break;
     }
 }
 
 // --- kills and jumps -------------------------------------------------------------------
 
 void TweenManager::KillTween(TweenCore& tween) {
-    if (!tween.active) return;
+    if (!tween.active)
+        return;
     tween.active = false;
     tween.playing = false;
     if (_updating) {
@@ -211,7 +241,8 @@ void TweenManager::LoseTween(TweenCore& tween) {
 }
 
 void TweenManager::Despawn(TweenCore& tween) {
-    if (tween.despawned) return;
+    if (tween.despawned)
+        return;
     tween.despawned = true;
     tween.active = false;
     if (!tween.quiet && tween.callbacks && tween.callbacks->onKill) {
@@ -219,9 +250,11 @@ void TweenManager::Despawn(TweenCore& tween) {
         onKill.swap(tween.callbacks->onKill);
         onKill();
     }
-    if (!tween.isSequence) return;
+    if (!tween.isSequence)
+        return;
     for (const detail::SequenceItem& item : static_cast<detail::SequenceCore&>(tween).items()) {
-        if (!item.tween) continue;
+        if (!item.tween)
+            continue;
         item.tween->quiet = item.tween->quiet || tween.quiet;
         Despawn(*item.tween);
     }
@@ -229,24 +262,28 @@ void TweenManager::Despawn(TweenCore& tween) {
 
 void TweenManager::FlushPendingKills() {
     // An OnKill may kill more (at once now) or create tweens; neither touches this list.
-    for (std::size_t index = 0; index < _pendingKills.size(); ++index) Despawn(*_pendingKills[index]);
+    for (std::size_t index = 0; index < _pendingKills.size(); ++index)
+        Despawn(*_pendingKills[index]);
     _pendingKills.clear();
 }
 
 bool TweenManager::CompleteTween(TweenCore& tween, bool withCallbacks) {
-    if (!tween.active || tween.sequenced || tween.loops == -1 || tween.complete) return false;
+    if (!tween.active || tween.sequenced || tween.loops == -1 || tween.complete)
+        return false;
     if (tween.TargetLost()) {
         LoseTween(tween);
         return false;
     }
     ++tween.jumps;
-    const Outcome outcome = tween.GoTo(tween.duration, tween.loops, withCallbacks ? GotoMode::Update : GotoMode::Jump);
+    const Outcome outcome =
+        tween.GoTo(tween.duration, tween.loops, withCallbacks ? GotoMode::Update : GotoMode::Jump);
     if (outcome == Outcome::TargetLost) {
         LoseTween(tween);
         return false;
     }
     tween.playing = false;
-    if (outcome == Outcome::Finished) KillTween(tween);
+    if (outcome == Outcome::Finished)
+        KillTween(tween);
     return true;
 }
 
@@ -269,15 +306,19 @@ void TweenManager::RestartTween(TweenCore& tween, bool includeDelay) {
             return;
         }
     }
-    if (!tween.active) return;
+    if (!tween.active)
+        return;
     tween.playing = true;
-    if (wasPaused && tween.playedOnce && tween.delayComplete) tween.Fire(&detail::TweenCallbacks::onPlay);
+    if (wasPaused && tween.playedOnce && tween.delayComplete)
+        tween.Fire(&detail::TweenCallbacks::onPlay);
 }
 
 void TweenManager::PlayTween(TweenCore& tween) {
-    if (tween.playing || tween.complete) return;
+    if (tween.playing || tween.complete)
+        return;
     tween.playing = true;
-    if (tween.playedOnce && tween.delayComplete) tween.Fire(&detail::TweenCallbacks::onPlay);
+    if (tween.playedOnce && tween.delayComplete)
+        tween.Fire(&detail::TweenCallbacks::onPlay);
 }
 
 // --- by target or id -------------------------------------------------------------------
@@ -288,10 +329,12 @@ std::vector<TweenManager::CorePtr> TweenManager::Matching(
     auto collect = [&](const std::vector<CorePtr>& list) {
         for (const CorePtr& core : list) {
             // Entries moved out by an advance in progress are empty.
-            if (core && core->active && !core->sequenced && match(*core)) found.push_back(core);
+            if (core && core->active && !core->sequenced && match(*core))
+                found.push_back(core);
         }
     };
-    for (const auto& list : _lists) collect(list);
+    for (const auto& list : _lists)
+        collect(list);
     collect(_incoming);
     return found;
 }
@@ -299,7 +342,8 @@ std::vector<TweenManager::CorePtr> TweenManager::Matching(
 int TweenManager::KillMatching(const std::function<bool(const TweenCore&)>& match, bool complete) {
     const std::vector<CorePtr> found = Matching(match);
     for (const CorePtr& core : found) {
-        if (complete) CompleteTween(*core, false);
+        if (complete)
+            CompleteTween(*core, false);
         KillTween(*core);
     }
     return static_cast<int>(found.size());
@@ -308,7 +352,8 @@ int TweenManager::KillMatching(const std::function<bool(const TweenCore&)>& matc
 int TweenManager::CompleteMatching(const std::function<bool(const TweenCore&)>& match, bool withCallbacks) {
     int completed = 0;
     for (const CorePtr& core : Matching(match)) {
-        if (CompleteTween(*core, withCallbacks)) ++completed;
+        if (CompleteTween(*core, withCallbacks))
+            ++completed;
     }
     return completed;
 }

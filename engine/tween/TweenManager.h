@@ -26,8 +26,8 @@ struct ValueTweenOptions {
 
 // Owns and advances every tween of a world (World::System<TweenManager>()).
 // - Normal tweens advance after Update, routines and delayed calls (AfterUpdate), by the frame's game time;
-//   real-time ones (ignoreTimeScale) by the real clock's difference since the last frame, uncapped. Late
-//   tweens advance after LateUpdate the same way; Fixed ones in every fixed step, by the step.
+//   real-time ones (ignoreTimeScale) by the difference of realtimeSinceStartup since the last frame,
+//   uncapped. Late tweens advance after LateUpdate the same way; Fixed ones in every fixed step, by the step.
 // - A tween whose time does not advance is not touched: a game-time tween made while the time scale is 0
 //   does not even start.
 // - Kills made while tweens are being advanced take effect at once (the tween is not advanced again) but
@@ -108,9 +108,11 @@ private:
     using CorePtr = std::shared_ptr<detail::TweenCore>;
 
     template <TweenValue T>
-    std::pair<TweenHandle, detail::ValueTweener<T>*> MakeValueTween(const Object* target, std::function<T()> getter,
+    std::pair<TweenHandle, detail::ValueTweener<T>*> MakeValueTween(const Object* target,
+                                                                    std::function<T()> getter,
                                                                     std::function<void(T)> setter, T end,
-                                                                    float duration, ValueTweenOptions options);
+                                                                    float duration,
+                                                                    ValueTweenOptions options);
 
     void Add(CorePtr core);
     void Advance(detail::TweenCore& tween, float deltaTime);
@@ -133,7 +135,7 @@ private:
     std::vector<CorePtr> _incoming;  // created since the last advance
     std::vector<CorePtr> _pendingKills;
     bool _updating = false;
-    double _lastRealNow = 0;
+    double _lastRealNow = 0;  // realtimeSinceStartup at the last frame's advance
     std::int64_t _realDeltaFrame = -1;
     float _realDelta = 0;
 };

@@ -33,7 +33,8 @@ T Snap(const T& value) {
         return value;
     } else {
         T rounded = value;
-        for (int axis = 0; axis < T::length(); ++axis) rounded[axis] = Mathf::Round(value[axis]);
+        for (int axis = 0; axis < T::length(); ++axis)
+            rounded[axis] = Mathf::Round(value[axis]);
         return rounded;
     }
 }
@@ -41,8 +42,10 @@ T Snap(const T& value) {
 // Wraps a turn in degrees into [-180, 180].
 float ShortestTurn(float degrees) {
     float turn = std::fmod(degrees, 360.0f);
-    if (turn > 180) turn -= 360;
-    if (turn < -180) turn += 360;
+    if (turn > 180)
+        turn -= 360;
+    if (turn < -180)
+        turn += 360;
     return turn;
 }
 
@@ -61,11 +64,13 @@ bool ValueTweener<T>::Startup() {
     } else if (_getter) {
         _start = _getter();
     }
-    if (relative) _end = FromDelta<T>(ToDelta(_start) + ToDelta(_end));
+    if (relative)
+        _end = FromDelta<T>(ToDelta(_start) + ToDelta(_end));
     _change = ToDelta(_end) - ToDelta(_start);
     if constexpr (std::same_as<T, Vec3>) {
         if (shortestAngles && !relative) {
-            for (int axis = 0; axis < 3; ++axis) _change[axis] = ShortestTurn(_change[axis]);
+            for (int axis = 0; axis < 3; ++axis)
+                _change[axis] = ShortestTurn(_change[axis]);
         }
     }
     return true;
@@ -73,7 +78,8 @@ bool ValueTweener<T>::Startup() {
 
 template <TweenValue T>
 Outcome ValueTweener<T>::Apply(float, int, bool useInversePosition, GotoMode) {
-    if (TargetLost()) return Outcome::TargetLost;
+    if (TargetLost())
+        return Outcome::TargetLost;
     Delta base = ToDelta(_start);
     if (loopType == LoopType::Incremental) {
         const int loopsDone = complete ? completedLoops - 1 : completedLoops;
@@ -88,8 +94,10 @@ Outcome ValueTweener<T>::Apply(float, int, bool useInversePosition, GotoMode) {
     // A tween without duration is at its end once it has played, and at its start when a sequence rewinds it.
     const float progress = duration > 0 ? EaseAt(elapsed, duration) : (completedLoops > 0 ? 1.0f : 0.0f);
     T value = FromDelta<T>(base + _change * progress);
-    if (snapping) value = Snap(value);
-    if (_setter) _setter(value);
+    if (snapping)
+        value = Snap(value);
+    if (_setter)
+        _setter(value);
     return Outcome::Running;
 }
 

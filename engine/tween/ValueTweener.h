@@ -12,7 +12,7 @@ namespace engine {
 // The value types a tween can animate.
 template <typename T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vec2> ||
-                     std::same_as<T, Vec3> || std::same_as<T, Vec4>;
+    std::same_as<T, Vec3> || std::same_as<T, Vec4>;
 
 namespace detail {
 
@@ -35,7 +35,8 @@ private:
     using Delta = std::conditional_t<std::same_as<T, int>, double, T>;
 
     bool Startup() override;
-    Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition, GotoMode mode) override;
+    Outcome Apply(float prevPosition, int prevCompletedLoops, bool useInversePosition,
+                  GotoMode mode) override;
 
     Getter _getter;
     Setter _setter;

@@ -9,7 +9,8 @@ namespace {
 
 TEST(AnimationCurve, EaseInOutIsTheSmoothStepWithFlatEnds) {
     const AnimationCurve curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) EXPECT_NEAR(curve.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6f);
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f})
+        EXPECT_NEAR(curve.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6f);
     // Outside the keys it holds the end values.
     EXPECT_EQ(curve.Evaluate(-2), 0.0f);
     EXPECT_EQ(curve.Evaluate(3), 1.0f);

@@ -58,7 +58,8 @@ const EaseCase KnownPoints[] = {
 
 TEST(Ease, KnownPointsOfEveryCurve) {
     for (const EaseCase& point : KnownPoints) {
-        SCOPED_TRACE("ease " + std::to_string(static_cast<int>(point.ease)) + " at " + std::to_string(point.t));
+        SCOPED_TRACE("ease " + std::to_string(static_cast<int>(point.ease)) + " at " +
+                     std::to_string(point.t));
         // A duration that is not a power of two, so time / duration carries rounding.
         const float duration = 0.7f;
         EXPECT_NEAR(EaseValue(point.ease, point.t * duration, duration), point.expected, 2e-6f);
@@ -86,7 +87,8 @@ TEST(Ease, FlashWithDefaultSettingsPlaysAsOneQuadFlash) {
                                             {Ease::InOutFlash, Ease::InOutQuad}};
     for (const auto& [flash, plain] : sameAs) {
         SCOPED_TRACE("ease " + std::to_string(static_cast<int>(flash)));
-        for (float t : {0.1f, 0.25f, 0.5f, 0.8f}) EXPECT_NEAR(EaseValue(flash, t, 1), EaseValue(plain, t, 1), 1e-6f);
+        for (float t : {0.1f, 0.25f, 0.5f, 0.8f})
+            EXPECT_NEAR(EaseValue(flash, t, 1), EaseValue(plain, t, 1), 1e-6f);
     }
 }
 
@@ -111,7 +113,8 @@ TEST(Ease, ElasticAndBackParameters) {
     EXPECT_NEAR(EaseValue(Ease::OutElastic, 0.2f, 2, DefaultEaseOvershoot, 1.0f),
                 EaseValue(Ease::OutElastic, 0.1f, 1, DefaultEaseOvershoot, 0.5f), 1e-5f);
     // No overshoot: OutBack never passes 1.
-    for (float t = 0.05f; t < 1; t += 0.05f) EXPECT_LE(EaseValue(Ease::OutBack, t, 1, 0), 1.0f);
+    for (float t = 0.05f; t < 1; t += 0.05f)
+        EXPECT_LE(EaseValue(Ease::OutBack, t, 1, 0), 1.0f);
 }
 
 TEST(Ease, ValidNumbers) {

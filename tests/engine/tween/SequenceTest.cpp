@@ -13,7 +13,9 @@ class Sequences : public TweenTestWorld {
 protected:
     // A linear tween of `slot` from its value at start-up to `end`.
     TweenHandle Linear(float& slot, float end, float duration) {
-        return tweens.To(nullptr, [&slot] { return slot; }, [&slot](float v) { slot = v; }, end, duration)
+        return tweens
+            .To(
+                nullptr, [&slot] { return slot; }, [&slot](float v) { slot = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
 };
@@ -21,11 +23,11 @@ protected:
 TEST_F(Sequences, PlacementOfTweensIntervalsAndCallbacks) {
     float a = 0, b = 0, c = 0, d = 0;
     TweenSequence sequence = tweens.Sequence()
-                                 .Append(Linear(a, 1, 1))                // 0 .. 1
-                                 .Join(Linear(b, 1, 0.5f))               // 0 .. 0.5
-                                 .AppendInterval(0.5f)                   // 1 .. 1.5
+                                 .Append(Linear(a, 1, 1))                  // 0 .. 1
+                                 .Join(Linear(b, 1, 0.5f))                 // 0 .. 0.5
+                                 .AppendInterval(0.5f)                     // 1 .. 1.5
                                  .Append(Linear(c, 1, 1).SetDelay(0.25f))  // 1.75 .. 2.75
-                                 .Join(Linear(d, 1, 0.25f))              // joins c's start, 1.75 .. 2
+                                 .Join(Linear(d, 1, 0.25f))                // joins c's start, 1.75 .. 2
                                  .InsertCallback(0.75f, Note("at 0.75"))
                                  .AppendCallback(Note("at end"))
                                  .OnComplete(Note("complete"));
@@ -60,7 +62,8 @@ TEST_F(Sequences, SequenceEaseRemapsTheWholeTimeline) {
 }
 
 TEST_F(Sequences, YoyoPlaysTheTimelineBackAndCallbacksFireEachWay) {
-    TweenHandle inner = Linear(value, 1, 1).OnStepComplete(Note("inner step")).OnComplete(Note("inner complete"));
+    TweenHandle inner =
+        Linear(value, 1, 1).OnStepComplete(Note("inner step")).OnComplete(Note("inner complete"));
     tweens.Sequence()
         .Append(inner)
         .InsertCallback(0.5f, Note("half"))
@@ -108,7 +111,11 @@ TEST_F(Sequences, EndlessRestartLoopInFixedSteps) {
 TEST_F(Sequences, NestedSequences) {
     float a = 0, b = 0;
     TweenSequence inner = tweens.Sequence().Append(Linear(a, 1, 0.5f)).AppendCallback(Note("inner done"));
-    tweens.Sequence().AppendInterval(0.25f).Append(inner).Append(Linear(b, 1, 0.5f)).OnComplete(Note("outer done"));
+    tweens.Sequence()
+        .AppendInterval(0.25f)
+        .Append(inner)
+        .Append(Linear(b, 1, 0.5f))
+        .OnComplete(Note("outer done"));
     Frames(2);
     EXPECT_FLOAT_EQ(a, 0.5f);
     Frames(1);
@@ -135,7 +142,7 @@ TEST_F(Sequences, BuildingRulesAndNestedControls) {
     Frames(1);
     TweenHandle fresh = Linear(a, 1, 1);
     TweenSequence sequence = tweens.Sequence();
-    sequence.Append(started);   // refused: already playing on its own
+    sequence.Append(started);  // refused: already playing on its own
     sequence.Append(fresh);
     sequence.Append(fresh);     // refused: already in it
     sequence.Append(sequence);  // refused: itself
@@ -158,7 +165,8 @@ TEST_F(Sequences, ALostNestedTargetStopsTheWholeSequenceQuietly) {
     class Marker : public Component {};
     Marker* marker = world.CreateGameObject("marker")->AddComponent<Marker>();
     int writes = 0;
-    TweenHandle nested = tweens.To(marker, [] { return 0.0f; }, [&writes](float) { ++writes; }, 1.0f, 1.0f);
+    TweenHandle nested = tweens.To(
+        marker, [] { return 0.0f; }, [&writes](float) { ++writes; }, 1.0f, 1.0f);
     float other = 0;
     TweenSequence sequence = tweens.Sequence()
                                  .Append(Linear(other, 1, 2))

@@ -64,8 +64,9 @@ TEST_F(TransformTween, RotateTurnsEachAxisTheShortWay) {
         float halfwayYaw;
     };
     const Case cases[] = {
-        {350, 10, RotateMode::Fast, 0},   {350, 370, RotateMode::Fast, 0},           {0, -90, RotateMode::Fast, 315},
-        {10, 190, RotateMode::Fast, 100}, {0, 540, RotateMode::FastBeyond360, 270},
+        {350, 10, RotateMode::Fast, 0},           {350, 370, RotateMode::Fast, 0},
+        {0, -90, RotateMode::Fast, 315},          {10, 190, RotateMode::Fast, 100},
+        {0, 540, RotateMode::FastBeyond360, 270},
     };
     for (const Case& turn : cases) {
         SCOPED_TRACE(std::to_string(turn.fromYaw) + " to " + std::to_string(turn.toYaw));

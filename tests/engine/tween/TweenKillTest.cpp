@@ -21,8 +21,10 @@ protected:
     // "<label>.<callback>".
     TweenHandle TweenDial(Dial& dial, float end, const std::string& label) {
         Dial* target = &dial;
-        return tweens.To(target, [target] { return target->reading; }, [target](float v) { target->reading = v; },
-                         end, 1.0f)
+        return tweens
+            .To(
+                target, [target] { return target->reading; }, [target](float v) { target->reading = v; }, end,
+                1.0f)
             .SetEase(Ease::Linear)
             .OnStart(Note(label + ".start"))
             .OnUpdate(Note(label + ".update"))
@@ -41,7 +43,8 @@ TEST_F(TweenKill, KillByTargetStopsWhereItIsAndLeavesOthers) {
     journal.clear();
     EXPECT_TRUE(tweens.IsTweening(&a));
     EXPECT_EQ(tweens.Kill(&a), 2);
-    EXPECT_EQ(journal, (Journal{"a.kill", "a2.kill"}));  // no completion; outside an update OnKill fires at once
+    EXPECT_EQ(journal,
+              (Journal{"a.kill", "a2.kill"}));  // no completion; outside an update OnKill fires at once
     EXPECT_FLOAT_EQ(a.reading, 5);
     EXPECT_FALSE(tweens.IsTweening(&a));
     Frames(2);
@@ -85,12 +88,14 @@ TEST_F(TweenKill, ATweenWhoseTargetIsDestroyedStopsWithoutTouchingIt) {
     Dial& dial = MakeDial("dial");
     int writes = 0;
     Dial* target = &dial;
-    tweens.To(target, [target] { return target->reading; },
-              [target, &writes](float v) {
-                  ++writes;
-                  target->reading = v;
-              },
-              10.0f, 1.0f)
+    tweens
+        .To(
+            target, [target] { return target->reading; },
+            [target, &writes](float v) {
+                ++writes;
+                target->reading = v;
+            },
+            10.0f, 1.0f)
         .OnComplete(Note("complete"))
         .OnKill(Note("kill"));
     Frames(1);

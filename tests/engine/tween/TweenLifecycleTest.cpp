@@ -49,8 +49,8 @@ TEST_F(TweenLifecycle, CallbackOrderAndKillAtTheEndOfTheUpdate) {
     // Made after the first, so advanced after it: its update comes before the first one's kill.
     tweens.Float(0, 1, 5, [this](float) { journal.push_back("other"); });
     Frames(4);
-    EXPECT_EQ(journal, (Journal{"start", "play", "update", "other", "update", "step", "other", "update", "other",
-                                "update", "step", "complete", "other", "kill"}));
+    EXPECT_EQ(journal, (Journal{"start", "play", "update", "other", "update", "step", "other", "update",
+                                "other", "update", "step", "complete", "other", "kill"}));
 }
 
 TEST_F(TweenLifecycle, ZeroDurationCompletesOnItsFirstUpdate) {
@@ -64,7 +64,8 @@ TEST_F(TweenLifecycle, ZeroDurationCompletesOnItsFirstUpdate) {
 TEST_F(TweenLifecycle, GameTimeStopsAtTimeScaleZeroRealTimeDoesNot) {
     world.time().timeScale = 0;
     float real = 0;
-    TweenHandle scaled = tweens.To(nullptr, Get(), Set(), 1.0f, 1.0f).SetEase(Ease::Linear).OnStart(Note("start"));
+    TweenHandle scaled =
+        tweens.To(nullptr, Get(), Set(), 1.0f, 1.0f).SetEase(Ease::Linear).OnStart(Note("start"));
     tweens.Float(0, 1, 1, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUpdate(true);
     Frames(2);
     EXPECT_TRUE(journal.empty());  // not even started
@@ -80,7 +81,9 @@ TEST_F(TweenLifecycle, GameTimeStopsAtTimeScaleZeroRealTimeDoesNot) {
 TEST_F(TweenLifecycle, RealTimeTweensFollowTheRealClockUncapped) {
     float real = 0;
     tweens.To(nullptr, Get(), Set(), 2.0f, 2.0f).SetEase(Ease::Linear);
-    tweens.Float(0, 2, 2, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUpdate(UpdateType::Normal, true);
+    tweens.Float(0, 2, 2, [&](float v) { real = v; })
+        .SetEase(Ease::Linear)
+        .SetUpdate(UpdateType::Normal, true);
     world.StepFrame(1.0);  // a stall: game time advances by the cap only
     EXPECT_NEAR(value, 0.33333334f, 1e-6f);
     EXPECT_FLOAT_EQ(real, 1.0f);
@@ -101,7 +104,8 @@ TEST_F(TweenLifecycle, LoopTypes) {
         float afterOneAndAHalf;  // loop of 1 s from 0 to 1, linear
         float atEnd;             // after three loops
     };
-    const Case cases[] = {{LoopType::Restart, 0.5f, 1}, {LoopType::Yoyo, 0.5f, 1}, {LoopType::Incremental, 1.5f, 3}};
+    const Case cases[] = {
+        {LoopType::Restart, 0.5f, 1}, {LoopType::Yoyo, 0.5f, 1}, {LoopType::Incremental, 1.5f, 3}};
     for (const Case& loop : cases) {
         SCOPED_TRACE(static_cast<int>(loop.type));
         float at = 0;
@@ -160,8 +164,10 @@ TEST_F(TweenLifecycle, CustomCurveEase) {
 }
 
 TEST_F(TweenLifecycle, PauseRestartAndAutoKillOff) {
-    TweenHandle tween =
-        tweens.To(nullptr, Get(), Set(), 1.0f, 0.5f).SetEase(Ease::Linear).SetAutoKill(false).OnPlay(Note("play"));
+    TweenHandle tween = tweens.To(nullptr, Get(), Set(), 1.0f, 0.5f)
+                            .SetEase(Ease::Linear)
+                            .SetAutoKill(false)
+                            .OnPlay(Note("play"));
     Frames(1);
     tween.Pause();
     Frames(2);

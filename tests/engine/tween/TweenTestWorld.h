@@ -15,7 +15,8 @@ class TweenTestWorld : public ::testing::Test {
 protected:
     // Frames of a quarter second: exact in binary, so positions add up without rounding.
     void Frames(int count, double seconds = 0.25) {
-        for (int frame = 0; frame < count; ++frame) world.StepFrame(seconds);
+        for (int frame = 0; frame < count; ++frame)
+            world.StepFrame(seconds);
     }
     std::function<void()> Note(std::string entry) {
         return [this, entry] { journal.push_back(entry); };
