@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/Color.h"
+
 namespace game {
 
 // Names of the pictures, materials, clips and templates that configuration
@@ -12,14 +14,7 @@ using MaterialId = std::string;
 using AudioClipId = std::string;
 using TemplateId = std::string;
 
-// A color with components in 0...1.
-struct Color {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-
-    bool operator==(const Color&) const = default;
-};
+// Colors in configuration are the engine's.
+using Color = engine::Color;
 
 }  // namespace game

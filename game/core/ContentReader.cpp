@@ -8,13 +8,6 @@ namespace game {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
@@ -115,16 +108,9 @@ void ContentReader::Color(const Json& object, const std::string& path, const cha
     bool present = Has(object, name);
     String(object, path, name, text);
     if (!present || !Ok()) return;
-    const bool wellFormed = (text.size() == 7 || text.size() == 9) && text[0] == '#';
-    float components[4] = {1, 1, 1, 1};
-    for (std::size_t index = 0; wellFormed && index * 2 + 1 < text.size(); ++index) {
-        int high = HexDigit(text[index * 2 + 1]);
-        int low = HexDigit(text[index * 2 + 2]);
-        if (high < 0 || low < 0) return Fail(Join(path, name), "must be \"#RRGGBB\" or \"#RRGGBBAA\", found " + Quote(text));
-        components[index] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    if (!wellFormed) return Fail(Join(path, name), "must be \"#RRGGBB\" or \"#RRGGBBAA\", found " + Quote(text));
-    out = game::Color{components[0], components[1], components[2], components[3]};
+    auto color = text.starts_with('#') ? engine::Color::FromHex(text) : std::nullopt;
+    if (!color) return Fail(Join(path, name), "must be \"#RRGGBB\" or \"#RRGGBBAA\", found " + Quote(text));
+    out = *color;
 }
 
 std::size_t ContentReader::Array(const Json& object, const std::string& path, const char* name,
