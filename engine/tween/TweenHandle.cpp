@@ -140,8 +140,15 @@ Self TweenSettings<Self>::SetEase(Ease ease, float amplitude, float period) cons
 
 template <typename Self>
 Self TweenSettings<Self>::SetEase(const AnimationCurve& curve) const {
-    if (const auto core = Lock())
-        core->curve = std::make_unique<AnimationCurve>(curve);
+    const auto core = Lock();
+    if (!core)
+        return Me();
+    if (curve.length() == 0) {
+        // It would hold the value at 0 for ever; keep the ease the tween has.
+        Log::Warning("A tween's ease curve has no keys; ignored.");
+        return Me();
+    }
+    core->curve = std::make_unique<AnimationCurve>(curve);
     return Me();
 }
 

@@ -76,7 +76,8 @@ public:
     Self SetEase(Ease ease) const;
     Self SetEase(Ease ease, float overshootOrAmplitude) const;
     Self SetEase(Ease ease, float amplitude, float period) const;
-    // The curve is read at (elapsed / duration) x the time of its last key.
+    // The curve is read at (elapsed / duration) x the time of its last key. A curve without keys is
+    // refused with a warning.
     Self SetEase(const AnimationCurve& curve) const;
     // Seconds to wait before starting (start values are read when it ends); on a sequence, an interval
     // put in front of everything.

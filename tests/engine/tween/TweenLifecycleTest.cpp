@@ -161,6 +161,11 @@ TEST_F(TweenLifecycle, CustomCurveEase) {
     tweens.Float(0, 1, 1, [&](float v) { other = v; }).SetEase(AnimationCurve::Linear(0, 0, 4, 2));
     Frames(1);
     EXPECT_FLOAT_EQ(other, 0.5f);
+    // A curve without keys would hold the start for ever: refused, the ease stays.
+    float kept = 0;
+    tweens.Float(0, 1, 1, [&](float v) { kept = v; }).SetEase(Ease::Linear).SetEase(AnimationCurve());
+    Frames(1);
+    EXPECT_FLOAT_EQ(kept, 0.25f);
 }
 
 TEST_F(TweenLifecycle, PauseRestartAndAutoKillOff) {
