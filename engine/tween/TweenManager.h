@@ -70,11 +70,12 @@ public:
                                  std::function<void(T)>(std::move(setter)), end, duration, options)
             .first;
     }
-    // A value of its own from `from` to `to`, handed to onUpdate on every update (ease OutQuad, no target).
+    // A value of its own from `from` to `to`, handed to onUpdate on every update (ease OutQuad).
+    // These and DelayedCall have no target and outlive scene loads: when the callback uses its owner, give
+    // the tween the owner as target (SetTarget) so that it is dropped, uncalled, once the owner is destroyed.
     TweenHandle Float(float from, float to, float duration, std::function<void(float)> onUpdate);
     TweenHandle Int(int from, int to, float duration, std::function<void(int)> onUpdate);
-    // Calls `callback` once after `delay` seconds, by real time unless !ignoreTimeScale (no target; give it
-    // one or an id to cancel it with its owner).
+    // Calls `callback` once after `delay` seconds, by real time unless !ignoreTimeScale.
     TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
     // An empty sequence to build.
     TweenSequence Sequence();
