@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 
@@ -84,6 +87,15 @@ void Utils::DestroyChildren(engine::Transform* parent) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Destroy(&(*it)->gameObject());
     }
+}
+
+engine::TweenHandle Utils::ChangeImageFill(engine::ui::Image& image, float start, float end, float duration) {
+    image.SetFillAmount(start);
+    return engine::ui::UiTweens::Fill(image, end, duration);
+}
+
+engine::TweenHandle Utils::ChangeImageWidth(engine::ui::RectTransform& rect, float end, float duration) {
+    return engine::ui::UiTweens::SizeDelta(rect, engine::Vec2(end, rect.sizeDelta().y), duration);
 }
 
 std::optional<Utils::NamesList> Utils::ParseNamesList(std::string_view text, std::string* problem) {

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Transform;
-}
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
 
 namespace game {
 
@@ -105,6 +110,13 @@ public:
     // Destroys every child of parent, last child first; the destruction takes
     // effect at the end of the frame. A missing parent does nothing.
     static void DestroyChildren(engine::Transform* parent);
+
+    // --- progress bars -----------------------------------------------------
+    // Sets the image's fill to start, then tweens it to end over duration
+    // seconds with the default ease. The tween has the image as its target.
+    static engine::TweenHandle ChangeImageFill(engine::ui::Image& image, float start, float end, float duration);
+    // Tweens the rectangle's width to end over duration seconds, keeping its height.
+    static engine::TweenHandle ChangeImageWidth(engine::ui::RectTransform& rect, float end, float duration);
 
     // --- display names -----------------------------------------------------
     // Reads a names list text; none (and the reason) when it is not a JSON

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/util/Utils.h"
 
 namespace game {
@@ -115,6 +117,24 @@ TEST(UtilsLists, DestroyChildrenRemovesEveryChildAtTheEndOfTheFrame) {
     world.StepFrame();
     EXPECT_EQ(parent->transform().childCount(), 0);
     Utils::DestroyChildren(nullptr);
+}
+
+TEST(UtilsProgressBars, FillStartsWhereToldAndWidthKeepsTheHeight) {
+    engine::World world;
+    engine::GameObject* bar = world.CreateGameObject("bar");
+    auto* rect = bar->AddComponent<engine::ui::RectTransform>();
+    rect->SetSizeDelta(engine::Vec2(300, 40));
+    auto* image = bar->AddComponent<engine::ui::Image>();
+    Utils::ChangeImageFill(*image, 0.2f, 0.8f, 1.0f);
+    Utils::ChangeImageWidth(*rect, 600, 1.0f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.2f);
+    for (int frame = 0; frame < 30; ++frame) world.StepFrame(1.0 / 60.0);
+    EXPECT_GT(image->fillAmount(), 0.5f) << "eased out: past the middle at half time";
+    EXPECT_LT(image->fillAmount(), 0.8f);
+    for (int frame = 0; frame < 40; ++frame) world.StepFrame(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 600);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 40);
 }
 
 TEST(UtilsNames, RankWrapsAroundTheList) {
