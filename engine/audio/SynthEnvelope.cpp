@@ -9,8 +9,11 @@ namespace {
 
 // Falls from 1 to 0 as progress goes from 0 to 1, bent by curve.
 float Fall(float progress, float curve) {
-    const float clamped = std::clamp(progress, 0.0f, 1.0f);
-    return std::pow(1 - clamped, std::max(curve, 0.01f));
+    const float left = 1 - std::clamp(progress, 0.0f, 1.0f);
+    // The usual bends without a power per sample.
+    if (curve == 1) return left;
+    if (curve == 2) return left * left;
+    return std::pow(left, std::max(curve, 0.01f));
 }
 
 }  // namespace
