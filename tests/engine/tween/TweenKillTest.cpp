@@ -98,9 +98,13 @@ TEST_F(TweenKill, ATweenWhoseTargetIsDestroyedStopsWithoutTouchingIt) {
             10.0f, 1.0f)
         .OnComplete(Note("complete"))
         .OnKill(Note("kill"));
+    // A delayed call that uses its owner, with the owner as its target.
+    Dial& owner = MakeDial("owner");
+    tweens.DelayedCall(1, Note("called")).SetTarget(&owner);
     Frames(1);
     EXPECT_EQ(writes, 1);
     world.Destroy(&dial.gameObject());
+    world.Destroy(&owner.gameObject());
     Frames(4);  // destroyed at the end of the first of these frames; its tween notices on the next
     EXPECT_EQ(writes, 2);
     EXPECT_TRUE(journal.empty());
