@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "PanelTestSupport.h"
+#include "game/ui/PanelAnim.h"
+#include "game/ui/UILoading.h"
+
+namespace game::testing {
+namespace {
+
+using GUIManagerTest = PanelTest;
+
+struct ScreenStep {
+    bool deactivateCurrent = false;  // instead of showing a screen
+    UiPanelType show = UiPanelType::None;
+};
+
+struct ScreenCase {
+    const char* name;
+    std::vector<ScreenStep> steps;
+    std::vector<UiPanelType> stack;         // bottom to top
+    std::map<UiPanelType, int> closes;      // disappear steps per screen
+};
+
+TEST_F(GUIManagerTest, ShowingScreensKeepsTheStackInOrderAndClosesTheOldScreen) {
+    constexpr UiPanelType A = UiPanelType::MainScreen;
+    constexpr UiPanelType B = UiPanelType::PlayScreen;
+    const ScreenCase cases[] = {
+        {"a first screen", {{false, A}}, {A}, {{A, 0}}},
+        {"a new screen closes the current one", {{false, A}, {false, B}}, {A, B}, {{A, 1}, {B, 0}}},
+        {"A, B, A brings A back to the top", {{false, A}, {false, B}, {false, A}}, {B, A}, {{A, 1}, {B, 1}}},
+        {"the current screen again is not closed", {{false, A}, {false, A}}, {A}, {{A, 0}}},
+        {"an inactive current screen is not closed", {{false, A}, {true}, {false, B}}, {A, B}, {{A, 0}, {B, 0}}},
+    };
+    for (const ScreenCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        ResetWorld();
+        for (const ScreenStep& step : test.steps) {
+            if (step.deactivateCurrent) {
+                gui->GetCurrentScreen()->gameObject().SetActive(false);
+            } else if (UIPanel* panel = gui->NewPanel(step.show)) {
+                panel->OnAppear();
+            }
+        }
+        std::vector<UiPanelType> stack;
+        for (UIPanel* panel : Stack()) stack.push_back(panel->GetId());
+        EXPECT_EQ(stack, test.stack);
+        for (auto [type, closes] : test.closes) {
+            SCOPED_TRACE(UiPanelTypeName(type));
+            auto* panel = gui->GetPanel(type);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(type == A ? static_cast<Main*>(panel)->disappears : static_cast<Play*>(panel)->disappears, closes);
+        }
+        EXPECT_TRUE(gui->GetCurrentScreen()->gameObject().activeSelf() || test.steps.back().deactivateCurrent);
+    }
+}
+
+TEST_F(GUIManagerTest, TheCurrentScreenShownAgainAppearsAgainOnTop) {
+    Main* main = Show<Main>(UiPanelType::MainScreen);
+    Show<Main>(UiPanelType::MainScreen);
+    EXPECT_EQ(main->appears, 2);
+    EXPECT_EQ(main->disappears, 0);
+    EXPECT_TRUE(main->gameObject().activeSelf());
+}
+
+TEST_F(GUIManagerTest, AReopenedPopupMovesToTheTopAndToTheFrontOfItsLayer) {
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    Shop* shop = Show<Shop>(UiPanelType::PopupShop);
+    EXPECT_EQ(gui->GetTopPopup(), shop);
+    Show<Setting>(UiPanelType::PopupSetting);
+    EXPECT_EQ(Popups(), (std::vector<UIPanel*>{shop, setting}));
+    EXPECT_EQ(gui->GetTopPopup(), setting);
+    engine::Transform& layer = gui->layerPopup->transform();
+    EXPECT_EQ(layer.GetChild(layer.childCount() - 1), &setting->transform());
+    EXPECT_EQ(setting->appears, 2);
+}
+
+TEST_F(GUIManagerTest, APopupOverAScreenLeavesTheScreenShownAndCurrent) {
+    Main* main = Show<Main>(UiPanelType::MainScreen);
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    EXPECT_EQ(gui->GetCurrentScreen(), main);
+    EXPECT_TRUE(main->gameObject().activeSelf());
+    EXPECT_EQ(main->disappears, 0);
+    EXPECT_EQ(&setting->transform().parent()->gameObject(), &gui->layerPopup->gameObject());
+    EXPECT_EQ(&main->transform().parent()->gameObject(), &gui->layerScreen->gameObject());
+}
+
+TEST_F(GUIManagerTest, ShowingAScreenLeavesOpenPopupsOpen) {
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    Show<Main>(UiPanelType::MainScreen);
+    Show<Play>(UiPanelType::PlayScreen);
+    EXPECT_EQ(Popups(), std::vector<UIPanel*>{setting});
+    EXPECT_TRUE(setting->gameObject().activeSelf());
+}
+
+TEST_F(GUIManagerTest, QueuedPopupsWaitForACloseThatLeavesNoPopupAndRunOnePerCheck) {
+    std::vector<int> ran;
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    gui->AddPopupQueue([&] {
+        ran.push_back(1);
+        Show<Shop>(UiPanelType::PopupShop);
+    });
+    gui->AddPopupQueue([&] { ran.push_back(2); });
+    EXPECT_TRUE(ran.empty()) << "a popup is open";
+    setting->Close();
+    EXPECT_EQ(ran, std::vector<int>{1}) << "the first request opened a popup, so the second waits";
+    gui->GetTopPopup()->Close();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(gui->queuedPopups(), 0u);
+}
+
+TEST_F(GUIManagerTest, AQueuedRequestRunsAtOnceWhenNoPopupIsOpen) {
+    int ran = 0;
+    Show<Main>(UiPanelType::MainScreen);
+    gui->AddPopupQueue([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(GUIManagerTest, APopupLeavesTheOpenListAtOnceWhileItsLeaveAnimationPlays) {
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    engine::ui::RectTransform& body = *UiStyle::Body(setting->transform(), {600, 600})->rectTransform();
+    PanelAnim* animator = UiStyle::AddPopupAnimation(*setting, body);
+    animator->Setup(setting);
+    int ran = 0;
+    gui->AddPopupQueue([&] { ++ran; });
+    setting->Close();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(ran, 1) << "the queue does not wait for the animation";
+    EXPECT_TRUE(setting->gameObject().activeSelf()) << "still animating out";
+    RunSeconds(animator->animOutTime + 0.1);
+    EXPECT_FALSE(setting->gameObject().activeSelf());
+}
+
+TEST_F(GUIManagerTest, GoingBackFromTheOnlyScreenOpensTheMainScreen) {
+    std::vector<LEVEL_TYPE> mainScreens;
+    GameLinks::Current().showMainScreen = [&](LEVEL_TYPE type) { mainScreens.push_back(type); };
+    Play* play = Show<Play>(UiPanelType::PlayScreen);
+    gui->GoBackLastScreen();
+    EXPECT_EQ(play->disappears, 1);
+    EXPECT_FALSE(play->gameObject().activeSelf());
+    EXPECT_EQ(mainScreens, std::vector<LEVEL_TYPE>{LEVEL_TYPE::DEFAULT});
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(GUIManagerTest, GoingBackShowsTheScreenBelowAgainOrFallsBackToTheMainPanel) {
+    Victory* victory = Show<Victory>(UiPanelType::VictoryScreen);
+    Show<Play>(UiPanelType::PlayScreen);
+    gui->GoBackLastScreen();
+    EXPECT_EQ(gui->GetCurrentScreen(), victory);
+    EXPECT_TRUE(victory->gameObject().activeSelf());
+    EXPECT_EQ(victory->appears, 2);
+    gui->GoBackLastScreen();  // no main screen link: the main panel itself
+    auto* main = dynamic_cast<Main*>(gui->GetCurrentScreen());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->appears, 1);
+}
+
+TEST_F(GUIManagerTest, TheLastOfTwoTemplatesWithTheSameIdentityIsUsed) {
+    RegisterCountingPanel<UiPanelType::PopupSetting>("SettingOld");
+    RegisterCountingPanel<UiPanelType::PopupSetting>("SettingNew");
+    config.panelInstances = {"SettingOld", "MainScreen", "SettingNew"};
+    auto* setting = dynamic_cast<Setting*>(gui->NewPanel(UiPanelType::PopupSetting));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->templateName, "SettingNew");
+}
+
+TEST_F(GUIManagerTest, RequestsThatCannotMakeAPanelLogTheTypeAndReturnNone) {
+    struct Case {
+        UiPanelType type;
+        const char* named;
+    };
+    for (Case test : {Case{UiPanelType::None, "None"}, Case{UiPanelType::SdkPlaceHolder, "SdkPlaceHolder"},
+                      Case{UiPanelType::PopupTutorial, "PopupTutorial"}}) {
+        SCOPED_TRACE(test.named);
+        errors.clear();
+        EXPECT_EQ(gui->NewPanel(test.type), nullptr);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(test.named), std::string::npos) << errors[0];
+    }
+    EXPECT_EQ(gui->GetPanel(UiPanelType::PopupShop), nullptr) << "never created by a look-up";
+    gui->DismissTopPopup();
+    gui->DismissPanelById(UiPanelType::PopupShop);
+    EXPECT_EQ(gui->GetCurrentScreen(), nullptr);
+    EXPECT_EQ(gui->GetTopPopup(), nullptr);
+}
+
+TEST_F(GUIManagerTest, DismissingByIdClosesAPanelShownOrNot) {
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    gui->DismissPanelById(UiPanelType::PopupSetting);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(setting->disappears, 1);
+    gui->DismissPanelById(UiPanelType::PopupSetting);
+    EXPECT_EQ(setting->disappears, 2) << "a hidden panel is closed again";
+}
+
+TEST_F(GUIManagerTest, TheLoadingOverlayFollowsTheHubsSceneLoadSignals) {
+    gui->Init();
+    engine::GameObject* overlay = gui->loadingUi->root.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->activeSelf());
+    EventGlobalManager::Instance()->OnStartLoadScene.Dispatch();
+    EXPECT_TRUE(overlay->activeSelf());
+    EventGlobalManager::Instance()->OnFinishLoadScene.Dispatch();
+    EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(GUIManagerTest, HidingTheGuiStopsDrawingScreensAndPopupsButKeepsTheirState) {
+    Main* main = Show<Main>(UiPanelType::MainScreen);
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    auto& ui = world->System<engine::ui::UiSystem>();
+    gui->HideGui();
+    EXPECT_FALSE(ui.IsShown(main->gameObject()));
+    EXPECT_FALSE(ui.IsShown(setting->gameObject()));
+    EXPECT_TRUE(main->gameObject().activeSelf());
+    EXPECT_EQ(gui->GetTopPopup(), setting);
+    gui->ShowGui();
+    EXPECT_TRUE(ui.IsShown(main->gameObject()));
+}
+
+TEST_F(GUIManagerTest, ClearingTheGuiHidesPanelsAndEmptiesAllButTheLoadingLayer) {
+    Show<Main>(UiPanelType::MainScreen);
+    Show<Setting>(UiPanelType::PopupSetting);
+    gui->ClearGui();
+    EXPECT_FALSE(gui->GetPanel(UiPanelType::MainScreen)->gameObject().activeSelf());
+    world->StepFrame();
+    EXPECT_EQ(gui->layerScreen->transform().childCount(), 0);
+    EXPECT_EQ(gui->layerPopup->transform().childCount(), 0);
+    EXPECT_EQ(gui->layerLoading->transform().childCount(), 1);
+}
+
+TEST(MakeElementToTopStackTest, MovesTheElementToTheTopKeepingTheOthersInOrder) {
+    engine::World world;
+    std::vector<UIPanel*> panels;
+    for (const char* name : {"A", "B", "C"}) panels.push_back(world.CreateGameObject(name)->AddComponent<UIPanel>());
+    std::vector<engine::Ref<UIPanel>> stack(panels.begin(), panels.end());
+    auto names = [](const std::vector<engine::Ref<UIPanel>>& list) {
+        std::string text;
+        for (const auto& panel : list) text += panel->gameObject().name;
+        return text;
+    };
+    EXPECT_EQ(names(GUIManager::MakeElementToTopStack(panels[0], stack)), "BCA");
+    EXPECT_EQ(names(GUIManager::MakeElementToTopStack(panels[1], stack)), "ACB");
+    EXPECT_EQ(names(GUIManager::MakeElementToTopStack(panels[2], stack)), "ABC");
+}
+
+}  // namespace
+}  // namespace game::testing
