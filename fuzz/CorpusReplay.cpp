@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(argv[index], error)) {
-            if (entry.is_regular_file()) inputs.push_back(entry.path());
+            if (entry.is_regular_file())
+                inputs.push_back(entry.path());
         }
         if (error) {
             std::cerr << "cannot read the corpus folder " << argv[index] << ": " << error.message() << '\n';

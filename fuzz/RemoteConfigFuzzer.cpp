@@ -25,12 +25,17 @@ namespace {
 // A remote-config service that answers with the values of one input.
 class InputRemoteConfig final : public engine::RemoteConfigService {
 public:
-    engine::ServiceTask<> SetDefaultsAsync(const Defaults&) override { return engine::ServiceTask<>::Completed(); }
-    engine::ServiceTask<bool> FetchAndActivateAsync() override { return engine::ServiceTask<bool>::Completed(true); }
+    engine::ServiceTask<> SetDefaultsAsync(const Defaults&) override {
+        return engine::ServiceTask<>::Completed();
+    }
+    engine::ServiceTask<bool> FetchAndActivateAsync() override {
+        return engine::ServiceTask<bool>::Completed(true);
+    }
     engine::ServiceTask<bool> ActivateAsync() override { return engine::ServiceTask<bool>::Completed(false); }
     engine::ConfigValue GetValue(std::string_view key) const override {
         auto found = values.find(std::string(key));
-        return found == values.end() ? engine::ConfigValue() : engine::ConfigValue(found->second, engine::ValueSource::RemoteValue);
+        return found == values.end() ? engine::ConfigValue()
+                                     : engine::ConfigValue(found->second, engine::ValueSource::RemoteValue);
     }
     engine::ConfigInfo Info() const override { return {}; }
 
@@ -52,7 +57,8 @@ struct Harness {
 };
 
 void Require(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 void CheckFieldsInRange(const game::RemoteConfigManager& manager) {
@@ -64,7 +70,8 @@ void CheckFieldsInRange(const game::RemoteConfigManager& manager) {
     Require(tiers && *tiers >= 1 && *tiers <= game::RemoteConfigManager::kMaxWaterfallTierCount);
     const auto cooldown = manager.ValueOf<float>(game::RemoteConfigManager::kInterAdsCooldown);
     Require(cooldown && std::isfinite(*cooldown) && *cooldown >= 0);
-    Require(manager.ValueOf<std::vector<std::string>>(game::RemoteConfigManager::kAdmobBannerIds).has_value());
+    Require(
+        manager.ValueOf<std::vector<std::string>>(game::RemoteConfigManager::kAdmobBannerIds).has_value());
 }
 
 }  // namespace
@@ -76,13 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     harness.service.values.clear();
     if (const auto file = platform::ReadRemoteConfigText(text, error)) {
-        for (const auto& [key, value] : file->values) harness.service.values[key] = value;
+        for (const auto& [key, value] : file->values)
+            harness.service.values[key] = value;
     }
     harness.manager->FetchComplete(engine::ServiceTask<bool>::Completed(true));
     CheckFieldsInRange(*harness.manager);
 
     // The same bytes as the raw value of every key.
-    for (const auto& [key, unused] : harness.manager->Defaults()) harness.service.values[key] = std::string(text);
+    for (const auto& [key, unused] : harness.manager->Defaults())
+        harness.service.values[key] = std::string(text);
     harness.manager->FetchComplete(engine::ServiceTask<bool>::Completed(true));
     CheckFieldsInRange(*harness.manager);
     game::ReadRemoteStringList(text);

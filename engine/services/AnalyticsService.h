@@ -16,11 +16,16 @@ struct AnalyticsParameter {
     std::string name;
     Value value;
 
-    AnalyticsParameter(std::string parameterName, std::string text) : name(std::move(parameterName)), value(std::move(text)) {}
-    AnalyticsParameter(std::string parameterName, const char* text) : name(std::move(parameterName)), value(std::string(text)) {}
-    AnalyticsParameter(std::string parameterName, std::int64_t number) : name(std::move(parameterName)), value(number) {}
-    AnalyticsParameter(std::string parameterName, int number) : name(std::move(parameterName)), value(std::int64_t{number}) {}
-    AnalyticsParameter(std::string parameterName, double number) : name(std::move(parameterName)), value(number) {}
+    AnalyticsParameter(std::string parameterName, std::string text)
+        : name(std::move(parameterName)), value(std::move(text)) {}
+    AnalyticsParameter(std::string parameterName, const char* text)
+        : name(std::move(parameterName)), value(std::string(text)) {}
+    AnalyticsParameter(std::string parameterName, std::int64_t number)
+        : name(std::move(parameterName)), value(number) {}
+    AnalyticsParameter(std::string parameterName, int number)
+        : name(std::move(parameterName)), value(std::int64_t{number}) {}
+    AnalyticsParameter(std::string parameterName, double number)
+        : name(std::move(parameterName)), value(number) {}
 
     bool operator==(const AnalyticsParameter&) const = default;
 };

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,11 +20,13 @@ int DaysInMonth(int year, int month) {
 
 // Reads exactly `width` digits at `position`.
 std::optional<int> Digits(std::string_view text, std::size_t position, std::size_t width) {
-    if (position + width > text.size()) return std::nullopt;
+    if (position + width > text.size())
+        return std::nullopt;
     int value = 0;
     for (std::size_t index = position; index < position + width; ++index) {
         const char digit = text[index];
-        if (digit < '0' || digit > '9') return std::nullopt;
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
         value = value * 10 + (digit - '0');
     }
     return value;
@@ -31,7 +35,8 @@ std::optional<int> Digits(std::string_view text, std::size_t position, std::size
 // Floor division that rounds toward negative infinity.
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     std::int64_t quotient = value / divisor;
-    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --quotient;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0)))
+        --quotient;
     return quotient;
 }
 
@@ -78,7 +83,8 @@ int CalendarTime::DayOfYear() const {
 
 std::string CalendarTime::ToText() const {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
     return buffer;
 }
 
@@ -93,7 +99,8 @@ std::optional<CalendarTime> CalendarTime::Parse(std::string_view text) {
     const auto hour = Digits(text, 11, 2);
     const auto minute = Digits(text, 14, 2);
     const auto second = Digits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+    if (!year || !month || !day || !hour || !minute || !second)
+        return std::nullopt;
     if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 ||
         *minute > 59 || *second > 59) {
         return std::nullopt;
@@ -105,6 +112,8 @@ CalendarTime LocalTimeAt(const DeviceClock& clock, std::int64_t unixSeconds) {
     return CalendarTime::FromSecondsSinceEpoch(unixSeconds + clock.UtcOffsetSeconds(unixSeconds));
 }
 
-CalendarTime LocalNow(const DeviceClock& clock) { return LocalTimeAt(clock, clock.UnixSeconds()); }
+CalendarTime LocalNow(const DeviceClock& clock) {
+    return LocalTimeAt(clock, clock.UnixSeconds());
+}
 
 }  // namespace engine

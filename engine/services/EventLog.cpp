@@ -17,9 +17,12 @@ EventLog*& CurrentLog() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -28,7 +31,8 @@ const char* LevelName(LogLevel level) {
 
 EventLog::~EventLog() {
     Close();
-    if (CurrentLog() == this) CurrentLog() = nullptr;
+    if (CurrentLog() == this)
+        CurrentLog() = nullptr;
 }
 
 bool EventLog::OpenInDirectory(const std::string& dataDir, OpenMode mode, FlushPolicy policy) {
@@ -63,8 +67,8 @@ void EventLog::Close() {
     _unflushedBytes = 0;
 }
 
-std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_view kind, std::string_view name,
-                                   const Params& params) {
+std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_view kind,
+                                   std::string_view name, const Params& params) {
     Params record = Params::object();
     record["t"] = time;
     record["frame"] = frame;
@@ -76,7 +80,8 @@ std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_
 
 void EventLog::Append(std::string_view kind, std::string_view name, const Params& params) {
     ++_recordCount;
-    if (!_file.is_open() || _failed) return;
+    if (!_file.is_open() || _failed)
+        return;
     double time = 0;
     std::int64_t frame = 0;
     if (World* world = World::CurrentOrNull()) {
@@ -86,7 +91,8 @@ void EventLog::Append(std::string_view kind, std::string_view name, const Params
     const std::string line = FormatRecord(time, frame, kind, name, params);
     _file << line << '\n';
     _unflushedBytes += line.size() + 1;
-    if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes) Flush();
+    if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes)
+        Flush();
     if (!_file) {
         _failed = true;
         // Reported after the flag is set: the capture sink must not write again.
@@ -95,16 +101,19 @@ void EventLog::Append(std::string_view kind, std::string_view name, const Params
 }
 
 void EventLog::Flush() {
-    if (!_file.is_open()) return;
+    if (!_file.is_open())
+        return;
     _file.flush();
     _unflushedBytes = 0;
 }
 
 void EventLog::CaptureEngineLog() {
-    if (_logSink) return;
+    if (_logSink)
+        return;
     _logSink = Log::AddSink([this](LogLevel level, std::string_view message) {
         // A log line written while recording (a write failure) must not recurse.
-        if (_inSink) return;
+        if (_inSink)
+            return;
         _inSink = true;
         Params params = Params::object();
         params["message"] = std::string(message);
@@ -114,17 +123,23 @@ void EventLog::CaptureEngineLog() {
 }
 
 void EventLog::StopCapture() {
-    if (!_logSink) return;
+    if (!_logSink)
+        return;
     Log::RemoveSink(*_logSink);
     _logSink.reset();
 }
 
-EventLog* EventLog::Current() { return CurrentLog(); }
+EventLog* EventLog::Current() {
+    return CurrentLog();
+}
 
-void EventLog::SetCurrent(EventLog* log) { CurrentLog() = log; }
+void EventLog::SetCurrent(EventLog* log) {
+    CurrentLog() = log;
+}
 
 void EventLog::Record(std::string_view kind, std::string_view name, const Params& params) {
-    if (EventLog* log = CurrentLog()) log->Append(kind, name, params);
+    if (EventLog* log = CurrentLog())
+        log->Append(kind, name, params);
 }
 
 }  // namespace engine

@@ -66,8 +66,8 @@ public:
     static void Record(std::string_view kind, std::string_view name, const Params& params = Params::object());
 
     // The text of one record line (without the newline), as Append writes it.
-    static std::string FormatRecord(double time, std::int64_t frame, std::string_view kind, std::string_view name,
-                                    const Params& params);
+    static std::string FormatRecord(double time, std::int64_t frame, std::string_view kind,
+                                    std::string_view name, const Params& params);
 
 private:
     void StopCapture();

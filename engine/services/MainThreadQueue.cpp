@@ -24,10 +24,13 @@ std::vector<QueuedWork>& Queue() {
 
 }  // namespace
 
-void MainThreadQueue::Post(std::function<void()> fn) { PostAfterFrames(0, std::move(fn)); }
+void MainThreadQueue::Post(std::function<void()> fn) {
+    PostAfterFrames(0, std::move(fn));
+}
 
 void MainThreadQueue::PostAfterFrames(int frames, std::function<void()> fn) {
-    if (!fn) return;
+    if (!fn)
+        return;
     std::lock_guard lock(QueueMutex());
     Queue().push_back({std::max(frames, 0), std::move(fn)});
 }
@@ -49,7 +52,8 @@ void MainThreadQueue::RunPending() {
         queue = std::move(waiting);
     }
     // Outside the lock: the work may post more.
-    for (auto& work : due) work.fn();
+    for (auto& work : due)
+        work.fn();
 }
 
 std::size_t MainThreadQueue::PendingCount() {

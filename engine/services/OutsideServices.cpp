@@ -10,10 +10,16 @@ ServiceSet& Current() {
 
 }  // namespace
 
-void OutsideServices::Install(const ServiceSet& services) { Current() = services; }
+void OutsideServices::Install(const ServiceSet& services) {
+    Current() = services;
+}
 
-void OutsideServices::Clear() { Current() = ServiceSet{}; }
+void OutsideServices::Clear() {
+    Current() = ServiceSet{};
+}
 
-const ServiceSet& OutsideServices::Installed() { return Current(); }
+const ServiceSet& OutsideServices::Installed() {
+    return Current();
+}
 
 }  // namespace engine

@@ -29,30 +29,37 @@ std::string ShortestText(double value) {
 std::optional<bool> ConfigValue::BooleanValue() const {
     static constexpr std::array<std::string_view, 6> kTrue = {"1", "true", "t", "yes", "y", "on"};
     static constexpr std::array<std::string_view, 7> kFalse = {"0", "false", "f", "no", "n", "off", ""};
-    if (_text.size() > 5) return std::nullopt;
+    if (_text.size() > 5)
+        return std::nullopt;
     const std::string lower = Lowercase(_text);
-    if (std::find(kTrue.begin(), kTrue.end(), lower) != kTrue.end()) return true;
-    if (std::find(kFalse.begin(), kFalse.end(), lower) != kFalse.end()) return false;
+    if (std::find(kTrue.begin(), kTrue.end(), lower) != kTrue.end())
+        return true;
+    if (std::find(kFalse.begin(), kFalse.end(), lower) != kFalse.end())
+        return false;
     return std::nullopt;
 }
 
 std::optional<std::int64_t> ConfigValue::LongValue() const {
     const char* begin = _text.data();
     const char* end = begin + _text.size();
-    if (begin != end && *begin == '+' && (end - begin == 1 || begin[1] != '-')) ++begin;
+    if (begin != end && *begin == '+' && (end - begin == 1 || begin[1] != '-'))
+        ++begin;
     std::int64_t value = 0;
     const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end || begin == end) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != end || begin == end)
+        return std::nullopt;
     return value;
 }
 
 std::optional<double> ConfigValue::DoubleValue() const {
     const char* begin = _text.data();
     const char* end = begin + _text.size();
-    if (begin != end && *begin == '+' && (end - begin == 1 || begin[1] != '-')) ++begin;
+    if (begin != end && *begin == '+' && (end - begin == 1 || begin[1] != '-'))
+        ++begin;
     double value = 0;
     const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end || begin == end) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != end || begin == end)
+        return std::nullopt;
     return value;
 }
 

@@ -91,13 +91,15 @@ private:
         std::vector<Continuation> continuations;
         {
             std::lock_guard lock(_state->mutex);
-            if (_state->status != TaskStatus::Pending) return;
+            if (_state->status != TaskStatus::Pending)
+                return;
             _state->status = status;
             _state->value = std::move(value);
             _state->error = std::move(error);
             continuations.swap(_state->continuations);
         }
-        for (auto& fn : continuations) PostContinuation(std::move(fn));
+        for (auto& fn : continuations)
+            PostContinuation(std::move(fn));
     }
 
     void PostContinuation(Continuation fn) const {

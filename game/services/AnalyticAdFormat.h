@@ -15,9 +15,12 @@ enum class AnalyticAdFormat : int {
 // "interstitial", "video_rewarded", "banner"; "" outside the enumeration.
 constexpr std::string_view AnalyticAdFormatName(AnalyticAdFormat format) {
     switch (format) {
-        case AnalyticAdFormat::interstitial: return "interstitial";
-        case AnalyticAdFormat::video_rewarded: return "video_rewarded";
-        case AnalyticAdFormat::banner: return "banner";
+        case AnalyticAdFormat::interstitial:
+            return "interstitial";
+        case AnalyticAdFormat::video_rewarded:
+            return "video_rewarded";
+        case AnalyticAdFormat::banner:
+            return "banner";
     }
     return "";
 }

@@ -11,14 +11,16 @@ namespace {
 // The analytics service, when events may be sent now.
 engine::AnalyticsService* ReadyAnalytics() {
     const GameServices* services = Singleton<GameServices>::Existing();
-    if (!services || !services->FirebaseInited()) return nullptr;
+    if (!services || !services->FirebaseInited())
+        return nullptr;
     return engine::OutsideServices::Analytics();
 }
 
 }  // namespace
 
 std::string AnalyticManager::EventPrefix() {
-    if (const GameManager* manager = Singleton<GameManager>::Existing()) return manager->gameSetting.firebaseEventPrefix;
+    if (const GameManager* manager = Singleton<GameManager>::Existing())
+        return manager->gameSetting.firebaseEventPrefix;
     return VLGameSetting{}.firebaseEventPrefix;
 }
 
@@ -26,23 +28,29 @@ std::string AnalyticManager::GetCorrectEventName(std::string_view name) {
     return EventPrefix() + "_" + std::string(name);
 }
 
-void AnalyticManager::LogEvent(std::string_view eventName) { LogEvent(eventName, std::vector<Parameter>{}); }
+void AnalyticManager::LogEvent(std::string_view eventName) {
+    LogEvent(eventName, std::vector<Parameter>{});
+}
 
-void AnalyticManager::LogEvent(std::string_view eventName, std::string_view paramName, std::string_view paramValue) {
+void AnalyticManager::LogEvent(std::string_view eventName, std::string_view paramName,
+                               std::string_view paramValue) {
     LogEvent(eventName, {Parameter(std::string(paramName), std::string(paramValue))});
 }
 
 void AnalyticManager::LogEvent(std::string_view eventName, const std::vector<Parameter>& parameters) {
     engine::AnalyticsService* analytics = ReadyAnalytics();
-    if (!analytics) return;
+    if (!analytics)
+        return;
     VLDebug::Log("Firebase: " + std::string(eventName));
     analytics->LogEvent(GetCorrectEventName(eventName), parameters);
 }
 
 void AnalyticManager::SetFirebaseUserProperties(std::string_view eventName, std::string_view property) {
     engine::AnalyticsService* analytics = ReadyAnalytics();
-    if (!analytics) return;
-    VLDebug::Log("Firebase Set User Property: " + std::string(eventName) + ", value: " + std::string(property));
+    if (!analytics)
+        return;
+    VLDebug::Log("Firebase Set User Property: " + std::string(eventName) +
+                 ", value: " + std::string(property));
     analytics->SetUserProperty(GetCorrectEventName(eventName), property);
 }
 

@@ -23,7 +23,9 @@ std::string TimeKey(AnalyticAdFormat type) {
     return AnalyticsRevenueAds::kTimeKeyPrefix + std::string(AnalyticAdFormatName(type));
 }
 
-std::string LocalNowText() { return engine::LocalNow(GameHost::DeviceClock()).ToText(); }
+std::string LocalNowText() {
+    return engine::LocalNow(GameHost::DeviceClock()).ToText();
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, Analyti
     }
     const double value = static_cast<double>(GetRevenueCache(type)) + data.Revenue;
     std::string lastSent = GetTimeLogin(type);
-    if (lastSent.empty()) lastSent = LocalNowText();
+    if (lastSent.empty())
+        lastSent = LocalNowText();
 
     int maxDays = 1;
     double minimum = 0.1f;
@@ -83,7 +86,8 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, Analyti
 
 void AnalyticsRevenueAds::SendEventAppsflyer(const ImpressionData& data) {
     engine::AttributionService* attribution = engine::OutsideServices::Attribution();
-    if (!attribution) return;
+    if (!attribution)
+        return;
     engine::AdRevenueData revenue;
     revenue.monetizationNetwork = data.NetworkName;
     revenue.mediationNetwork = engine::MediationNetwork::ApplovinMax;
@@ -118,9 +122,11 @@ void AnalyticsRevenueAds::SetTimeLogin(AnalyticAdFormat type, const std::string&
 }
 
 bool AnalyticsRevenueAds::CheckConditionDay(std::string_view stringTimeCheck, int maxDays) {
-    if (stringTimeCheck.empty()) return false;
+    if (stringTimeCheck.empty())
+        return false;
     const auto stamp = engine::CalendarTime::Parse(stringTimeCheck);
-    if (!stamp) return true;
+    if (!stamp)
+        return true;
     const engine::CalendarTime midnight{stamp->year, stamp->month, stamp->day, 0, 0, 0};
     const engine::CalendarTime now = engine::LocalNow(GameHost::DeviceClock());
     const double days =

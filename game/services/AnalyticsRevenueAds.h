@@ -42,7 +42,8 @@ public:
     static bool CheckConditionDay(std::string_view stringTimeCheck, int maxDays);
 
     // The parameters shared by both revenue events, "value" being value.
-    static std::vector<engine::AnalyticsParameter> ImpressionParameters(const ImpressionData& data, double value);
+    static std::vector<engine::AnalyticsParameter> ImpressionParameters(const ImpressionData& data,
+                                                                        double value);
 
 private:
     static void SendEventRealtime(const ImpressionData& data, AnalyticAdFormat type);

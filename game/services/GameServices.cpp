@@ -28,11 +28,13 @@ void GameServices::InitFirebase() {
         return;
     }
     engine::Ref<GameServices> self(this);
-    // The check may finish on a worker thread: the set-up touches components, so it waits for the main thread.
+    // The check may finish on a worker thread: the set-up touches components, so it waits for the main
+    // thread.
     app->CheckAndFixDependenciesAsync().ContinueWithOnMainThread(
         [self](const engine::ServiceTask<engine::DependencyStatus>& task) {
             GameServices* services = self.Get();
-            if (!services) return;
+            if (!services)
+                return;
             const engine::DependencyStatus status =
                 task.IsCompletedSuccessfully() ? task.Result() : engine::DependencyStatus::UnavailableOther;
             if (status != engine::DependencyStatus::Available) {
@@ -48,7 +50,8 @@ void GameServices::InitFirebase() {
 
 void GameServices::SetupFirebase() {
     _firebaseInited = true;
-    if (RemoteConfigManager* remote = Singleton<RemoteConfigManager>::Instance()) remote->StartAsync();
+    if (RemoteConfigManager* remote = Singleton<RemoteConfigManager>::Instance())
+        remote->StartAsync();
     const int dayOfYear = engine::LocalNow(GameHost::DeviceClock()).DayOfYear();
     AnalyticManager::SetFirebaseUserProperties(UserProperties::lastTimeLogin, std::to_string(dayOfYear));
     const GameManager* manager = Singleton<GameManager>::Existing();
@@ -65,7 +68,8 @@ void GameServices::SetupFirebase() {
 
 void GameServices::InitAppFlyer() {
     engine::AttributionService* attribution = engine::OutsideServices::Attribution();
-    if (!attribution) return;
+    if (!attribution)
+        return;
     const GameManager* manager = Singleton<GameManager>::Existing();
     const std::string appId = manager ? manager->gameSetting.appstoreId : std::string();
     attribution->SetIsDebug(false);
@@ -74,7 +78,9 @@ void GameServices::InitAppFlyer() {
     attribution->StartAdRevenue();
 }
 
-void GameServices::OnTokenReceived(const std::string& token) { firebaseMesssageToken = token; }
+void GameServices::OnTokenReceived(const std::string& token) {
+    firebaseMesssageToken = token;
+}
 
 void GameServices::OnMessageReceived(const engine::CloudMessage&) {}
 

@@ -13,7 +13,8 @@ namespace {
 
 GameManager* Manager() {
     GameManager* manager = Singleton<GameManager>::Existing();
-    if (!manager) engine::Log::Warning("Notifications: no game manager to keep their state");
+    if (!manager)
+        engine::Log::Warning("Notifications: no game manager to keep their state");
     return manager;
 }
 
@@ -35,7 +36,8 @@ engine::NotificationChannel PushNotificationManager::GameChannel() {
 
 void PushNotificationManager::StartRequest() {
     GameManager* manager = Manager();
-    if (!manager) return;
+    if (!manager)
+        return;
     manager->data.setting.requestedPn = true;
     Database::SaveData();
     RequestAuthorization();
@@ -44,7 +46,9 @@ void PushNotificationManager::StartRequest() {
     manager->SetupOfflinePN();
 }
 
-void PushNotificationManager::RequestAuthorization() { RequestNotificationChannelForAndroid(); }
+void PushNotificationManager::RequestAuthorization() {
+    RequestNotificationChannelForAndroid();
+}
 
 void PushNotificationManager::RequestNotificationChannelForAndroid() {
     if (engine::NotificationCenter* center = engine::OutsideServices::Notifications()) {
@@ -52,12 +56,15 @@ void PushNotificationManager::RequestNotificationChannelForAndroid() {
     }
 }
 
-void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& content, int timer) {
+void PushNotificationManager::ScheduleNotification(PushNotificationType type, const std::string& content,
+                                                   int timer) {
     GameManager* manager = Manager();
-    if (!manager || !manager->data.setting.enablePn) return;
+    if (!manager || !manager->data.setting.enablePn)
+        return;
     VLDebug::Log("PSN >Set Notification: " + content + " - After " + std::to_string(timer) + " secs");
     engine::NotificationCenter* center = engine::OutsideServices::Notifications();
-    if (!center) return;
+    if (!center)
+        return;
     engine::LocalNotification notification;
     notification.text = content;
     notification.smallIcon = kSmallIcon;
@@ -73,10 +80,12 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type, co
 
 void PushNotificationManager::CancelNotification(PushNotificationType noti) {
     GameManager* manager = Singleton<GameManager>::Existing();
-    if (!manager) return;
+    if (!manager)
+        return;
     auto& ids = manager->data.setting.androidPnIndexes;
     const auto entry = ids.find(noti);
-    if (entry == ids.end()) return;
+    if (entry == ids.end())
+        return;
     if (engine::NotificationCenter* center = engine::OutsideServices::Notifications()) {
         center->CancelNotification(entry->second);
     }

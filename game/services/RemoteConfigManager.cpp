@@ -15,9 +15,15 @@ namespace {
 
 using engine::Log;
 
-std::string ValueText(bool value) { return value ? "True" : "False"; }
-std::string ValueText(int value) { return std::to_string(value); }
-std::string ValueText(float value) { return engine::ShortestFloatText(value); }
+std::string ValueText(bool value) {
+    return value ? "True" : "False";
+}
+std::string ValueText(int value) {
+    return std::to_string(value);
+}
+std::string ValueText(float value) {
+    return engine::ShortestFloatText(value);
+}
 
 std::string ListJson(const std::vector<std::string>& list) {
     return nlohmann::json(list).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -28,10 +34,13 @@ std::string ListSummary(const std::vector<std::string>& list) {
     return "[" + std::to_string(list.size()) + (list.size() == 1 ? " id]" : " ids]");
 }
 
-std::string ValueText(const std::vector<std::string>& list) { return ListSummary(list); }
+std::string ValueText(const std::vector<std::string>& list) {
+    return ListSummary(list);
+}
 
 // Whether a field's type suits the value a key holds.
-bool SameType(const RemoteConfigManager::Field& field, const std::variant<bool, int, float, std::vector<std::string>>& value) {
+bool SameType(const RemoteConfigManager::Field& field,
+              const std::variant<bool, int, float, std::vector<std::string>>& value) {
     return field.index() == value.index();
 }
 
@@ -54,11 +63,12 @@ RemoteConfigManager::RemoteConfigManager() {
         {kWaterfallTierCount, false, 3, 3, std::nullopt, nullptr},
         {kTestFillAoa, false, false, false, std::nullopt, nullptr},
         {kTryGetAoaTime, false, -1, -1, std::nullopt, nullptr},
-        {kShowInterInSession, true, ShowInterInSession, ShowInterInSession, Field(&ShowInterInSession), nullptr},
+        {kShowInterInSession, true, ShowInterInSession, ShowInterInSession, Field(&ShowInterInSession),
+         nullptr},
         {kIdleInterAdsShowInterval, true, idleInterAdsShowInterval, idleInterAdsShowInterval,
          Field(&idleInterAdsShowInterval), nullptr},
-        {kInterAdsShowInterval, true, interAdsShowInterval, interAdsShowInterval, Field(&interAdsShowInterval),
-         nullptr},
+        {kInterAdsShowInterval, true, interAdsShowInterval, interAdsShowInterval,
+         Field(&interAdsShowInterval), nullptr},
         {kAdmobBannerIds, true, noIds, noIds, std::nullopt, nullptr},
         {kInterAdsCooldown, true, 30.0f, 30.0f, std::nullopt, nullptr},
     };
@@ -66,7 +76,8 @@ RemoteConfigManager::RemoteConfigManager() {
 
 RemoteConfigManager::Slot* RemoteConfigManager::Find(std::string_view key) {
     for (auto& slot : _slots) {
-        if (key == slot.key) return &slot;
+        if (key == slot.key)
+            return &slot;
     }
     return nullptr;
 }
@@ -76,7 +87,8 @@ const RemoteConfigManager::Slot* RemoteConfigManager::Find(std::string_view key)
 }
 
 RemoteConfigManager::Value RemoteConfigManager::Current(const Slot& slot) const {
-    if (!slot.bound || (slot.owner && !slot.owner->alive)) return slot.kept;
+    if (!slot.bound || (slot.owner && !slot.owner->alive))
+        return slot.kept;
     return std::visit([](auto* field) -> Value { return *field; }, *slot.bound);
 }
 
@@ -100,7 +112,8 @@ bool RemoteConfigManager::Bind(std::string_view key, Field field, std::shared_pt
     }
     const bool isNull = std::visit([](auto* pointer) { return pointer == nullptr; }, field);
     if (isNull || !SameType(field, slot->constant)) {
-        Log::Error("Remote config: the field bound to \"" + std::string(key) + "\" is missing or of the wrong type");
+        Log::Error("Remote config: the field bound to \"" + std::string(key) +
+                   "\" is missing or of the wrong type");
         return false;
     }
     slot->bound = field;
@@ -110,7 +123,8 @@ bool RemoteConfigManager::Bind(std::string_view key, Field field, std::shared_pt
 
 void RemoteConfigManager::BindBannerIdsToSettings() {
     Slot* slot = Find(kAdmobBannerIds);
-    if (slot->bound && (!slot->owner || slot->owner->alive)) return;
+    if (slot->bound && (!slot->owner || slot->owner->alive))
+        return;
     if (GameManager* manager = Singleton<GameManager>::Existing()) {
         Bind(kAdmobBannerIds, &manager->gameSetting.admobBannerIds, manager->Life());
     }
@@ -124,7 +138,9 @@ engine::RemoteConfigService::Defaults RemoteConfigManager::Defaults() const {
             engine::ConfigDefault operator()(bool flag) const { return flag; }
             engine::ConfigDefault operator()(int number) const { return std::int64_t{number}; }
             engine::ConfigDefault operator()(float number) const { return number; }
-            engine::ConfigDefault operator()(const std::vector<std::string>& list) const { return ListJson(list); }
+            engine::ConfigDefault operator()(const std::vector<std::string>& list) const {
+                return ListJson(list);
+            }
         };
         defaults.emplace_back(slot.key, std::visit(ToDefault{}, value));
     }
@@ -133,7 +149,8 @@ engine::RemoteConfigService::Defaults RemoteConfigManager::Defaults() const {
 
 void RemoteConfigManager::StartAsync() {
     engine::RemoteConfigService* service = engine::OutsideServices::RemoteConfig();
-    if (!service) return;
+    if (!service)
+        return;
     if (_started) {
         Log::Warning("Remote config: already started; one fetch per run");
         return;
@@ -143,29 +160,35 @@ void RemoteConfigManager::StartAsync() {
     engine::Ref<RemoteConfigManager> self(this);
     service->SetDefaultsAsync(Defaults()).ContinueWithOnMainThread([self](const engine::ServiceTask<>&) {
         RemoteConfigManager* manager = self.Get();
-        if (!manager) return;
+        if (!manager)
+            return;
         manager->StartRoutine(manager->FetchWhenDefaultsAreIn());
         manager->_fetcheCompleted = true;
     });
 }
 
 engine::Routine RemoteConfigManager::FetchWhenDefaultsAreIn() {
-    while (!_fetcheCompleted) co_await engine::NextFrame{};
+    while (!_fetcheCompleted)
+        co_await engine::NextFrame{};
     FetchDataAsync();
 }
 
 engine::ServiceTask<> RemoteConfigManager::FetchDataAsync() {
     engine::RemoteConfigService* service = engine::OutsideServices::RemoteConfig();
-    if (!service) return engine::ServiceTask<>::Completed();
+    if (!service)
+        return engine::ServiceTask<>::Completed();
     engine::Ref<RemoteConfigManager> self(this);
-    return service->FetchAndActivateAsync().ContinueWithOnMainThread([self](const engine::ServiceTask<bool>& task) {
-        if (RemoteConfigManager* manager = self.Get()) manager->FetchComplete(task);
-    });
+    return service->FetchAndActivateAsync().ContinueWithOnMainThread(
+        [self](const engine::ServiceTask<bool>& task) {
+            if (RemoteConfigManager* manager = self.Get())
+                manager->FetchComplete(task);
+        });
 }
 
 void RemoteConfigManager::FetchComplete(const engine::ServiceTask<bool>& fetchTask) {
     engine::RemoteConfigService* service = engine::OutsideServices::RemoteConfig();
-    if (!service) return;
+    if (!service)
+        return;
     if (fetchTask.IsCanceled()) {
         Log::Info("Fetch canceled.");
     } else if (fetchTask.IsFaulted()) {
@@ -186,7 +209,8 @@ void RemoteConfigManager::Apply(const char* key, const RemoteReading<T>& reading
         Log::Warning(std::string("Remote value of ") + key + " refused (" + reading.problem + "); keeping " +
                      ValueText(std::get<T>(Current(slot))));
     }
-    if (logged) Log::Info(std::string(key) + " " + ValueText(std::get<T>(Current(slot))));
+    if (logged)
+        Log::Info(std::string(key) + " " + ValueText(std::get<T>(Current(slot))));
 }
 
 void RemoteConfigManager::CopyValues(engine::RemoteConfigService& service) {
@@ -219,7 +243,9 @@ void RemoteConfigManager::CopyValues(engine::RemoteConfigService& service) {
 void RemoteConfigManager::ReportFetchStatus(engine::RemoteConfigService& service) {
     const engine::ConfigInfo info = service.Info();
     switch (info.lastFetchStatus) {
-        case engine::LastFetchStatus::Pending: Log::Info("Latest Fetch call still pending."); break;
+        case engine::LastFetchStatus::Pending:
+            Log::Info("Latest Fetch call still pending.");
+            break;
         case engine::LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == engine::FetchFailureReason::Throttled) {
                 Log::Info("Fetch throttled until " + LocalTimeText(info.throttledEndTimeUnix));
@@ -240,9 +266,11 @@ void RemoteConfigManager::ReportFetchStatus(engine::RemoteConfigService& service
 template <typename T>
 std::optional<T> RemoteConfigManager::ValueOf(std::string_view key) const {
     const Slot* slot = Find(key);
-    if (!slot) return std::nullopt;
+    if (!slot)
+        return std::nullopt;
     const Value value = Current(*slot);
-    if (!std::holds_alternative<T>(value)) return std::nullopt;
+    if (!std::holds_alternative<T>(value))
+        return std::nullopt;
     return std::get<T>(value);
 }
 

@@ -51,13 +51,13 @@ public:
     static constexpr int kMaxWaterfallTierCount = 100;
     static constexpr int kMaxDaySendRevenue = 36500;
 
-    bool isReady = false;                  // every server value has been copied; no other part reads it
-    bool shouldShowAds = true;             // global ads switch
-    int configMaxDaySendRevenue = 1;       // days: window of the threshold revenue event
-    float minValueRevenue = 0.1f;          // US dollars: minimum of the threshold revenue event
-    float idleInterAdsShowInterval = 20;   // seconds on the main screen before the idle interstitial
-    float interAdsShowInterval = 25;       // seconds; kept, read by nothing
-    bool ShowInterInSession = true;        // the arena tries an interstitial during a level
+    bool isReady = false;                 // every server value has been copied; no other part reads it
+    bool shouldShowAds = true;            // global ads switch
+    int configMaxDaySendRevenue = 1;      // days: window of the threshold revenue event
+    float minValueRevenue = 0.1f;         // US dollars: minimum of the threshold revenue event
+    float idleInterAdsShowInterval = 20;  // seconds on the main screen before the idle interstitial
+    float interAdsShowInterval = 25;      // seconds; kept, read by nothing
+    bool ShowInterInSession = true;       // the arena tries an interstitial during a level
 
     // A field a remote key is copied into. Its type must match the key:
     // bool for switches, int for "config_max_day_send_revenue",
@@ -103,7 +103,7 @@ private:
         const char* key;
         bool registersField;  // the default is the value in force, else `constant`
         Value constant;
-        Value kept;           // the value while no field is bound
+        Value kept;  // the value while no field is bound
         std::optional<Field> bound;
         std::shared_ptr<engine::ObjectLife> owner;  // null: lives as long as the binding
     };

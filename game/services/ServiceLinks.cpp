@@ -10,7 +10,8 @@ namespace game {
 
 void LinkServices(GameLinks& links) {
     links.initServices = [] {
-        if (GameServices* services = Singleton<GameServices>::Instance()) services->Init();
+        if (GameServices* services = Singleton<GameServices>::Instance())
+            services->Init();
     };
     links.startNotificationRequest = [] {
         if (PushNotificationManager* notifications = Singleton<PushNotificationManager>::Instance()) {
@@ -34,7 +35,8 @@ void LinkServices(GameLinks& links) {
     links.logEvent = [](const std::string& name, const std::vector<EventParameter>& parameters) {
         std::vector<AnalyticManager::Parameter> typed;
         typed.reserve(parameters.size());
-        for (const auto& [parameterName, value] : parameters) typed.emplace_back(parameterName, value);
+        for (const auto& [parameterName, value] : parameters)
+            typed.emplace_back(parameterName, value);
         AnalyticManager::LogEvent(name, typed);
     };
 }

@@ -12,13 +12,17 @@ constexpr std::size_t kMaxEventNameLength = 40;
 constexpr std::size_t kMaxUserPropertyNameLength = 24;
 
 bool IsAcceptedName(std::string_view name, std::size_t maxLength) {
-    if (name.empty() || name.size() > maxLength) return false;
-    if (!std::isalpha(static_cast<unsigned char>(name.front()))) return false;
+    if (name.empty() || name.size() > maxLength)
+        return false;
+    if (!std::isalpha(static_cast<unsigned char>(name.front())))
+        return false;
     for (char character : name) {
-        if (!std::isalnum(static_cast<unsigned char>(character)) && character != '_') return false;
+        if (!std::isalnum(static_cast<unsigned char>(character)) && character != '_')
+            return false;
     }
     for (std::string_view reserved : {"firebase_", "google_", "ga_"}) {
-        if (name.substr(0, reserved.size()) == reserved) return false;
+        if (name.substr(0, reserved.size()) == reserved)
+            return false;
     }
     return true;
 }
@@ -26,14 +30,16 @@ bool IsAcceptedName(std::string_view name, std::size_t maxLength) {
 }  // namespace
 
 void LocalAnalytics::CheckName(std::string_view what, std::string_view name, std::size_t maxLength) {
-    if (IsAcceptedName(name, maxLength) || _warnedNames.contains(name)) return;
+    if (IsAcceptedName(name, maxLength) || _warnedNames.contains(name))
+        return;
     _warnedNames.emplace(name);
     engine::Log::Warning("Analytics: the " + std::string(what) + " name \"" + std::string(name) +
                          "\" would be refused by the service (at most " + std::to_string(maxLength) +
                          " letters, digits and underscores, starting with a letter)");
 }
 
-void LocalAnalytics::LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) {
+void LocalAnalytics::LogEvent(std::string_view name,
+                              const std::vector<engine::AnalyticsParameter>& parameters) {
     CheckName("event", name, kMaxEventNameLength);
     engine::EventLog::Params params = engine::EventLog::Params::object();
     for (const auto& parameter : parameters) {

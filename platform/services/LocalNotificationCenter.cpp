@@ -33,9 +33,11 @@ std::string Text(const Json& object, const char* key) {
 template <typename Number>
 std::optional<Number> Whole(const Json& object, const char* key) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+    if (it == object.end() || !it->is_number_integer())
+        return std::nullopt;
     const auto value = it->get<std::int64_t>();
-    if (value < std::numeric_limits<Number>::min() || value > std::numeric_limits<Number>::max()) return std::nullopt;
+    if (value < std::numeric_limits<Number>::min() || value > std::numeric_limits<Number>::max())
+        return std::nullopt;
     return static_cast<Number>(value);
 }
 
@@ -64,14 +66,16 @@ engine::NotificationChannel ChannelFrom(const Json& object) {
     channel.name = Text(object, "name");
     channel.description = Text(object, "description");
     channel.group = Text(object, "group");
-    channel.importance = static_cast<engine::NotificationImportance>(Whole<int>(object, "importance").value_or(3));
+    channel.importance =
+        static_cast<engine::NotificationImportance>(Whole<int>(object, "importance").value_or(3));
     channel.canBypassDnd = Flag(object, "canBypassDnd");
     channel.canShowBadge = Flag(object, "canShowBadge");
     channel.enableLights = Flag(object, "enableLights");
     channel.enableVibration = Flag(object, "enableVibration");
     if (auto pattern = object.find("vibrationPattern"); pattern != object.end() && pattern->is_array()) {
         for (const auto& step : *pattern) {
-            if (step.is_number_integer()) channel.vibrationPattern.push_back(step.get<std::int64_t>());
+            if (step.is_number_integer())
+                channel.vibrationPattern.push_back(step.get<std::int64_t>());
         }
     }
     channel.lockScreenVisibility = Whole<int>(object, "lockScreenVisibility").value_or(0);
@@ -91,7 +95,8 @@ Json PendingJson(const PendingNotification& entry) {
 std::optional<PendingNotification> PendingFrom(const Json& object) {
     const auto id = Whole<int>(object, "id");
     const auto fireTime = Whole<std::int64_t>(object, "fireTimeUnix");
-    if (!id || !fireTime) return std::nullopt;
+    if (!id || !fireTime)
+        return std::nullopt;
     PendingNotification entry;
     entry.id = *id;
     entry.channelId = Text(object, "channel");
@@ -108,7 +113,8 @@ std::optional<PendingNotification> PendingFrom(const Json& object) {
 std::optional<StateFile> ReadState(const std::string& path, std::string& error) {
     StateFile state;
     std::error_code exists;
-    if (!std::filesystem::exists(path, exists)) return state;
+    if (!std::filesystem::exists(path, exists))
+        return state;
     std::ifstream file(path, std::ios::binary);
     std::string text(kMaxStateBytes + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -118,7 +124,8 @@ std::optional<StateFile> ReadState(const std::string& path, std::string& error) 
         error = "cannot be read";
         return std::nullopt;
     }
-    if (!engine::ParseJsonBounded(text, kMaxStateBytes, kMaxStateDepth, root, &error)) return std::nullopt;
+    if (!engine::ParseJsonBounded(text, kMaxStateBytes, kMaxStateDepth, root, &error))
+        return std::nullopt;
     if (!root.is_object()) {
         error = "the root is not an object";
         return std::nullopt;
@@ -126,16 +133,19 @@ std::optional<StateFile> ReadState(const std::string& path, std::string& error) 
     state.nextId = std::max(Whole<int>(root, "nextId").value_or(1), 1);
     if (auto channels = root.find("channels"); channels != root.end() && channels->is_array()) {
         for (const auto& channel : *channels) {
-            if (channel.is_object()) state.channels.push_back(ChannelFrom(channel));
+            if (channel.is_object())
+                state.channels.push_back(ChannelFrom(channel));
         }
     }
     if (auto pending = root.find("pending"); pending != root.end() && pending->is_array()) {
         for (const auto& entry : *pending) {
-            if (!entry.is_object()) continue;
+            if (!entry.is_object())
+                continue;
             if (auto parsed = PendingFrom(entry)) {
                 state.pending.push_back(*parsed);
                 // Never hand out an id that is still in the file.
-                if (parsed->id < std::numeric_limits<int>::max()) state.nextId = std::max(state.nextId, parsed->id + 1);
+                if (parsed->id < std::numeric_limits<int>::max())
+                    state.nextId = std::max(state.nextId, parsed->id + 1);
             }
         }
     }
@@ -157,7 +167,8 @@ void LocalNotificationCenter::Load() {
     std::string error;
     auto state = ReadState(_filePath, error);
     if (!state) {
-        engine::Log::Warning("Notifications: " + _filePath + ": " + error + "; starting with no notifications");
+        engine::Log::Warning("Notifications: " + _filePath + ": " + error +
+                             "; starting with no notifications");
         return;
     }
     _nextId = state->nextId;
@@ -170,13 +181,16 @@ void LocalNotificationCenter::Save() const {
     Json root = Json::object();
     root["nextId"] = _nextId;
     root["channels"] = Json::array();
-    for (const auto& channel : _channels) root["channels"].push_back(ChannelJson(channel));
+    for (const auto& channel : _channels)
+        root["channels"].push_back(ChannelJson(channel));
     root["pending"] = Json::array();
-    for (const auto& entry : _pending) root["pending"].push_back(PendingJson(entry));
+    for (const auto& entry : _pending)
+        root["pending"].push_back(PendingJson(entry));
 
     std::error_code error;
     const std::filesystem::path path(_filePath);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
     const std::string temporary = _filePath + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
@@ -188,17 +202,20 @@ void LocalNotificationCenter::Save() const {
         }
     }
     std::filesystem::rename(temporary, path, error);
-    if (error) engine::Log::Warning("Notifications: cannot replace " + _filePath + ": " + error.message());
+    if (error)
+        engine::Log::Warning("Notifications: cannot replace " + _filePath + ": " + error.message());
 }
 
 void LocalNotificationCenter::DropFired() {
     const std::int64_t now = _clock.UnixSeconds();
-    std::erase_if(_pending, [now](const PendingNotification& entry) { return entry.notification.fireTimeUnix <= now; });
+    std::erase_if(_pending,
+                  [now](const PendingNotification& entry) { return entry.notification.fireTimeUnix <= now; });
 }
 
 void LocalNotificationCenter::RegisterNotificationChannel(const engine::NotificationChannel& channel) {
-    auto existing = std::find_if(_channels.begin(), _channels.end(),
-                                 [&](const engine::NotificationChannel& known) { return known.id == channel.id; });
+    auto existing =
+        std::find_if(_channels.begin(), _channels.end(),
+                     [&](const engine::NotificationChannel& known) { return known.id == channel.id; });
     if (existing != _channels.end()) {
         *existing = channel;
     } else {
@@ -209,33 +226,40 @@ void LocalNotificationCenter::RegisterNotificationChannel(const engine::Notifica
 
 int LocalNotificationCenter::SendNotification(const engine::LocalNotification& notification,
                                               std::string_view channelId) {
-    const bool known = std::any_of(_channels.begin(), _channels.end(),
-                                   [&](const engine::NotificationChannel& channel) { return channel.id == channelId; });
-    if (!known) engine::Log::Warning("Notifications: channel \"" + std::string(channelId) + "\" is not registered");
+    const bool known =
+        std::any_of(_channels.begin(), _channels.end(),
+                    [&](const engine::NotificationChannel& channel) { return channel.id == channelId; });
+    if (!known)
+        engine::Log::Warning("Notifications: channel \"" + std::string(channelId) + "\" is not registered");
     DropFired();
     const int id = _nextId;
-    if (_nextId < std::numeric_limits<int>::max()) ++_nextId;
+    if (_nextId < std::numeric_limits<int>::max())
+        ++_nextId;
     _pending.push_back({id, std::string(channelId), notification});
     Save();
     return id;
 }
 
 void LocalNotificationCenter::CancelNotification(int id) {
-    const auto removed = std::erase_if(_pending, [id](const PendingNotification& entry) { return entry.id == id; });
-    if (removed > 0) Save();
+    const auto removed =
+        std::erase_if(_pending, [id](const PendingNotification& entry) { return entry.id == id; });
+    if (removed > 0)
+        Save();
 }
 
 std::vector<PendingNotification> LocalNotificationCenter::Pending() const {
     const std::int64_t now = _clock.UnixSeconds();
     std::vector<PendingNotification> pending;
     for (const auto& entry : _pending) {
-        if (entry.notification.fireTimeUnix > now) pending.push_back(entry);
+        if (entry.notification.fireTimeUnix > now)
+            pending.push_back(entry);
     }
     std::sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return pending;
 }
 
-bool PrintPendingNotifications(const std::string& dataDir, const engine::DeviceClock& clock, std::ostream& out) {
+bool PrintPendingNotifications(const std::string& dataDir, const engine::DeviceClock& clock,
+                               std::ostream& out) {
     const std::string path = StatePath(dataDir);
     std::string error;
     const auto state = ReadState(path, error);
@@ -247,12 +271,14 @@ bool PrintPendingNotifications(const std::string& dataDir, const engine::DeviceC
     int shown = 0;
     for (const auto& entry : state->pending) {
         const std::int64_t fireTime = entry.notification.fireTimeUnix;
-        if (fireTime <= now) continue;
-        out << '#' << entry.id << "  " << engine::LocalTimeAt(clock, fireTime).ToText() << "  (in " << fireTime - now
-            << " s)  " << entry.channelId << "  " << entry.notification.text << '\n';
+        if (fireTime <= now)
+            continue;
+        out << '#' << entry.id << "  " << engine::LocalTimeAt(clock, fireTime).ToText() << "  (in "
+            << fireTime - now << " s)  " << entry.channelId << "  " << entry.notification.text << '\n';
         ++shown;
     }
-    if (shown == 0) out << "No pending notifications.\n";
+    if (shown == 0)
+        out << "No pending notifications.\n";
     return true;
 }
 

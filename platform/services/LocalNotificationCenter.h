@@ -59,6 +59,7 @@ private:
 // fire time, seconds from now, channel and text; "No pending notifications."
 // when there are none. Returns false (after printing why to out) when the
 // state file exists but cannot be read.
-bool PrintPendingNotifications(const std::string& dataDir, const engine::DeviceClock& clock, std::ostream& out);
+bool PrintPendingNotifications(const std::string& dataDir, const engine::DeviceClock& clock,
+                               std::ostream& out);
 
 }  // namespace platform

@@ -12,7 +12,8 @@ LocalRemoteConfig::LocalRemoteConfig(std::optional<std::string> serverFile, cons
 
 engine::ServiceTask<> LocalRemoteConfig::SetDefaultsAsync(const Defaults& defaults) {
     _defaults.clear();
-    for (const auto& [key, value] : defaults) _defaults[key] = engine::ConfigDefaultText(value);
+    for (const auto& [key, value] : defaults)
+        _defaults[key] = engine::ConfigDefaultText(value);
     engine::ServiceTask<> task;
     engine::MainThreadQueue::Post([task]() mutable { task.Complete(); });
     return task;
@@ -21,9 +22,11 @@ engine::ServiceTask<> LocalRemoteConfig::SetDefaultsAsync(const Defaults& defaul
 engine::ServiceTask<bool> LocalRemoteConfig::FetchAndActivateAsync() {
     engine::ServiceTask<bool> task;
     _info.lastFetchStatus = engine::LastFetchStatus::Pending;
-    engine::MainThreadQueue::PostAfterFrames(_fetchFrames, [this, task, alive = std::weak_ptr<int>(_lifetime)] {
-        if (!alive.expired()) FinishFetch(task);
-    });
+    engine::MainThreadQueue::PostAfterFrames(_fetchFrames,
+                                             [this, task, alive = std::weak_ptr<int>(_lifetime)] {
+                                                 if (!alive.expired())
+                                                     FinishFetch(task);
+                                             });
     return task;
 }
 
@@ -39,7 +42,8 @@ void LocalRemoteConfig::FinishFetch(engine::ServiceTask<bool> task) {
             task.Fault(error);
             return;
         }
-        for (const auto& [key, text] : values->values) fetched[key] = text;
+        for (const auto& [key, text] : values->values)
+            fetched[key] = text;
     } else {
         // No server: the fetch brings back what is already active.
         fetched = _active;

@@ -21,7 +21,8 @@ namespace platform {
 // in the engine log with its name and the problem.
 class LocalRemoteConfig final : public engine::RemoteConfigService {
 public:
-    LocalRemoteConfig(std::optional<std::string> serverFile, const engine::DeviceClock& clock, int fetchFrames = 3);
+    LocalRemoteConfig(std::optional<std::string> serverFile, const engine::DeviceClock& clock,
+                      int fetchFrames = 3);
 
     engine::ServiceTask<> SetDefaultsAsync(const Defaults& defaults) override;
     engine::ServiceTask<bool> FetchAndActivateAsync() override;

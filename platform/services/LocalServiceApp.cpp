@@ -5,9 +5,11 @@ namespace platform {
 engine::ServiceTask<engine::DependencyStatus> LocalServiceApp::CheckAndFixDependenciesAsync() {
     engine::ServiceTask<engine::DependencyStatus> task;
     engine::MainThreadQueue::Post([this, task, alive = std::weak_ptr<int>(_lifetime)]() mutable {
-        if (alive.expired()) return;
+        if (alive.expired())
+            return;
         _checked = true;
-        task.Complete(_available ? engine::DependencyStatus::Available : engine::DependencyStatus::UnavailableDisabled);
+        task.Complete(_available ? engine::DependencyStatus::Available
+                                 : engine::DependencyStatus::UnavailableDisabled);
     });
     return task;
 }

@@ -14,7 +14,9 @@ public:
     explicit LocalServiceApp(bool available) : _available(available) {}
 
     engine::ServiceTask<engine::DependencyStatus> CheckAndFixDependenciesAsync() override;
-    engine::ServiceAppHandle* DefaultInstance() override { return _checked && _available ? &_handle : nullptr; }
+    engine::ServiceAppHandle* DefaultInstance() override {
+        return _checked && _available ? &_handle : nullptr;
+    }
 
 private:
     bool _available;

@@ -15,7 +15,8 @@ LocalServices::LocalServices(const LocalServicesOptions& options, engine::EventL
       _notifications(options.dataDir, clock) {}
 
 LocalServices::~LocalServices() {
-    if (engine::OutsideServices::App() == &_app) engine::OutsideServices::Clear();
+    if (engine::OutsideServices::App() == &_app)
+        engine::OutsideServices::Clear();
 }
 
 void LocalServices::Install() {
@@ -23,6 +24,8 @@ void LocalServices::Install() {
         {&_app, &_analytics, &_remoteConfig, &_messaging, &_attribution, &_notifications});
 }
 
-void LocalServices::AttachTo(engine::World& world) { world.System<engine::MainThreadPump>(); }
+void LocalServices::AttachTo(engine::World& world) {
+    world.System<engine::MainThreadPump>();
+}
 
 }  // namespace platform

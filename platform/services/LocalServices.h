@@ -40,7 +40,8 @@ struct LocalServicesOptions {
 // outlive this object.
 class LocalServices {
 public:
-    LocalServices(const LocalServicesOptions& options, engine::EventLog& log, const engine::DeviceClock& clock);
+    LocalServices(const LocalServicesOptions& options, engine::EventLog& log,
+                  const engine::DeviceClock& clock);
     ~LocalServices();
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;

@@ -22,7 +22,8 @@ std::optional<RemoteConfigFileValues> ReadRemoteConfigText(std::string_view text
     }
     RemoteConfigFileValues result;
     for (const auto& [key, value] : root.items()) {
-        if (value.is_null()) continue;
+        if (value.is_null())
+            continue;
         std::string serverText;
         if (value.is_string()) {
             serverText = value.get<std::string>();
@@ -49,7 +50,8 @@ std::optional<RemoteConfigFileValues> ReadRemoteConfigFile(const std::string& pa
         return std::nullopt;
     }
     auto values = ReadRemoteConfigText(text, error);
-    if (!values) error = path + ": " + error;
+    if (!values)
+        error = path + ": " + error;
     return values;
 }
 

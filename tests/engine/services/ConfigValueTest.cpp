@@ -14,10 +14,26 @@ TEST(ConfigValueTest, BooleanReadingKnowsTheServiceWords) {
         std::optional<bool> expected;
     };
     const Case cases[] = {
-        {"true", true}, {"TRUE", true}, {"1", true}, {"t", true}, {"Yes", true}, {"y", true}, {"on", true},
-        {"false", false}, {"False", false}, {"0", false}, {"f", false}, {"no", false}, {"n", false},
-        {"OFF", false}, {"", false}, {"2", std::nullopt}, {"truee", std::nullopt}, {" true", std::nullopt},
-        {"enabled", std::nullopt}, {"-1", std::nullopt},
+        {"true", true},
+        {"TRUE", true},
+        {"1", true},
+        {"t", true},
+        {"Yes", true},
+        {"y", true},
+        {"on", true},
+        {"false", false},
+        {"False", false},
+        {"0", false},
+        {"f", false},
+        {"no", false},
+        {"n", false},
+        {"OFF", false},
+        {"", false},
+        {"2", std::nullopt},
+        {"truee", std::nullopt},
+        {" true", std::nullopt},
+        {"enabled", std::nullopt},
+        {"-1", std::nullopt},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.text);

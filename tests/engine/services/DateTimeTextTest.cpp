@@ -20,7 +20,8 @@ private:
 
 TEST(CalendarTimeTest, SecondsRoundTripAcrossCenturiesAndLeapDays) {
     // Before the epoch, around leap days and century years, far ahead.
-    for (std::int64_t seconds : {-2208988800LL, -1LL, 0LL, 951782400LL, 951868799LL, 4107542399LL, 253402300799LL}) {
+    for (std::int64_t seconds :
+         {-2208988800LL, -1LL, 0LL, 951782400LL, 951868799LL, 4107542399LL, 253402300799LL}) {
         SCOPED_TRACE(seconds);
         const CalendarTime time = CalendarTime::FromSecondsSinceEpoch(seconds);
         EXPECT_EQ(time.SecondsSinceEpoch(), seconds);

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream file(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -61,7 +62,8 @@ TEST_F(EventLogTest, RecordsCarryTheWorldsClockAndFrame) {
     EventLog log;
     ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
     World world;
-    for (int frame = 0; frame < 3; ++frame) world.StepFrame(0.25);
+    for (int frame = 0; frame < 3; ++frame)
+        world.StepFrame(0.25);
     log.Append("snapshot", "state");
     const auto lines = ReadLines(Path());
     ASSERT_EQ(lines.size(), 1u);
@@ -95,7 +97,8 @@ TEST_F(EventLogTest, TruncateStartsAFreshLogAndAppendKeepsTheOldOne) {
 
 TEST_F(EventLogTest, BufferedRecordsReachTheFileOnFlush) {
     EventLog log;
-    ASSERT_TRUE(log.OpenInDirectory(_dir.string(), EventLog::OpenMode::Truncate, EventLog::FlushPolicy::Buffered));
+    ASSERT_TRUE(
+        log.OpenInDirectory(_dir.string(), EventLog::OpenMode::Truncate, EventLog::FlushPolicy::Buffered));
     log.Append("panel", "MainScreen");
     EXPECT_TRUE(ReadLines(Path()).empty());
     log.Flush();

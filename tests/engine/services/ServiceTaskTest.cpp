@@ -55,7 +55,8 @@ TEST_F(ServiceTaskTest, ATaskSettlesOnceAndReportsHowItEnded) {
 TEST_F(ServiceTaskTest, ChainedContinuationsAdvanceOneStepPerDrain) {
     ServiceTask<> first;
     std::vector<int> steps;
-    ServiceTask<> afterFirst = first.ContinueWithOnMainThread([&](const ServiceTask<>&) { steps.push_back(1); });
+    ServiceTask<> afterFirst =
+        first.ContinueWithOnMainThread([&](const ServiceTask<>&) { steps.push_back(1); });
     afterFirst.ContinueWithOnMainThread([&](const ServiceTask<>&) { steps.push_back(2); });
     first.Complete();
     MainThreadQueue::RunPending();

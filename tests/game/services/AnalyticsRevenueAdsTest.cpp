@@ -25,13 +25,15 @@ protected:
         StartRun();
     }
     RemoteConfigManager& Remote() {
-        if (!_remote) _remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
+        if (!_remote)
+            _remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
         return *_remote;
     }
     std::vector<double> ThresholdValues() {
         std::vector<double> values;
         for (const auto& record : Records("analytics")) {
-            if (record["name"] == AnalyticsRevenueAds::kThresholdEvent) values.push_back(record["params"]["value"]);
+            if (record["name"] == AnalyticsRevenueAds::kThresholdEvent)
+                values.push_back(record["params"]["value"]);
         }
         return values;
     }
@@ -46,7 +48,8 @@ TEST_F(AnalyticsRevenueAdsTest, SmallImpressionsAccumulateUntilTheMinimumThenThe
 
     AnalyticsRevenueAds::SendEvent(Impression("interstitial", 0.06), AnalyticAdFormat::interstitial);
     EXPECT_EQ(RecordNames("analytics"),
-              (std::vector<std::string>{"ad_impression_ostrel", "ad_impression_ostrel", "ad_impression_threshold"}));
+              (std::vector<std::string>{"ad_impression_ostrel", "ad_impression_ostrel",
+                                        "ad_impression_threshold"}));
     // The stored 0.05 comes back at float precision before the new revenue is added.
     EXPECT_EQ(ThresholdValues(), std::vector<double>{static_cast<double>(0.05f) + 0.06});
     EXPECT_EQ(AnalyticsRevenueAds::GetRevenueCache(AnalyticAdFormat::interstitial), 0.0f);
@@ -103,12 +106,14 @@ TEST_F(AnalyticsRevenueAdsTest, TheDayWindowSendsEvenATinyAmount) {
         SCOPED_TRACE(testCase.name);
         GameHost::Prefs().DeleteAll();
         Remote().configMaxDaySendRevenue = testCase.maxDays;
-        if (testCase.storedStamp) AnalyticsRevenueAds::SetTimeLogin(AnalyticAdFormat::interstitial, testCase.storedStamp);
+        if (testCase.storedStamp)
+            AnalyticsRevenueAds::SetTimeLogin(AnalyticAdFormat::interstitial, testCase.storedStamp);
         const std::size_t before = ThresholdValues().size();
         AnalyticsRevenueAds::SendEvent(Impression("interstitial", 0.001), AnalyticAdFormat::interstitial);
         EXPECT_EQ(ThresholdValues().size() - before, testCase.sends ? 1u : 0u);
         if (testCase.sends) {
-            EXPECT_EQ(AnalyticsRevenueAds::GetTimeLogin(AnalyticAdFormat::interstitial), "2026-01-01 09:00:00");
+            EXPECT_EQ(AnalyticsRevenueAds::GetTimeLogin(AnalyticAdFormat::interstitial),
+                      "2026-01-01 09:00:00");
             EXPECT_EQ(AnalyticsRevenueAds::GetRevenueCache(AnalyticAdFormat::interstitial), 0.0f);
         } else {
             EXPECT_EQ(AnalyticsRevenueAds::GetRevenueCache(AnalyticAdFormat::interstitial), 0.001f);

@@ -18,14 +18,16 @@ protected:
     std::vector<std::pair<std::string, std::string>> Sequence() {
         std::vector<std::pair<std::string, std::string>> sequence;
         for (const char* kind : {"analytics", "attribution"}) {
-            for (const auto& record : Records(kind)) sequence.emplace_back(kind, record["name"]);
+            for (const auto& record : Records(kind))
+                sequence.emplace_back(kind, record["name"]);
         }
         return sequence;
     }
     std::vector<nlohmann::json> UserProperties() {
         std::vector<nlohmann::json> properties;
         for (const auto& record : Records("analytics")) {
-            if (record["name"] == "user_property") properties.push_back(record["params"]);
+            if (record["name"] == "user_property")
+                properties.push_back(record["params"]);
         }
         return properties;
     }
@@ -83,11 +85,13 @@ TEST_F(GameServicesTest, EventsBeforeTheServicesAreUpAreLostForGood) {
     AnalyticManager::LogEvent("WinLevel", {{"level", "3"}});
     std::vector<std::string> events;
     for (const auto& record : Records("analytics")) {
-        if (record["name"] != "user_property") events.push_back(record["name"]);
+        if (record["name"] != "user_property")
+            events.push_back(record["name"]);
     }
     // Without a game manager the settings asset's default prefix applies.
     EXPECT_EQ(events, std::vector<std::string>{"vlPrototype_WinLevel"});
-    for (const auto& property : UserProperties()) EXPECT_NE(property["name"], "vlPrototype_Early");
+    for (const auto& property : UserProperties())
+        EXPECT_NE(property["name"], "vlPrototype_Early");
 }
 
 TEST_F(GameServicesTest, WithoutAnalyticsTheGameRunsWithTheServicesOff) {
@@ -100,7 +104,8 @@ TEST_F(GameServicesTest, WithoutAnalyticsTheGameRunsWithTheServicesOff) {
     EXPECT_FALSE(services.FirebaseInited());
     EXPECT_EQ(services.firebaseApp, nullptr);
     EXPECT_TRUE(services.firebaseMesssageToken.empty());
-    EXPECT_EQ(problemLines, std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableDisabled"});
+    EXPECT_EQ(problemLines,
+              std::vector<std::string>{"Could not resolve all Firebase dependencies: UnavailableDisabled"});
     AnalyticManager::LogEvent("LevelPass", "level", "1");
     EXPECT_TRUE(Records("analytics").empty());
     const RemoteConfigManager* remote = Singleton<RemoteConfigManager>::Existing();

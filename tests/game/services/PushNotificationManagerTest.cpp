@@ -81,7 +81,8 @@ TEST_F(PushNotificationManagerTest, WhileNotificationsAreOffNothingIsScheduledBu
     EXPECT_TRUE(manager.data.setting.androidPnIndexes.empty());
 
     // An id left from a run when notifications were on.
-    const int oldId = services->notifications().SendNotification({"", "old", "", "", clock.now + 60}, "GameNotification");
+    const int oldId =
+        services->notifications().SendNotification({"", "old", "", "", clock.now + 60}, "GameNotification");
     manager.data.setting.androidPnIndexes[PushNotificationType::RemindComeback] = oldId;
     notifications.CancelNotification(PushNotificationType::RemindComeback);
     EXPECT_TRUE(manager.data.setting.androidPnIndexes.empty());

@@ -20,7 +20,8 @@ class RemoteConfigManagerTest : public testing::ServicesFixture {
 protected:
     void Start(std::optional<std::string> serverText) {
         platform::LocalServicesOptions options;
-        if (serverText) options.remoteConfigFile = WriteFile("server.json", *serverText);
+        if (serverText)
+            options.remoteConfigFile = WriteFile("server.json", *serverText);
         StartRun(options);
         remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
         ASSERT_TRUE(remote->Bind("AppOpenAds", &ads.shouldShowOpenAds));
@@ -41,7 +42,8 @@ protected:
         auto start = std::find(logLines.begin(), logLines.end(), "Fetch completed successfully!");
         std::vector<std::string> lines;
         for (auto it = start; it != logLines.end(); ++it) {
-            if (std::find(problemLines.begin(), problemLines.end(), *it) == problemLines.end()) lines.push_back(*it);
+            if (std::find(problemLines.begin(), problemLines.end(), *it) == problemLines.end())
+                lines.push_back(*it);
         }
         return lines;
     }
@@ -119,13 +121,15 @@ TEST_F(RemoteConfigManagerTest, ServerValuesReachEveryDestination) {
     EXPECT_TRUE(remote->isReady);
     EXPECT_TRUE(Logged("InterAdsCooldown 0"));
     EXPECT_TRUE(Logged("AdmobBannerIds [2 ids]"));
-    for (const auto& line : logLines) EXPECT_EQ(line.find("ca-app-pub"), std::string::npos) << line;
+    for (const auto& line : logLines)
+        EXPECT_EQ(line.find("ca-app-pub"), std::string::npos) << line;
 }
 
 TEST_F(RemoteConfigManagerTest, UnboundKeysAreKeptByTheManager) {
     StartRun([this] {
         platform::LocalServicesOptions options;
-        options.remoteConfigFile = WriteFile("server.json", R"({"AppOpenAds": false, "WaterfallTierCount": 5})");
+        options.remoteConfigFile =
+            WriteFile("server.json", R"({"AppOpenAds": false, "WaterfallTierCount": 5})");
         return options;
     }());
     remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
@@ -204,7 +208,8 @@ TEST_F(RemoteConfigManagerTest, ValuesOutOfSenseAreRefusedAndThePreviousOnesKept
         EXPECT_TRUE(remote->isReady);
         EXPECT_EQ(remote->Defaults(), before);
         ASSERT_EQ(problemLines.size(), 1u);
-        EXPECT_NE(problemLines[0].find(std::string("Remote value of ") + testCase.key + " refused"), std::string::npos);
+        EXPECT_NE(problemLines[0].find(std::string("Remote value of ") + testCase.key + " refused"),
+                  std::string::npos);
         EXPECT_EQ(ads.admobBannerIds, std::vector<std::string>{"banner-a"});
     }
 }
@@ -256,8 +261,12 @@ TEST_F(RemoteConfigManagerTest, OnlyOneFetchPerRun) {
 // A service whose fetch outcome and status the test chooses.
 class ScriptedRemoteConfig final : public engine::RemoteConfigService {
 public:
-    engine::ServiceTask<> SetDefaultsAsync(const Defaults&) override { return engine::ServiceTask<>::Completed(); }
-    engine::ServiceTask<bool> FetchAndActivateAsync() override { return engine::ServiceTask<bool>::Completed(true); }
+    engine::ServiceTask<> SetDefaultsAsync(const Defaults&) override {
+        return engine::ServiceTask<>::Completed();
+    }
+    engine::ServiceTask<bool> FetchAndActivateAsync() override {
+        return engine::ServiceTask<bool>::Completed(true);
+    }
     engine::ServiceTask<bool> ActivateAsync() override {
         ++activations;
         return engine::ServiceTask<bool>::Completed(false);
@@ -278,15 +287,26 @@ TEST_F(RemoteConfigManagerTest, EveryFetchOutcomeAndStatusHasItsLine) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"cancelled while pending", engine::TaskStatus::Cancelled, engine::LastFetchStatus::Pending,
-         engine::FetchFailureReason::Invalid, {"Fetch canceled.", "Latest Fetch call still pending."}},
-        {"faulted by throttling", engine::TaskStatus::Faulted, engine::LastFetchStatus::Failure,
+        {"cancelled while pending",
+         engine::TaskStatus::Cancelled,
+         engine::LastFetchStatus::Pending,
+         engine::FetchFailureReason::Invalid,
+         {"Fetch canceled.", "Latest Fetch call still pending."}},
+        {"faulted by throttling",
+         engine::TaskStatus::Faulted,
+         engine::LastFetchStatus::Failure,
          engine::FetchFailureReason::Throttled,
          {"Fetch encountered an error.", "Fetch throttled until 2026-01-01 10:00:00"}},
-        {"faulted by an error", engine::TaskStatus::Faulted, engine::LastFetchStatus::Failure,
-         engine::FetchFailureReason::Error, {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
-        {"faulted for another reason", engine::TaskStatus::Faulted, engine::LastFetchStatus::Failure,
-         engine::FetchFailureReason::Invalid, {"Fetch encountered an error."}},
+        {"faulted by an error",
+         engine::TaskStatus::Faulted,
+         engine::LastFetchStatus::Failure,
+         engine::FetchFailureReason::Error,
+         {"Fetch encountered an error.", "Fetch failed for unknown reason"}},
+        {"faulted for another reason",
+         engine::TaskStatus::Faulted,
+         engine::LastFetchStatus::Failure,
+         engine::FetchFailureReason::Invalid,
+         {"Fetch encountered an error."}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -298,8 +318,10 @@ TEST_F(RemoteConfigManagerTest, EveryFetchOutcomeAndStatusHasItsLine) {
         engine::OutsideServices::Install(set);
         remote = world->CreateGameObject("remote")->AddComponent<RemoteConfigManager>();
         engine::ServiceTask<bool> fetch;
-        if (testCase.outcome == engine::TaskStatus::Cancelled) fetch.Cancel();
-        else fetch.Fault("offline");
+        if (testCase.outcome == engine::TaskStatus::Cancelled)
+            fetch.Cancel();
+        else
+            fetch.Fault("offline");
         logLines.clear();
         remote->FetchComplete(fetch);
         RunFrames(3);

@@ -46,10 +46,12 @@ protected:
         engine::Log::SetStderrEnabled(false);
         _logSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
             logLines.emplace_back(line);
-            if (level != engine::LogLevel::Info) problemLines.emplace_back(line);
+            if (level != engine::LogLevel::Info)
+                problemLines.emplace_back(line);
         });
-        dataDir = std::filesystem::path(::testing::TempDir()) /
-                  ("services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir);
         ASSERT_TRUE(eventLog.OpenInDirectory(dataDir.string()));
     }
@@ -79,7 +81,8 @@ protected:
     }
 
     void RunFrames(int frames) {
-        for (int frame = 0; frame < frames; ++frame) world->StepFrame(1.0 / 60.0);
+        for (int frame = 0; frame < frames; ++frame)
+            world->StepFrame(1.0 / 60.0);
     }
 
     std::string WriteFile(const std::string& name, const std::string& text) {
@@ -96,14 +99,16 @@ protected:
         std::vector<nlohmann::json> records;
         for (std::string line; std::getline(file, line);) {
             auto record = nlohmann::json::parse(line);
-            if (record["kind"] == kind) records.push_back(std::move(record));
+            if (record["kind"] == kind)
+                records.push_back(std::move(record));
         }
         return records;
     }
 
     std::vector<std::string> RecordNames(const std::string& kind) {
         std::vector<std::string> names;
-        for (const auto& record : Records(kind)) names.push_back(record["name"]);
+        for (const auto& record : Records(kind))
+            names.push_back(record["name"]);
         return names;
     }
 

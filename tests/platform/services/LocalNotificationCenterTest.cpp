@@ -34,8 +34,9 @@ class LocalNotificationCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
-        _dir = std::filesystem::path(::testing::TempDir()) /
-               ("notifications-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("notifications-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }
@@ -93,9 +94,10 @@ TEST_F(LocalNotificationCenterTest, TheListingShowsLocalFireTimeAndText) {
     center.RegisterNotificationChannel(GameChannel());
     const int id = center.SendNotification(Reminder(_clock.now + 45000), "GameNotification");
     // 2026-01-01 07:00:00 local, plus 12.5 hours.
-    EXPECT_EQ(Listing(), "#" + std::to_string(id) +
-                             "  2026-01-01 19:30:00  (in 45000 s)  GameNotification  More funny challenges ahead. "
-                             "Play now!\n");
+    EXPECT_EQ(Listing(),
+              "#" + std::to_string(id) +
+                  "  2026-01-01 19:30:00  (in 45000 s)  GameNotification  More funny challenges ahead. "
+                  "Play now!\n");
 }
 
 TEST_F(LocalNotificationCenterTest, AnUnreadableStateFileStartsEmptyAndIsReplacedOnTheNextChange) {
@@ -118,7 +120,9 @@ TEST_F(LocalNotificationCenterTest, AnUnreadableStateFileStartsEmptyAndIsReplace
     EXPECT_NE(out.str().find(LocalNotificationCenter::kFileName), std::string::npos);
 }
 
-TEST_F(LocalNotificationCenterTest, NoStateFileListsNothing) { EXPECT_EQ(Listing(), "No pending notifications.\n"); }
+TEST_F(LocalNotificationCenterTest, NoStateFileListsNothing) {
+    EXPECT_EQ(Listing(), "No pending notifications.\n");
+}
 
 }  // namespace
 }  // namespace platform

@@ -22,11 +22,13 @@ class LocalSinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::MainThreadQueue::Clear();
-        _dir = std::filesystem::path(::testing::TempDir()) /
-               ("local-sinks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("local-sinks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         ASSERT_TRUE(_log.OpenInDirectory(_dir.string()));
-        _logSink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { _logLines.emplace_back(line); });
+        _logSink = engine::Log::AddSink(
+            [this](engine::LogLevel, std::string_view line) { _logLines.emplace_back(line); });
         engine::Log::SetStderrEnabled(false);
     }
     void TearDown() override {
@@ -39,7 +41,8 @@ protected:
     std::vector<Json> Records() {
         std::ifstream file(_log.filePath());
         std::vector<Json> records;
-        for (std::string line; std::getline(file, line);) records.push_back(Json::parse(line));
+        for (std::string line; std::getline(file, line);)
+            records.push_back(Json::parse(line));
         return records;
     }
 
@@ -60,7 +63,8 @@ TEST_F(LocalSinksTest, EventsAreRecordedAsSentWithTypedParametersInOrder) {
     std::ifstream file(_log.filePath());
     std::string firstLine;
     std::getline(file, firstLine);
-    EXPECT_NE(firstLine.find(R"("params":{"ad_platform":"applovin","value":0.05,"level":3})"), std::string::npos);
+    EXPECT_NE(firstLine.find(R"("params":{"ad_platform":"applovin","value":0.05,"level":3})"),
+              std::string::npos);
     EXPECT_TRUE(records[0]["params"]["value"].is_number_float());
     EXPECT_TRUE(records[0]["params"]["level"].is_number_integer());
     EXPECT_EQ(records[1]["name"], "user_property");
@@ -86,8 +90,9 @@ TEST_F(LocalSinksTest, AttributionRecordsItsCallsButNeverTheKeyOrAppId) {
     attribution.InitSDK(devKey, "id1234567890");
     attribution.StartSDK();
     attribution.StartAdRevenue();
-    attribution.LogAdRevenue({"AppLovin", engine::MediationNetwork::ApplovinMax, "USD", 0.02},
-                             {{"country", "VN"}, {"ad_unit", "unit-1"}, {"ad_type", "banner"}, {"placement", "Banner"}});
+    attribution.LogAdRevenue(
+        {"AppLovin", engine::MediationNetwork::ApplovinMax, "USD", 0.02},
+        {{"country", "VN"}, {"ad_unit", "unit-1"}, {"ad_type", "banner"}, {"placement", "Banner"}});
     const auto records = Records();
     ASSERT_EQ(records.size(), 5u);
     std::vector<std::string> names;
@@ -95,8 +100,10 @@ TEST_F(LocalSinksTest, AttributionRecordsItsCallsButNeverTheKeyOrAppId) {
         EXPECT_EQ(record["kind"], "attribution");
         names.push_back(record["name"]);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"set_debug", "init", "start", "start_ad_revenue", "ad_revenue"}));
-    EXPECT_EQ(records[1]["params"], (Json{{"dev_key_given", true}, {"dev_key_well_formed", true}, {"app_id_given", true}}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"set_debug", "init", "start", "start_ad_revenue", "ad_revenue"}));
+    EXPECT_EQ(records[1]["params"],
+              (Json{{"dev_key_given", true}, {"dev_key_well_formed", true}, {"app_id_given", true}}));
     EXPECT_EQ(records[4]["params"]["mediation_network"], 3);
     EXPECT_EQ(records[4]["params"]["additional"].dump(),
               R"({"ad_type":"banner","ad_unit":"unit-1","country":"VN","placement":"Banner"})");
@@ -127,16 +134,19 @@ TEST_F(LocalSinksTest, DependencyCheckCompletesLaterWithTheConfiguredOutcome) {
                                           : engine::DependencyStatus::UnavailableDisabled);
         EXPECT_EQ(app.DefaultInstance() != nullptr, enabled);
     }
-    EXPECT_STREQ(engine::DependencyStatusName(engine::DependencyStatus::UnavailableDisabled), "UnavailableDisabled");
+    EXPECT_STREQ(engine::DependencyStatusName(engine::DependencyStatus::UnavailableDisabled),
+                 "UnavailableDisabled");
 }
 
 TEST_F(LocalSinksTest, TheTokenWaitsForItsFirstListener) {
     LocalMessaging messaging;
     messaging.SetTokenRegistrationOnInitEnabled(true);
-    for (int frame = 0; frame < 5; ++frame) engine::MainThreadQueue::RunPending();
+    for (int frame = 0; frame < 5; ++frame)
+        engine::MainThreadQueue::RunPending();
     std::vector<std::string> tokens;
     messaging.TokenReceived.Add(&tokens, 0, [&](const std::string& token) { tokens.push_back(token); });
-    for (int frame = 0; frame < 5; ++frame) engine::MainThreadQueue::RunPending();
+    for (int frame = 0; frame < 5; ++frame)
+        engine::MainThreadQueue::RunPending();
     EXPECT_EQ(tokens, std::vector<std::string>{LocalMessaging::kLocalToken});
     EXPECT_EQ(engine::MainThreadQueue::PendingCount(), 0u);
 }

@@ -23,7 +23,8 @@ TEST(RemoteConfigFileTest, ValuesBecomeTheTextsAServerWouldHandOut) {
         "AdmobBannerIds": ["ca-1", "ca-2"],
         "Nested": {"a": 1},
         "Unset": null
-    })", error);
+    })",
+                                             error);
     ASSERT_TRUE(values) << error;
     EXPECT_EQ(AsMap(*values), (std::map<std::string, std::string>{
                                   {"AdsEnabled", "false"},
