@@ -68,9 +68,12 @@ public:
     RemoteConfigManager();
 
     // Makes key copy into field from now on, and take the field's value as
-    // its default where the key registers a field's value. When owner is
-    // given, the binding lapses once that object is destroyed. Returns false
-    // (and logs) for an unknown key or a field of the wrong type.
+    // its default where the key registers a field's value; once the values
+    // have been copied, the field gets the value in force at once. When owner
+    // is given, the binding lapses once that object is destroyed. Returns
+    // false (and logs) for an unknown key or a field of the wrong type.
+    // For example, in the ad manager's Awake:
+    //   remote->Bind(RemoteConfigManager::kInterAdsCooldown, &interCooldown, Life());
     bool Bind(std::string_view key, Field field, std::shared_ptr<engine::ObjectLife> owner = nullptr);
 
     // Registers the defaults; once the service has them, starts the routine

@@ -142,6 +142,14 @@ TEST_F(RemoteConfigManagerTest, UnboundKeysAreKeptByTheManager) {
     EXPECT_EQ(remote->ValueOf<bool>("NoSuchKey"), std::nullopt);
 }
 
+TEST_F(RemoteConfigManagerTest, APartThatBindsAfterTheCopyGetsTheValueInForce) {
+    Start(R"({"TryGetAOATime": 5})");
+    FetchAll();
+    int lateField = -1;
+    ASSERT_TRUE(remote->Bind("TryGetAOATime", &lateField));
+    EXPECT_EQ(lateField, 5);
+}
+
 TEST_F(RemoteConfigManagerTest, BindRefusesUnknownKeysAndFieldsOfTheWrongType) {
     Start(std::nullopt);
     float wrongType = 0;
