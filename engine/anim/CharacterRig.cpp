@@ -5,12 +5,14 @@
 
 namespace engine {
 
-int CharacterRig::AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part) {
+int CharacterRig::AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part,
+                          const RagdollJoint& joint) {
     if (parent >= static_cast<int>(_bones.size())) {
         Log::Warning("Rig bone '" + name + "' names a parent that is not registered; made a root bone");
         parent = -1;
     }
-    _bones.push_back({name, Ref<Transform>(&bone), parent, bone.localPosition(), bone.localRotation(), part});
+    _bones.push_back(
+        {name, Ref<Transform>(&bone), parent, bone.localPosition(), bone.localRotation(), part, joint});
     return static_cast<int>(_bones.size()) - 1;
 }
 

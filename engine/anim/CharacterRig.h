@@ -23,6 +23,26 @@ struct BonePart {
     float radius() const { return 0.5f * std::min(size.x, size.z); }
 };
 
+enum class RagdollJointKind {
+    None,   // a free body (or the root bone)
+    Cone,   // swings in a cone about its axis and twists a little: shoulders, hips, neck
+    Hinge,  // turns about its axis only: elbows, knees
+};
+
+// How a limp bone hangs on its parent bone, in the bone's local frame and
+// degrees. Cone: twist between low and high about axis, swing1 about
+// swingAxis, swing2 about the third axis. Hinge: between low and high about
+// axis (in Quaternion::AngleAxis's sense).
+struct RagdollJoint {
+    RagdollJointKind kind = RagdollJointKind::None;
+    Vec3 axis{0, 1, 0};
+    Vec3 swingAxis{1, 0, 0};
+    float low = -20;
+    float high = 20;
+    float swing1 = 30;
+    float swing2 = 30;
+};
+
 // One bone of a rig: its transform, its parent bone and its rest pose.
 struct RigBone {
     std::string name;
@@ -31,6 +51,7 @@ struct RigBone {
     Vec3 restPosition{0, 0, 0};
     Quat restRotation{1, 0, 0, 0};
     BonePart part;
+    RagdollJoint joint;
 };
 
 // The bone list of a built character (or any jointed model): which
@@ -42,7 +63,8 @@ class CharacterRig : public Component {
 public:
     // Registers a bone at its current local pose as rest. The parent must be
     // a bone registered before (or -1). Returns the bone's index.
-    int AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part);
+    int AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part,
+                const RagdollJoint& joint = {});
     void AddAttachment(const std::string& name, Transform& point);
 
     const std::vector<RigBone>& bones() const { return _bones; }

@@ -1,6 +1,7 @@
 #include "engine/anim/HumanoidRig.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Ragdoll.h"
 #include "engine/anim/CharacterAnimations.h"
 #include "engine/anim/CharacterRig.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,14 @@ constexpr float kMassUpperArm = 0.6f;
 constexpr float kMassLowerArm = 0.5f;
 constexpr float kMassUpperLeg = 1.2f;
 constexpr float kMassLowerLeg = 0.9f;
+
+// How each limp limb hangs on its parent (degrees, the bones' own axes).
+constexpr RagdollJoint kSpineJoint{RagdollJointKind::Cone, Vec3(0, 1, 0), Vec3(1, 0, 0), -20, 20, 30, 20};
+constexpr RagdollJoint kNeckJoint{RagdollJointKind::Cone, Vec3(0, 1, 0), Vec3(1, 0, 0), -45, 45, 40, 30};
+constexpr RagdollJoint kShoulderJoint{RagdollJointKind::Cone, Vec3(0, -1, 0), Vec3(1, 0, 0), -45, 45, 80, 70};
+constexpr RagdollJoint kElbowJoint{RagdollJointKind::Hinge, Vec3(1, 0, 0), Vec3(0, 1, 0), -140, 0, 0, 0};
+constexpr RagdollJoint kHipJoint{RagdollJointKind::Cone, Vec3(0, -1, 0), Vec3(1, 0, 0), -20, 20, 70, 35};
+constexpr RagdollJoint kKneeJoint{RagdollJointKind::Hinge, Vec3(1, 0, 0), Vec3(0, 1, 0), 0, 140, 0, 0};
 
 BonePart Capsule(float length, float radius, float mass) {
     return {PartShape::Capsule, Vec3(2 * radius, length, 2 * radius), Vec3(0, -0.5f * length, 0), mass};
@@ -69,13 +78,13 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
     int hipsIndex = rig->AddBone("Hips", *hips, -1, {PartShape::Box, body.pelvisSize, Vec3(0), kMassPelvis});
 
     Transform* spine = makeBone(HumanBone::Spine, hips, Vec3(0, kSpineRise, 0));
-    int spineIndex =
-        rig->AddBone("Spine", *spine, hipsIndex,
-                     {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest});
+    int spineIndex = rig->AddBone(
+        "Spine", *spine, hipsIndex,
+        {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest}, kSpineJoint);
 
     Transform* head = makeBone(HumanBone::Head, spine, Vec3(0, body.chestSize.y + kNeckGap, 0));
     rig->AddBone("Head", *head, spineIndex,
-                 {PartShape::Box, body.headSize, Vec3(0, 0.5f * body.headSize.y, 0), kMassHead});
+                 {PartShape::Box, body.headSize, Vec3(0, 0.5f * body.headSize.y, 0), kMassHead}, kNeckJoint);
 
     float upperArm = body.armLength * body.upperArmShare;
     float lowerArm = body.armLength - upperArm;
@@ -86,11 +95,11 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
         Transform* shoulder = makeBone(left ? HumanBone::UpperArmL : HumanBone::UpperArmR, spine,
                                        Vec3(side * body.shoulderSpread, body.chestSize.y - kShoulderDrop, 0));
         int upperArmIndex = rig->AddBone(shoulder->gameObject().name, *shoulder, spineIndex,
-                                         Capsule(upperArm, body.armRadius, kMassUpperArm));
+                                         Capsule(upperArm, body.armRadius, kMassUpperArm), kShoulderJoint);
         Transform* elbow =
             makeBone(left ? HumanBone::LowerArmL : HumanBone::LowerArmR, shoulder, Vec3(0, -upperArm, 0));
         rig->AddBone(elbow->gameObject().name, *elbow, upperArmIndex,
-                     Capsule(lowerArm, body.armRadius * 0.95f, kMassLowerArm));
+                     Capsule(lowerArm, body.armRadius * 0.95f, kMassLowerArm), kElbowJoint);
         makePoint(left ? RigPoint::HandL : RigPoint::HandR, *elbow, Vec3(0, -lowerArm, 0));
     }
     for (float side : {-1.0f, 1.0f}) {
@@ -98,11 +107,11 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
         Transform* hip = makeBone(left ? HumanBone::UpperLegL : HumanBone::UpperLegR, hips,
                                   Vec3(side * body.hipSocketSpread, -kHipSocketDrop, 0));
         int upperLegIndex = rig->AddBone(hip->gameObject().name, *hip, hipsIndex,
-                                         Capsule(upperLeg, body.legRadius, kMassUpperLeg));
+                                         Capsule(upperLeg, body.legRadius, kMassUpperLeg), kHipJoint);
         Transform* knee =
             makeBone(left ? HumanBone::LowerLegL : HumanBone::LowerLegR, hip, Vec3(0, -upperLeg, 0));
         rig->AddBone(knee->gameObject().name, *knee, upperLegIndex,
-                     Capsule(lowerLeg, body.legRadius * 0.95f, kMassLowerLeg));
+                     Capsule(lowerLeg, body.legRadius * 0.95f, kMassLowerLeg), kKneeJoint);
     }
 
     makePoint(RigPoint::Hat, *head, Vec3(0, body.headSize.y, 0));
@@ -111,6 +120,8 @@ GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& option
 
     auto* animator = rigObject->AddComponent<Animator>();
     animator->SetController(options.controller ? options.controller : CharacterAnimatorController());
+    if (options.ragdoll)
+        rigObject->AddComponent<Ragdoll>()->Build();
     return rigObject;
 }
 

@@ -68,11 +68,14 @@ struct HumanoidRigOptions {
     HumanoidProportions proportions;
     // Played by the rig's animator; null gives the characters' own controller.
     std::shared_ptr<const AnimatorController> controller;
+    // Gives every bone a kinematic body, a disabled collider and a joint to
+    // its parent bone (a Ragdoll on the rig object), ready to go limp.
+    bool ragdoll = true;
 };
 
 // Builds a humanoid under parent (or at the root): an object "Rig" at the
-// parent's origin carrying a CharacterRig (bones, parts, attachment points)
-// and an Animator, with the bone objects below it ("Hips" then the rest as
+// parent's origin carrying a CharacterRig (bones, parts, attachment points),
+// an Animator and (unless asked not to) a Ragdoll, with the bone objects below it ("Hips" then the rest as
 // children of their parent bones) and the attachment points on the bones.
 // Returns the rig object; it dies with its parent.
 GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& options = {});
