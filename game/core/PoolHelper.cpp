@@ -6,8 +6,11 @@
 namespace game {
 
 std::string PoolHelper::PoolNameFor(const engine::GameObject& instance, Pool pool) {
-    if (pool != Pool::None) return std::to_string(static_cast<int>(pool));
-    return instance.name.substr(0, instance.name.find('('));
+    // Every pool added to the enumeration needs its name here (the switch warns otherwise).
+    switch (pool) {
+        case Pool::None: return instance.name.substr(0, instance.name.find('('));
+    }
+    return instance.name;
 }
 
 void PoolHelper::Despawn(engine::GameObject* instance, Pool pool) {
