@@ -111,6 +111,10 @@ Simulation::Simulation(World& world) : _world(world) {
     btContactSolverInfo& solver = _dynamics->getSolverInfo();
     solver.m_numIterations = SolverIterations;
     solver.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_SIMD;
+    // Overlaps are pushed apart by position only, never by added speed: bodies
+    // resting on a platform that starts to fall stay on it instead of drifting off.
+    solver.m_splitImpulse = true;
+    solver.m_splitImpulsePenetrationThreshold = 0;
     std::fill(std::begin(_layerCollisions), std::end(_layerCollisions), LayerMask::AllLayers);
 }
 

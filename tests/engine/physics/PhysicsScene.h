@@ -24,8 +24,12 @@ class ContactLog : public Component {
 public:
     std::vector<std::string> entries;
     Collision lastCollision;
+    Collision firstEnter;  // the last OnCollisionEnter received
 
-    void OnCollisionEnter(const Collision& collision) override { Note("CollisionEnter", collision); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Note("CollisionEnter", collision);
+        firstEnter = collision;
+    }
     void OnCollisionStay(const Collision& collision) override { Note("CollisionStay", collision); }
     void OnCollisionExit(const Collision& collision) override { Note("CollisionExit", collision); }
     void OnTriggerEnter(Collider& other) override { entries.push_back("TriggerEnter:" + other.gameObject().name); }
