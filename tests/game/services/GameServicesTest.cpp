@@ -113,6 +113,16 @@ TEST_F(GameServicesTest, WithoutAnalyticsTheGameRunsWithTheServicesOff) {
     EXPECT_EQ(RecordNames("attribution").size(), 4u);
 }
 
+TEST_F(GameServicesTest, ServiceAnswersArriveEvenInAWorldNobodyPreparedForThem) {
+    StartRun();
+    world = std::make_unique<engine::World>();  // no main-thread pump attached
+    GameServices& services = AddServices();
+    services.Init();
+    RunFrames(30);
+    EXPECT_TRUE(services.FirebaseInited());
+    EXPECT_TRUE(Singleton<RemoteConfigManager>::Existing()->isReady);
+}
+
 // A dependency check that finishes on a worker thread, as the phone's SDK does.
 class WorkerThreadApp final : public engine::ServiceApp {
 public:
