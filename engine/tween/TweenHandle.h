@@ -60,8 +60,7 @@ protected:
 
     std::weak_ptr<detail::TweenCore> _core;
 
-    friend class TweenManager;
-    friend class TweenSequence;
+    friend class TweenSequence;  // nests the tween another reference points to
 };
 
 // The fluent settings of a tween; each returns the same handle so that settings chain. Timing settings

@@ -101,10 +101,7 @@ public:
     void Update(UpdateType type, float deltaTime, float realDeltaTime);
 
 private:
-    friend class TweenRef;
-    template <typename Self>
-    friend class TweenSettings;
-    friend class TweenSequence;
+    friend class TweenRef;  // its controls act through the manager
 
     using CorePtr = std::shared_ptr<detail::TweenCore>;
 
