@@ -41,7 +41,7 @@ Vec3 MeshCenterInWorld(const Mesh& mesh, const Mat4& model) {
 
 RenderSystem::RenderSystem(World& world) : _world(world) { _canvas.BeginFrame(Canvas2D::kReferenceSize); }
 
-RenderSystem::~RenderSystem() { _stickers.SetBackend(nullptr); }
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SetBackend(RenderBackend* backend) {
     _backend = backend;

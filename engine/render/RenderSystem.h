@@ -37,8 +37,10 @@ public:
     int Order() const override { return SystemOrder::Rendering; }
     void Render() override;
 
-    // The backend that draws (not owned; it must outlive its use here). With
-    // none, draw lists are still built, and textures cannot be made.
+    // The backend that draws (not owned). Call SetBackend(nullptr) before
+    // destroying it while the world lives on (the stickers' textures are
+    // given back then). With none, draw lists are still built and textures
+    // cannot be made.
     void SetBackend(RenderBackend* backend);
     RenderBackend* backend() const { return _backend; }
     // Real font metrics for the canvas (not owned; null: the estimate).

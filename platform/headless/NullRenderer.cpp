@@ -5,7 +5,17 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace engine {
+namespace platform {
+
+using engine::CanvasLayer;
+using engine::CanvasLayerCommands;
+using engine::FrameDrawList;
+using engine::Image;
+using engine::Log;
+using engine::ParticleDraw;
+using engine::TextureHandle;
+using engine::Vec2;
+
 
 bool NullRenderer::DrawFrame(const FrameDrawList& frame) {
     ++_frames;
@@ -17,7 +27,7 @@ bool NullRenderer::DrawFrame(const FrameDrawList& frame) {
     _last.particleSystems = static_cast<int>(frame.particles.size());
     for (const ParticleDraw& batch : frame.particles) _last.particles += static_cast<int>(batch.particles->size());
     if (frame.canvas) {
-        for (int layer = 0; layer < kCanvasLayerCount; ++layer) {
+        for (int layer = 0; layer < engine::kCanvasLayerCount; ++layer) {
             const auto canvasLayer = static_cast<CanvasLayer>(layer);
             if (!frame.canvas->IsLayerVisible(canvasLayer)) continue;
             const CanvasLayerCommands& commands = frame.canvas->Commands(canvasLayer);
@@ -53,4 +63,4 @@ Vec2 NullRenderer::TextureSize(TextureHandle texture) const {
     return it == _textures.end() ? Vec2(0) : it->second;
 }
 
-}  // namespace engine
+}  // namespace platform

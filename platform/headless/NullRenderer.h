@@ -4,8 +4,9 @@
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
 
-namespace engine {
+namespace platform {
 
 // The render backend of headless runs: no window, no GPU. It takes every
 // frame, counts what it would have drawn (for tests and the event log), and
@@ -14,7 +15,7 @@ namespace engine {
 //
 //   NullRenderer renderer;                       // a 1080 x 1920 "screen"
 //   world.System<RenderSystem>().SetBackend(&renderer);
-class NullRenderer final : public RenderBackend {
+class NullRenderer final : public engine::RenderBackend {
 public:
     // What the last frame held.
     struct FrameStats {
@@ -28,28 +29,28 @@ public:
         bool hasCamera = false;
     };
 
-    explicit NullRenderer(Vec2 drawableSize = {1080, 1920}) : _size(drawableSize) {}
+    explicit NullRenderer(engine::Vec2 drawableSize = {1080, 1920}) : _size(drawableSize) {}
 
-    Vec2 DrawableSize() const override { return _size; }
-    void SetDrawableSize(Vec2 size) { _size = size; }
-    bool DrawFrame(const FrameDrawList& frame) override;
+    engine::Vec2 DrawableSize() const override { return _size; }
+    void SetDrawableSize(engine::Vec2 size) { _size = size; }
+    bool DrawFrame(const engine::FrameDrawList& frame) override;
 
-    TextureHandle CreateTexture(const Image& image, bool smooth = true) override;
-    bool UpdateTexture(TextureHandle texture, const Image& image) override;
-    void DestroyTexture(TextureHandle texture) override;
+    engine::TextureHandle CreateTexture(const engine::Image& image, bool smooth = true) override;
+    bool UpdateTexture(engine::TextureHandle texture, const engine::Image& image) override;
+    void DestroyTexture(engine::TextureHandle texture) override;
 
     const FrameStats& lastFrame() const { return _last; }
     std::int64_t framesDrawn() const { return _frames; }
     std::size_t liveTextures() const { return _textures.size(); }
     // The size of a live texture; (0, 0) for an unknown handle.
-    Vec2 TextureSize(TextureHandle texture) const;
+    engine::Vec2 TextureSize(engine::TextureHandle texture) const;
 
 private:
-    Vec2 _size;
+    engine::Vec2 _size;
     FrameStats _last;
     std::int64_t _frames = 0;
     std::uint32_t _nextTexture = 1;
-    std::unordered_map<std::uint32_t, Vec2> _textures;
+    std::unordered_map<std::uint32_t, engine::Vec2> _textures;
 };
 
-}  // namespace engine
+}  // namespace platform

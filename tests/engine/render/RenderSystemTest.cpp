@@ -43,7 +43,7 @@ protected:
     }
 
     World world;
-    NullRenderer backend{{720, 1280}};
+    platform::NullRenderer backend{{720, 1280}};
     RenderSystem& system;
     GameObject* cameraObject = nullptr;
     Camera* camera = nullptr;

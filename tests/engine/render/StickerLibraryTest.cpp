@@ -78,7 +78,7 @@ public:
 };
 
 TEST(StickerLibrary, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
-    NullRenderer backend;
+    platform::NullRenderer backend;
     SquareEmoji emoji;
     StickerLibrary library;
     library.SetBackend(&backend);
@@ -116,7 +116,7 @@ TEST(StickerLibrary, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
 TEST(StickerLibrary, UnknownIdsAndMissingBackendGiveEmptySprites) {
     StickerLibrary library;
     EXPECT_FALSE(library.Get("apple"));
-    NullRenderer backend;
+    platform::NullRenderer backend;
     library.SetBackend(&backend);
     EXPECT_FALSE(library.Get("no such sticker"));
     EXPECT_EQ(StickerLibrary::Find("no such sticker"), nullptr);

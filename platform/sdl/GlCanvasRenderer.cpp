@@ -1,0 +1,187 @@
+#include "platform/sdl/GlCanvasRenderer.h"
+
+#include "engine/render/Canvas2D.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/TextRasterizer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Run textures unused for this many frames are freed.
+constexpr std::int64_t kRunLifetimeFrames = 180;
+
+}  // namespace
+
+GlCanvasRenderer::GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram,
+                                   const TextRasterizer* text, TextureLookup textures)
+    : _gl(gl), _imageProgram(imageProgram), _textProgram(textProgram), _text(text), _textures(std::move(textures)) {
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    _gl.GenVertexArrays(1, &_quadArray);
+    _gl.GenBuffers(1, &_quadBuffer);
+    _gl.BindVertexArray(_quadArray);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    _gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    _gl.BindVertexArray(0);
+}
+
+GlCanvasRenderer::~GlCanvasRenderer() {
+    for (auto& [key, run] : _runs) _gl.DeleteTextures(1, &run.texture);
+    _gl.DeleteBuffers(1, &_quadBuffer);
+    _gl.DeleteVertexArrays(1, &_quadArray);
+}
+
+void GlCanvasRenderer::Draw(const engine::Canvas2D& canvas, engine::Vec2 drawableSize) {
+    ++_frame;
+    _drawable = drawableSize;
+    const float scale = canvas.scale();
+    const engine::Mat4 projection = glm::ortho(0.0f, drawableSize.x, drawableSize.y, 0.0f, -1.0f, 1.0f);
+    _gl.Disable(GL_DEPTH_TEST);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.DepthMask(GL_FALSE);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _gl.Enable(GL_SCISSOR_TEST);
+    _gl.BindVertexArray(_quadArray);
+    _gl.ActiveTexture(GL_TEXTURE0);
+    _imageProgram.Use();
+    _imageProgram.Set("uProjection", projection);
+    _imageProgram.Set("uTexture", 0);
+    _textProgram.Use();
+    _textProgram.Set("uProjection", projection);
+    _textProgram.Set("uTexture", 0);
+
+    for (int layerIndex = 0; layerIndex < engine::kCanvasLayerCount; ++layerIndex) {
+        const auto layer = static_cast<engine::CanvasLayer>(layerIndex);
+        if (!canvas.IsLayerVisible(layer)) continue;
+        const engine::CanvasLayerCommands& commands = canvas.Commands(layer);
+        for (const engine::CanvasCommand& command : commands.order) {
+            if (command.kind == engine::CanvasCommand::Kind::Image) {
+                DrawImage(commands.images[command.index], scale);
+            } else {
+                DrawText(commands.texts[command.index], scale);
+            }
+        }
+    }
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.BindVertexArray(0);
+    Evict();
+}
+
+void GlCanvasRenderer::Scissor(const engine::Rect& clip, float scale) {
+    const int left = static_cast<int>(std::floor(clip.x * scale));
+    const int top = static_cast<int>(std::floor(clip.y * scale));
+    const int right = static_cast<int>(std::ceil(clip.xMax() * scale));
+    const int bottom = static_cast<int>(std::ceil(clip.yMax() * scale));
+    _gl.Scissor(left, static_cast<int>(_drawable.y) - bottom, std::max(right - left, 0), std::max(bottom - top, 0));
+}
+
+void GlCanvasRenderer::DrawImage(const engine::CanvasImage& image, float scale) {
+    const engine::ImageStyle& style = image.style;
+    const GLuint texture = style.sprite ? _textures(style.sprite.texture) : 0;
+    Scissor(image.clip, scale);
+    _imageProgram.Use();
+    _imageProgram.Set("uRect", engine::Vec4(image.rect.x, image.rect.y, image.rect.width, image.rect.height) * scale);
+    _imageProgram.Set("uUvRect", engine::Vec4(style.sprite.uv.x, style.sprite.uv.y, style.sprite.uv.width,
+                                              style.sprite.uv.height));
+    _imageProgram.Set("uColor", style.color);
+    _imageProgram.Set("uTextured", texture ? 1 : 0);
+    _imageProgram.Set("uRadius", style.cornerRadius * scale);
+    _imageProgram.Set("uFillMethod", style.filled ? static_cast<int>(style.fillMethod) : -1);
+    _imageProgram.Set("uFillOrigin", style.fillOrigin);
+    _imageProgram.Set("uFillClockwise", style.fillClockwise ? 1 : 0);
+    _imageProgram.Set("uFillAmount", style.fillAmount);
+    _gl.BindTexture(GL_TEXTURE_2D, texture);
+    _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
+    if (!_text) return;
+    Scissor(text.clip, scale);
+    _textProgram.Use();
+    const float outlinePixels = std::max(text.outlineWidth * scale, 0.0f);
+    for (const engine::TextRun& run : text.block.runs) {
+        const float fontPixels = run.fontSize * scale;
+        if (fontPixels < 1 || run.text.empty()) continue;
+        // Rounded up to a multiple of 4 so animated sizes keep hitting the same cached picture.
+        const int padding = std::clamp((static_cast<int>(std::ceil(outlinePixels * 1.2f)) + 5) / 4 * 4, 4, 32);
+        const CachedRun* picture = Run(run.text, static_cast<int>(std::lround(fontPixels)), run.bold, run.emoji, padding);
+        if (!picture) continue;
+        const float k = fontPixels / picture->fontPixels;
+        const engine::Vec2 baseline = (engine::Vec2(text.rect.x, text.rect.y) + run.origin) * scale;
+        const engine::Vec4 rect(baseline.x - picture->padding * k, baseline.y - (picture->ascent + picture->padding) * k,
+                                picture->width * k, picture->height * k);
+        _textProgram.Set("uTexelSize", engine::Vec2(1.0f / picture->width, 1.0f / picture->height));
+        _gl.BindTexture(GL_TEXTURE_2D, picture->texture);
+        auto pass = [&](const engine::Vec4& where, int mode, const engine::Color& color, float spreadTexels) {
+            _textProgram.Set("uRect", where);
+            _textProgram.Set("uMode", mode);
+            _textProgram.Set("uColor", color);
+            _textProgram.Set("uSpread", spreadTexels);
+            _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+        };
+        const float spread = outlinePixels / k;
+        if (text.shadow && text.shadowColor.a > 0) {
+            const engine::Vec2 offset = text.shadowOffset * scale;
+            pass(rect + engine::Vec4(offset, 0, 0), 2, text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a), spread);
+        }
+        if (outlinePixels > 0 && text.outlineColor.a > 0) {
+            pass(rect, 2, text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a), spread);
+        }
+        pass(rect, run.emoji ? 1 : 0, run.color, 0);
+    }
+}
+
+const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text, int pixelSize, bool bold,
+                                                         bool emoji, int padding) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(emoji ? 0 : TextRasterizer::RasterSize(pixelSize));
+    key += bold ? 'b' : 'r';
+    key += emoji ? 'e' : 't';
+    key += std::to_string(padding);
+    if (auto it = _runs.find(key); it != _runs.end()) {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    auto picture = _text->RenderRun(text, pixelSize, bold, emoji, padding);
+    if (!picture || !picture->image.IsValid()) return nullptr;
+    CachedRun run;
+    run.width = picture->image.width;
+    run.height = picture->image.height;
+    run.fontPixels = picture->fontPixels;
+    run.ascent = picture->ascent;
+    run.padding = padding;
+    run.lastUsed = _frame;
+    _gl.GenTextures(1, &run.texture);
+    _gl.BindTexture(GL_TEXTURE_2D, run.texture);
+    _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, run.width, run.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   picture->image.pixels.data());
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _gl.GenerateMipmap(GL_TEXTURE_2D);
+    return &_runs.emplace(std::move(key), run).first->second;
+}
+
+void GlCanvasRenderer::Evict() {
+    for (auto it = _runs.begin(); it != _runs.end();) {
+        if (_frame - it->second.lastUsed > kRunLifetimeFrames) {
+            _gl.DeleteTextures(1, &it->second.texture);
+            it = _runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Texture.h"
+#include "platform/sdl/GlApi.h"
+
+namespace engine {
+class Canvas2D;
+struct CanvasImage;
+struct CanvasText;
+}  // namespace engine
+
+namespace platform {
+
+class GlProgram;
+class TextRasterizer;
+
+// Draws the interface layers of a Canvas2D over the frame: images (tint,
+// rounded corners, fills) and text runs (fill, outline, shadow), each
+// clipped by its scissor rectangle. Run pictures are cached as textures and
+// dropped when unused for a few seconds.
+class GlCanvasRenderer {
+public:
+    using TextureLookup = std::function<GLuint(engine::TextureHandle)>;
+
+    // text may be null (no text is drawn). All references must outlive this.
+    GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram, const TextRasterizer* text,
+                     TextureLookup textures);
+    ~GlCanvasRenderer();
+    GlCanvasRenderer(const GlCanvasRenderer&) = delete;
+    GlCanvasRenderer& operator=(const GlCanvasRenderer&) = delete;
+
+    // Draws every visible layer in order onto the bound framebuffer of the given size.
+    void Draw(const engine::Canvas2D& canvas, engine::Vec2 drawableSize);
+    std::size_t cachedRuns() const { return _runs.size(); }
+
+private:
+    struct CachedRun {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        float fontPixels = 1;
+        float ascent = 0;
+        int padding = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    void DrawImage(const engine::CanvasImage& image, float scale);
+    void DrawText(const engine::CanvasText& text, float scale);
+    void Scissor(const engine::Rect& clip, float scale);
+    const CachedRun* Run(const std::string& text, int pixelSize, bool bold, bool emoji, int padding);
+    void Evict();
+
+    const GlApi& _gl;
+    GlProgram& _imageProgram;
+    GlProgram& _textProgram;
+    const TextRasterizer* _text;
+    TextureLookup _textures;
+    GLuint _quadArray = 0;
+    GLuint _quadBuffer = 0;
+    engine::Vec2 _drawable{1, 1};
+    std::int64_t _frame = 0;
+    std::unordered_map<std::string, CachedRun> _runs;
+};
+
+}  // namespace platform

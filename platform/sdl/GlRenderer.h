@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlShaders.h"
+
+namespace engine {
+struct FrameDrawList;
+struct MeshDraw;
+struct SpriteDraw;
+struct ParticleDraw;
+}  // namespace engine
+
+namespace platform {
+
+class GlCanvasRenderer;
+class GlMeshCache;
+class GlProgram;
+class SdlWindow;
+class TextRasterizer;
+
+// The OpenGL renderer (3.3 core or ES 3.0, whichever the window got). Per
+// frame: the sky gradient, lit opaque meshes with their outlines, blob
+// shadows, blended meshes and sprites back to front, particles, then the
+// interface layers; optionally saved as a PNG, then presented.
+//
+//   std::string error;
+//   auto window = platform::SdlWindow::Create({}, error);
+//   platform::TextRasterizer text;
+//   auto renderer = platform::GlRenderer::Create(*window, &text, error);
+//   world.System<engine::RenderSystem>().SetBackend(renderer.get());
+//   world.System<engine::RenderSystem>().SetTextMetrics(&text);
+//   world.System<engine::RenderSystem>().SetEmojiSource(&text);
+//
+// The window and the rasterizer must outlive the renderer; the context must
+// stay current.
+class GlRenderer final : public engine::RenderBackend {
+public:
+    // Loads OpenGL and builds every shader; null with the reason on failure.
+    static std::unique_ptr<GlRenderer> Create(SdlWindow& window, const TextRasterizer* text, std::string& error);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    engine::Vec2 DrawableSize() const override;
+    bool DrawFrame(const engine::FrameDrawList& frame) override;
+    engine::TextureHandle CreateTexture(const engine::Image& image, bool smooth = true) override;
+    bool UpdateTexture(engine::TextureHandle texture, const engine::Image& image) override;
+    void DestroyTexture(engine::TextureHandle texture) override;
+
+    // The 3D scene is drawn at this share of the drawable's resolution
+    // (0.25..1; the interface always at full resolution). The low-power
+    // graphics setting uses 0.5.
+    void SetSceneScale(float scale);
+    float sceneScale() const { return _sceneScale; }
+    // When false, DrawFrame leaves the picture in the back buffer (tests read it).
+    void SetPresent(bool present) { _present = present; }
+
+    // Waits until the GPU has finished every command given (timing).
+    void Finish() const { _gl.Finish(); }
+    // The picture in the back buffer, top row first (after DrawFrame without present).
+    engine::Image ReadPixels() const;
+    GlslDialect dialect() const { return _dialect; }
+    std::string glVersion() const;
+    std::size_t cachedMeshes() const;
+
+private:
+    GlRenderer(SdlWindow& window, const TextRasterizer* text);
+    bool Initialise(std::string& error);
+    GlProgram& Program(GlProgramId id) { return *_programs[static_cast<int>(id)]; }
+    GLuint Texture(engine::TextureHandle handle) const;
+
+    void BindSceneTarget(engine::Vec2 size);
+    void DrawSky(const engine::FrameDrawList& frame);
+    void SetFog(GlProgram& program, const engine::FrameDrawList& frame, bool enabled);
+    void DrawOpaque(const engine::FrameDrawList& frame);
+    void DrawOutlines(const engine::FrameDrawList& frame);
+    void DrawShadows(const engine::FrameDrawList& frame);
+    void DrawTransparent(const engine::FrameDrawList& frame);
+    void DrawLitMesh(const engine::FrameDrawList& frame, const engine::MeshDraw& draw, bool materialChanged);
+    void DrawSprite(const engine::FrameDrawList& frame, const engine::SpriteDraw& draw);
+    void DrawParticles(const engine::FrameDrawList& frame);
+    bool SaveScreenshot(const std::string& path) const;
+
+    struct TextureEntry {
+        GLuint id = 0;
+        int width = 0;
+        int height = 0;
+        bool smooth = true;
+    };
+
+    SdlWindow& _window;
+    const TextRasterizer* _text;
+    GlApi _gl;
+    GlslDialect _dialect = GlslDialect::Core330;
+    std::array<std::unique_ptr<GlProgram>, 8> _programs;
+    std::unique_ptr<GlMeshCache> _meshes;
+    std::unique_ptr<GlCanvasRenderer> _canvas;
+    std::unordered_map<std::uint32_t, TextureEntry> _textures;
+    std::uint32_t _nextTexture = 1;
+    GLuint _emptyArray = 0;      // the sky draws from gl_VertexID alone
+    GLuint _centeredQuadArray = 0, _centeredQuadBuffer = 0;  // corners -0.5..0.5 (sprites)
+    GLuint _unitQuadArray = 0, _unitQuadBuffer = 0;          // corners -1..1 (shadows)
+    GLuint _particleArray = 0, _particleBuffer = 0, _particleIndices = 0;
+    std::vector<float> _particleVertices;
+    GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
+    engine::Vec2 _sceneSize{0, 0};
+    float _sceneScale = 1;
+    bool _present = true;
+    engine::Mat4 _viewProjection{1};
+};
+
+}  // namespace platform

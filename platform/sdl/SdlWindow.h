@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/MathUtil.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// How the game window opens.
+struct WindowSettings {
+    std::string title = "Knockabout";
+    int width = 540;       // logical size; portrait 9:16 like a phone
+    int height = 960;
+    bool resizable = true;
+    bool highDpi = true;   // a drawable in device pixels on high-density screens
+    bool vsync = true;
+    bool hidden = false;   // no visible window (tests, screenshots)
+    bool preferGles = false;  // ask for OpenGL ES 3.0 first (the phone's API)
+};
+
+// The SDL window with its OpenGL context: OpenGL 3.3 core, or OpenGL ES 3.0
+// when that is what the system offers (or what the settings prefer). Works
+// under SDL_VIDEODRIVER=offscreen (EGL, no display at all). The context is
+// current on the creating thread for the window's life.
+//
+//   std::string error;
+//   auto window = platform::SdlWindow::Create({}, error);
+//   if (!window) { log error; fall back to headless }
+class SdlWindow {
+public:
+    // Opens the window and its context; null (and why in error) on failure.
+    static std::unique_ptr<SdlWindow> Create(const WindowSettings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return _window; }
+    bool isGles() const { return _gles; }
+    // Pixels of the drawable (the GL framebuffer).
+    engine::Vec2 DrawableSize() const;
+    // Logical size, in the units of mouse and touch events.
+    engine::Vec2 WindowSize() const;
+    // Drawable pixels per logical unit (2 on a typical high-density screen).
+    float PixelRatio() const;
+
+    void SetVsync(bool enabled);
+    void SetTitle(const std::string& title);
+    // Shows the frame drawn since the last call.
+    void Present();
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _gles = false;
+};
+
+}  // namespace platform
