@@ -138,6 +138,24 @@ TEST_F(TweenKill, ACallbackMayKillItsOwnTween) {
     EXPECT_EQ(journal, (Journal{"update", "kill"}));
 }
 
+TEST_F(TweenKill, ACallbackMayCompleteOrRestartItsOwnTween) {
+    TweenHandle finishing = tweens.To(nullptr, Get(), Set(), 8.0f, 1.0f);
+    finishing.OnUpdate([&] { finishing.Complete(); }).OnComplete(Note("complete")).OnKill(Note("kill"));
+    int rounds = 0;
+    TweenHandle again = tweens.Float(0, 1, 0.25f, [](float) {});
+    again.OnComplete([&] {
+        if (++rounds < 3)
+            again.Restart();
+    });
+    Frames(1);
+    EXPECT_EQ(value, 8);
+    EXPECT_EQ(journal, (Journal{"complete", "kill"}));
+    EXPECT_TRUE(again.IsActive());  // restarted from its own completion, so not auto-killed
+    Frames(3);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FALSE(again.IsActive());
+}
+
 TEST_F(TweenKill, KillAllWithCompleteAndDelayedCalls) {
     Dial& dial = MakeDial("dial");
     TweenDial(dial, 4, "t");
