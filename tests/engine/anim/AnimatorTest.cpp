@@ -150,10 +150,12 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndContinuesAStateAlreadyPlaying) {
     animator->Play("Spin", -1, 0.75f);  // an explicit time jumps there
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.75f, 1e-5f);
 
+    Log::SetStderrEnabled(false);
     animator->Play("Missing");
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Spin"));
     animator->Play("Left", 3);  // there is one layer only
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Spin"));
+    Log::SetStderrEnabled(true);
 }
 
 TEST_F(AnimatorTest, EventsFireOncePerLoopAtTheirTime) {
