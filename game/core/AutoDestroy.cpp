@@ -7,16 +7,27 @@
 
 namespace game {
 
-void AutoDestroy::OnEnable() { _timeStart = engine::Time::time(); }
+void AutoDestroy::OnEnable() {
+    _timeStart = engine::Time::time();
+}
 
-void AutoDestroy::OnSpawned() { _timeStart = engine::Time::time(); }
+void AutoDestroy::OnSpawned() {
+    _timeStart = engine::Time::time();
+}
 
 void AutoDestroy::Update() {
-    if (engine::Time::time() - _timeStart <= timeOut) return;
+    if (engine::Time::time() - _timeStart <= timeOut)
+        return;
     switch (typeDestroy) {
-        case TypeDestroy::Disable: gameObject().SetActive(false); break;
-        case TypeDestroy::Despawn: PoolHelper::Despawn(&gameObject(), pool); break;
-        case TypeDestroy::Destroy: engine::Destroy(&gameObject()); break;
+        case TypeDestroy::Disable:
+            gameObject().SetActive(false);
+            break;
+        case TypeDestroy::Despawn:
+            PoolHelper::Despawn(&gameObject(), pool);
+            break;
+        case TypeDestroy::Destroy:
+            engine::Destroy(&gameObject());
+            break;
     }
 }
 

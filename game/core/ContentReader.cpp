@@ -8,41 +8,49 @@ namespace game {
 
 namespace {
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
 std::string ContentError::Message() const {
-    if (field.empty()) return file + ": " + problem;
+    if (field.empty())
+        return file + ": " + problem;
     return file + ": field " + Quote(field) + ": " + problem;
 }
 
 void ContentReader::Fail(std::string field, std::string problem) {
-    if (_error) return;
+    if (_error)
+        return;
     _error = ContentError{_file, std::move(field), std::move(problem)};
 }
 
 std::string ContentReader::Join(const std::string& path, std::string_view name) {
-    if (path.empty()) return std::string(name);
+    if (path.empty())
+        return std::string(name);
     return path + "." + std::string(name);
 }
 
 const ContentReader::Json* ContentReader::Member(const Json& object, const char* name) const {
-    if (!Ok() || !object.is_object()) return nullptr;
+    if (!Ok() || !object.is_object())
+        return nullptr;
     auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
 }
 
 bool ContentReader::Object(const Json& value, const std::string& field,
                            std::initializer_list<std::string_view> allowed) {
-    if (!Ok()) return false;
+    if (!Ok())
+        return false;
     if (!value.is_object()) {
         Fail(field, "must be an object, found " + JsonText::TypeName(value));
         return false;
     }
     for (auto it = value.begin(); it != value.end(); ++it) {
         bool known = false;
-        for (std::string_view name : allowed) known = known || it.key() == name;
+        for (std::string_view name : allowed)
+            known = known || it.key() == name;
         if (!known) {
             Fail(Join(field, it.key()), "unknown field");
             return false;
@@ -51,35 +59,44 @@ bool ContentReader::Object(const Json& value, const std::string& field,
     return true;
 }
 
-void ContentReader::Int(const Json& object, const std::string& path, const char* name, int& out, int min, int max) {
+void ContentReader::Int(const Json& object, const std::string& path, const char* name, int& out, int min,
+                        int max) {
     long long value = out;
     Long(object, path, name, value, min, max);
-    if (Ok()) out = static_cast<int>(value);
+    if (Ok())
+        out = static_cast<int>(value);
 }
 
 void ContentReader::Long(const Json& object, const std::string& path, const char* name, long long& out,
                          long long min, long long max) {
     const Json* member = Member(object, name);
-    if (!member) return;
+    if (!member)
+        return;
     const std::string field = Join(path, name);
-    if (!member->is_number_integer()) return Fail(field, "must be an integer, found " + JsonText::TypeName(*member));
+    if (!member->is_number_integer())
+        return Fail(field, "must be an integer, found " + JsonText::TypeName(*member));
     if (member->is_number_unsigned() && member->get<std::uint64_t>() > static_cast<std::uint64_t>(max)) {
         return Fail(field, "must be at most " + std::to_string(max) + ", found " + member->dump());
     }
     long long value = member->get<long long>();
-    if (value < min) return Fail(field, "must be at least " + std::to_string(min) + ", found " + member->dump());
-    if (value > max) return Fail(field, "must be at most " + std::to_string(max) + ", found " + member->dump());
+    if (value < min)
+        return Fail(field, "must be at least " + std::to_string(min) + ", found " + member->dump());
+    if (value > max)
+        return Fail(field, "must be at most " + std::to_string(max) + ", found " + member->dump());
     out = value;
 }
 
-void ContentReader::Float(const Json& object, const std::string& path, const char* name, float& out, float min,
-                          float max) {
+void ContentReader::Float(const Json& object, const std::string& path, const char* name, float& out,
+                          float min, float max) {
     const Json* member = Member(object, name);
-    if (!member) return;
+    if (!member)
+        return;
     const std::string field = Join(path, name);
-    if (!member->is_number()) return Fail(field, "must be a number, found " + JsonText::TypeName(*member));
+    if (!member->is_number())
+        return Fail(field, "must be a number, found " + JsonText::TypeName(*member));
     double value = member->get<double>();
-    if (!std::isfinite(static_cast<float>(value))) return Fail(field, "is out of range, found " + member->dump());
+    if (!std::isfinite(static_cast<float>(value)))
+        return Fail(field, "is out of range, found " + member->dump());
     if (value < min || value > max) {
         return Fail(field, "must be within " + JsonText::Dump(JsonText::Float(min)) + " and " +
                                JsonText::Dump(JsonText::Float(max)) + ", found " + member->dump());
@@ -89,7 +106,8 @@ void ContentReader::Float(const Json& object, const std::string& path, const cha
 
 void ContentReader::Bool(const Json& object, const std::string& path, const char* name, bool& out) {
     const Json* member = Member(object, name);
-    if (!member) return;
+    if (!member)
+        return;
     if (!member->is_boolean()) {
         return Fail(Join(path, name), "must be true or false, found " + JsonText::TypeName(*member));
     }
@@ -98,8 +116,10 @@ void ContentReader::Bool(const Json& object, const std::string& path, const char
 
 void ContentReader::String(const Json& object, const std::string& path, const char* name, std::string& out) {
     const Json* member = Member(object, name);
-    if (!member) return;
-    if (!member->is_string()) return Fail(Join(path, name), "must be a string, found " + JsonText::TypeName(*member));
+    if (!member)
+        return;
+    if (!member->is_string())
+        return Fail(Join(path, name), "must be a string, found " + JsonText::TypeName(*member));
     out = member->get<std::string>();
 }
 
@@ -107,16 +127,19 @@ void ContentReader::Color(const Json& object, const std::string& path, const cha
     std::string text;
     bool present = Has(object, name);
     String(object, path, name, text);
-    if (!present || !Ok()) return;
+    if (!present || !Ok())
+        return;
     auto color = text.starts_with('#') ? engine::Color::FromHex(text) : std::nullopt;
-    if (!color) return Fail(Join(path, name), "must be \"#RRGGBB\" or \"#RRGGBBAA\", found " + Quote(text));
+    if (!color)
+        return Fail(Join(path, name), "must be \"#RRGGBB\" or \"#RRGGBBAA\", found " + Quote(text));
     out = *color;
 }
 
 std::size_t ContentReader::Array(const Json& object, const std::string& path, const char* name,
                                  const std::function<void(const Json&, const std::string&)>& each) {
     const Json* member = Member(object, name);
-    if (!member) return 0;
+    if (!member)
+        return 0;
     const std::string field = Join(path, name);
     if (!member->is_array()) {
         Fail(field, "must be an array, found " + JsonText::TypeName(*member));
@@ -132,14 +155,16 @@ void ContentReader::StringList(const Json& object, const std::string& path, cons
                                std::vector<std::string>& out) {
     std::vector<std::string> values;
     Array(object, path, name, [&](const Json& element, const std::string& field) {
-        if (!element.is_string()) return Fail(field, "must be a string, found " + JsonText::TypeName(element));
+        if (!element.is_string())
+            return Fail(field, "must be a string, found " + JsonText::TypeName(element));
         values.push_back(element.get<std::string>());
     });
-    if (Ok() && Has(object, name)) out = std::move(values);
+    if (Ok() && Has(object, name))
+        out = std::move(values);
 }
 
-void ContentReader::IntList(const Json& object, const std::string& path, const char* name, std::vector<int>& out,
-                            int min, int max) {
+void ContentReader::IntList(const Json& object, const std::string& path, const char* name,
+                            std::vector<int>& out, int min, int max) {
     std::vector<int> values;
     Array(object, path, name, [&](const Json& element, const std::string& field) {
         if (!element.is_number_integer()) {
@@ -152,7 +177,8 @@ void ContentReader::IntList(const Json& object, const std::string& path, const c
         }
         values.push_back(static_cast<int>(value));
     });
-    if (Ok() && Has(object, name)) out = std::move(values);
+    if (Ok() && Has(object, name))
+        out = std::move(values);
 }
 
 }  // namespace game

@@ -48,7 +48,8 @@ public:
     void Int(const Json& object, const std::string& path, const char* name, int& out, int min, int max);
     void Long(const Json& object, const std::string& path, const char* name, long long& out, long long min,
               long long max);
-    void Float(const Json& object, const std::string& path, const char* name, float& out, float min, float max);
+    void Float(const Json& object, const std::string& path, const char* name, float& out, float min,
+               float max);
     void Bool(const Json& object, const std::string& path, const char* name, bool& out);
     void String(const Json& object, const std::string& path, const char* name, std::string& out);
     // "#RRGGBB" or "#RRGGBBAA".
@@ -60,7 +61,8 @@ public:
         std::string text;
         bool present = Has(object, name);
         String(object, path, name, text);
-        if (!present || !Ok()) return;
+        if (!present || !Ok())
+            return;
         if (auto value = fromName(text)) {
             out = *value;
         } else {
@@ -71,11 +73,14 @@ public:
     // returns the element count (0 when missing or wrong).
     std::size_t Array(const Json& object, const std::string& path, const char* name,
                       const std::function<void(const Json&, const std::string&)>& each);
-    void StringList(const Json& object, const std::string& path, const char* name, std::vector<std::string>& out);
-    void IntList(const Json& object, const std::string& path, const char* name, std::vector<int>& out, int min,
-                 int max);
+    void StringList(const Json& object, const std::string& path, const char* name,
+                    std::vector<std::string>& out);
+    void IntList(const Json& object, const std::string& path, const char* name, std::vector<int>& out,
+                 int min, int max);
 
-    static bool Has(const Json& object, const char* name) { return object.is_object() && object.contains(name); }
+    static bool Has(const Json& object, const char* name) {
+        return object.is_object() && object.contains(name);
+    }
     static std::string Join(const std::string& path, std::string_view name);
 
 private:

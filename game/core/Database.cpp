@@ -28,14 +28,17 @@ std::filesystem::path DataDirectory() {
         auto folder = std::filesystem::path(storeFile).parent_path();
         return folder.empty() ? std::filesystem::path(".") : folder;
     }
-    if (engine::World* world = engine::World::CurrentOrNull()) return world->application().persistentDataPath;
+    if (engine::World* world = engine::World::CurrentOrNull())
+        return world->application().persistentDataPath;
     return ".";
 }
 
 // The stored save as text, whatever kind of value the store holds.
 std::string StoredText(const engine::PreferencesStore::Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return std::to_string(*integer);
     return std::to_string(std::get<double>(value));
 }
 
@@ -43,7 +46,8 @@ std::string StoredText(const engine::PreferencesStore::Value& value) {
 
 bool Database::SaveData() {
     GameManager* manager = Singleton<GameManager>::Instance();
-    if (!manager) return false;
+    if (!manager)
+        return false;
     return SaveData(manager->data);
 }
 
@@ -56,7 +60,8 @@ bool Database::SaveData(const GameData& data) {
 std::optional<GameData> Database::LoadData() {
     const engine::PreferencesStore& store = GameHost::Prefs();
     auto stored = store.values().find(kKey);
-    if (stored == store.values().end()) return std::nullopt;
+    if (stored == store.values().end())
+        return std::nullopt;
     std::string text = StoredText(stored->second);
     GameDataJson::ReadResult read;
     if (std::holds_alternative<std::string>(stored->second)) {
@@ -65,13 +70,17 @@ std::optional<GameData> Database::LoadData() {
         read.problem = "the store holds a number, not a text";
     }
     switch (read.status) {
-        case GameDataJson::Status::Data: return std::move(read.data);
-        case GameDataJson::Status::Null: return std::nullopt;
-        case GameDataJson::Status::Unreadable: break;
+        case GameDataJson::Status::Data:
+            return std::move(read.data);
+        case GameDataJson::Status::Null:
+            return std::nullopt;
+        case GameDataJson::Status::Unreadable:
+            break;
     }
     auto copy = KeepUnreadableCopy(text);
-    engine::Log::Warning("Save data unreadable (" + read.problem + "); starting with defaults. The old text is kept" +
-                         (copy ? " in " + copy->string() : std::string(" nowhere: the copy could not be written")));
+    engine::Log::Warning(
+        "Save data unreadable (" + read.problem + "); starting with defaults. The old text is kept" +
+        (copy ? " in " + copy->string() : std::string(" nowhere: the copy could not be written")));
     return GameData{};
 }
 
@@ -85,9 +94,11 @@ std::optional<std::filesystem::path> Database::KeepUnreadableCopy(std::string_vi
     std::erase(stamp, ':');
     std::replace(stamp.begin(), stamp.end(), 'T', '-');
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        std::string name = "GameData.unreadable-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".json";
+        std::string name =
+            "GameData.unreadable-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".json";
         auto path = folder / name;
-        if (std::filesystem::exists(path, error)) continue;
+        if (std::filesystem::exists(path, error))
+            continue;
         std::ofstream out(path, std::ios::binary);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();

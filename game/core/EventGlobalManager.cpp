@@ -2,7 +2,9 @@
 
 namespace game {
 
-void EventGlobalManager::Start() { StartRoutine(TickEverySecond()); }
+void EventGlobalManager::Start() {
+    StartRoutine(TickEverySecond());
+}
 
 engine::Routine EventGlobalManager::TickEverySecond() {
     for (;;) {

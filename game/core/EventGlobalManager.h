@@ -13,14 +13,14 @@ namespace game {
 // Singleton<EventGlobalManager>::Existing() before removing themselves.
 class EventGlobalManager : public Singleton<EventGlobalManager> {
 public:
-    engine::Signal<> OnStartLoadScene;    // a scene load begins
-    engine::Signal<> OnFinishLoadScene;   // the new scene is active
-    engine::Signal<> OnUpdateSetting;     // graphics and sound settings must be applied
+    engine::Signal<> OnStartLoadScene;   // a scene load begins
+    engine::Signal<> OnFinishLoadScene;  // the new scene is active
+    engine::Signal<> OnUpdateSetting;    // graphics and sound settings must be applied
     engine::Signal<> OnChangeName;
     engine::Signal<> OnOpenShop;
     engine::Signal<> OnCloseShop;
-    engine::Signal<> OnChangeSkin;        // the worn skin or backpack changed
-    engine::Signal<bool> OnMoneyChange;   // true: the balance changed; false: a purchase failed
+    engine::Signal<> OnChangeSkin;       // the worn skin or backpack changed
+    engine::Signal<bool> OnMoneyChange;  // true: the balance changed; false: a purchase failed
     engine::Signal<> OnEverySecondTick;
     engine::Signal<> OnTryShowInterAds;
     engine::Signal<> OnOpenPopup;

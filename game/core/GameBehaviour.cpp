@@ -7,22 +7,26 @@
 namespace game {
 
 engine::Transform& GameBehaviour::Transform() {
-    if (!_privateTransform) _privateTransform = &transform();
+    if (!_privateTransform)
+        _privateTransform = &transform();
     return *_privateTransform;
 }
 
 GameManager* GameBehaviour::Gm() {
-    if (!_gameManager) _gameManager = Singleton<GameManager>::Instance();
+    if (!_gameManager)
+        _gameManager = Singleton<GameManager>::Instance();
     return _gameManager.Get();
 }
 
 EventGlobalManager* GameBehaviour::Evm() {
-    if (!_eventGlobalManager) _eventGlobalManager = Singleton<EventGlobalManager>::Instance();
+    if (!_eventGlobalManager)
+        _eventGlobalManager = Singleton<EventGlobalManager>::Instance();
     return _eventGlobalManager.Get();
 }
 
 ConfigManager* GameBehaviour::Cfg() {
-    if (!_cfg) _cfg = Singleton<ConfigManager>::Instance();
+    if (!_cfg)
+        _cfg = Singleton<ConfigManager>::Instance();
     return _cfg.Get();
 }
 

@@ -62,10 +62,10 @@ struct GameConfig {
     float PlayerSpeed = 0;
     float BotSpeed = 0;
     float ColorRaceBotSpeed = 0;
-    int UnlockSkinInterval = 0;        // levels; positive in any loaded configuration
-    long long freeSpinInterval = 0;    // seconds
-    long long dailyRewardInterval = 0; // seconds
-    std::vector<Rank> Ranks;           // ascending KillRequire
+    int UnlockSkinInterval = 0;         // levels; positive in any loaded configuration
+    long long freeSpinInterval = 0;     // seconds
+    long long dailyRewardInterval = 0;  // seconds
+    std::vector<Rank> Ranks;            // ascending KillRequire
     bool SizeMultiplier = false;
     float SizeMultiplierRate = 0;
     float MaxSize = 0;

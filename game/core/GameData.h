@@ -15,8 +15,23 @@ namespace game {
 enum class Skin : int {
     None = -1,
     Default = 0,
-    Skin1, Skin2, Skin3, Skin4, Skin5, Skin6, Skin7, Skin8, Skin9,
-    Skin10, Skin11, Skin12, Skin13, Skin14, Skin15, Skin16, Skin17,
+    Skin1,
+    Skin2,
+    Skin3,
+    Skin4,
+    Skin5,
+    Skin6,
+    Skin7,
+    Skin8,
+    Skin9,
+    Skin10,
+    Skin11,
+    Skin12,
+    Skin13,
+    Skin14,
+    Skin15,
+    Skin16,
+    Skin17,
 };
 // Number of Skin values, None counted.
 inline constexpr int kSkinValueCount = 19;
@@ -28,7 +43,14 @@ std::optional<Skin> SkinFromName(std::string_view name);
 // Backpacks; the value indexes UserData::backPackStatus1.
 enum class BACKPACK : int {
     NONE = -1,
-    BACKPACK1 = 0, BACKPACK2, BACKPACK3, BACKPACK4, BACKPACK5, BACKPACK6, BACKPACK7, BACKPACK8,
+    BACKPACK1 = 0,
+    BACKPACK2,
+    BACKPACK3,
+    BACKPACK4,
+    BACKPACK5,
+    BACKPACK6,
+    BACKPACK7,
+    BACKPACK8,
 };
 // Number of BACKPACK values, NONE counted.
 inline constexpr int kBackpackValueCount = 9;
@@ -43,24 +65,24 @@ struct UserData {
     UserData();
 
     int money = 0;
-    int level = 1;                    // current arena level, from 1
-    int killCount = 0;                // lifetime knock-outs, the kill-rank score
+    int level = 1;      // current arena level, from 1
+    int killCount = 0;  // lifetime knock-outs, the kill-rank score
     int colorRaceTrophyCount = 0;
     int challengeTrophyCount = 0;
-    std::string name;                 // typed by the player; may hold any bytes
-    long long lastFreeSpinTime = 0;   // Unix seconds
+    std::string name;                    // typed by the player; may hold any bytes
+    long long lastFreeSpinTime = 0;      // Unix seconds
     long long lastDailyRewardClaim = 0;  // Unix seconds
     int numSpin = 0;
-    int numDailyReward = 0;           // the reward day is this modulo 7
+    int numDailyReward = 0;  // the reward day is this modulo 7
     bool isConsentUpdated = false;
     Skin currentSkin1 = Skin::Default;
     BACKPACK currentBackpack = BACKPACK::NONE;
-    std::vector<int> skinStatus1;     // entry i: skin i is 0 locked, 1 unlocked
-    std::vector<int> backPackStatus1; // entry i: backpack i is 0 locked, 1 unlocked
+    std::vector<int> skinStatus1;      // entry i: skin i is 0 locked, 1 unlocked
+    std::vector<int> backPackStatus1;  // entry i: backpack i is 0 locked, 1 unlocked
     int totalScoreOffset = 0;
     int sessionPlayed = 0;
-    float playTime = 0;               // real seconds played since the online gift was last claimed
-    LocalDateTime lastTimeLogOut;     // defaults to the device's local time at construction
+    float playTime = 0;            // real seconds played since the online gift was last claimed
+    LocalDateTime lastTimeLogOut;  // defaults to the device's local time at construction
     bool showChallengeTut = true;
     std::map<std::string, bool> freeFirstTimeRewardMap;  // true once the free use is spent
 
@@ -74,11 +96,11 @@ private:
 
 // The player's switches.
 struct SettingData {
-    int sound = 1;            // 1 on, 0 off
+    int sound = 1;  // 1 on, 0 off
     bool haptic = true;
-    int highPerformance = 1;  // 1: 60 fps at full resolution; else 30 fps at half
-    bool enablePn = false;    // notifications may be scheduled
-    bool requestedPn = false; // the notification request has been made once
+    int highPerformance = 1;   // 1: 60 fps at full resolution; else 30 fps at half
+    bool enablePn = false;     // notifications may be scheduled
+    bool requestedPn = false;  // the notification request has been made once
     std::map<PushNotificationType, int> androidPnIndexes;  // platform id of each pending notification
 };
 

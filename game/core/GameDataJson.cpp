@@ -44,34 +44,43 @@ public:
 
     void Bool(const char* name, bool& field) {
         const Json* member = Find(name);
-        if (!member) return;
-        if (!member->is_boolean()) return Fail(name, "must be true or false", *member);
+        if (!member)
+            return;
+        if (!member->is_boolean())
+            return Fail(name, "must be true or false", *member);
         field = member->get<bool>();
     }
 
     void Float(const char* name, float& field) {
         const Json* member = Find(name);
-        if (!member) return;
-        if (!member->is_number()) return Fail(name, "must be a number", *member);
+        if (!member)
+            return;
+        if (!member->is_number())
+            return Fail(name, "must be a number", *member);
         field = static_cast<float>(member->get<double>());
     }
 
     void String(const char* name, std::string& field) {
         const Json* member = Find(name);
-        if (!member || member->is_null()) return;
-        if (!member->is_string()) return Fail(name, "must be a string", *member);
+        if (!member || member->is_null())
+            return;
+        if (!member->is_string())
+            return Fail(name, "must be a string", *member);
         field = member->get<std::string>();
     }
 
     void IntList(const char* name, std::vector<int>& field) {
         const Json* member = Find(name);
-        if (!member || member->is_null()) return;
-        if (!member->is_array()) return Fail(name, "must be an array", *member);
+        if (!member || member->is_null())
+            return;
+        if (!member->is_array())
+            return Fail(name, "must be an array", *member);
         std::vector<int> values;
         values.reserve(member->size());
         for (const Json& element : *member) {
             std::int64_t value = 0;
-            if (!Integer(name, element, value, INT32_MIN, INT32_MAX)) return;
+            if (!Integer(name, element, value, INT32_MIN, INT32_MAX))
+                return;
             values.push_back(static_cast<int>(value));
         }
         field = std::move(values);
@@ -79,11 +88,14 @@ public:
 
     void BoolMap(const char* name, std::map<std::string, bool>& field) {
         const Json* member = Find(name);
-        if (!member || member->is_null()) return;
-        if (!member->is_object()) return Fail(name, "must be an object", *member);
+        if (!member || member->is_null())
+            return;
+        if (!member->is_object())
+            return Fail(name, "must be an object", *member);
         std::map<std::string, bool> values;
         for (auto it = member->begin(); it != member->end(); ++it) {
-            if (!it->is_boolean()) return Fail(name, "must map to true or false", *it);
+            if (!it->is_boolean())
+                return Fail(name, "must map to true or false", *it);
             values[it.key()] = it->get<bool>();
         }
         field = std::move(values);
@@ -91,31 +103,39 @@ public:
 
     void NotificationMap(const char* name, std::map<PushNotificationType, int>& field) {
         const Json* member = Find(name);
-        if (!member || member->is_null()) return;
-        if (!member->is_object()) return Fail(name, "must be an object", *member);
+        if (!member || member->is_null())
+            return;
+        if (!member->is_object())
+            return Fail(name, "must be an object", *member);
         std::map<PushNotificationType, int> values;
         for (auto it = member->begin(); it != member->end(); ++it) {
             std::int64_t id = 0;
-            if (!Integer(name, *it, id, INT32_MIN, INT32_MAX)) return;
+            if (!Integer(name, *it, id, INT32_MIN, INT32_MAX))
+                return;
             // A type this build does not know has no notification to cancel.
-            if (auto type = PushNotificationTypeFromName(it.key())) values[*type] = static_cast<int>(id);
+            if (auto type = PushNotificationTypeFromName(it.key()))
+                values[*type] = static_cast<int>(id);
         }
         field = std::move(values);
     }
 
     void Date(const char* name, LocalDateTime& field, const std::function<int(std::int64_t)>& localOffset) {
         const Json* member = Find(name);
-        if (!member) return;
-        if (!member->is_string()) return Fail(name, "must be an ISO 8601 date-time text", *member);
+        if (!member)
+            return;
+        if (!member->is_string())
+            return Fail(name, "must be an ISO 8601 date-time text", *member);
         auto parsed = LocalDateTime::FromIso8601(member->get_ref<const std::string&>(), localOffset);
-        if (!parsed) return Fail(name, "must be an ISO 8601 date-time text", *member);
+        if (!parsed)
+            return Fail(name, "must be an ISO 8601 date-time text", *member);
         field = *parsed;
     }
 
     // A nested object member; null counts as missing.
     const Json* Object(const char* name) {
         const Json* member = Find(name);
-        if (!member || member->is_null()) return nullptr;
+        if (!member || member->is_null())
+            return nullptr;
         if (!member->is_object()) {
             Fail(name, "must be an object", *member);
             return nullptr;
@@ -125,7 +145,8 @@ public:
 
 private:
     const Json* Find(const char* name) const {
-        if (!Ok()) return nullptr;
+        if (!Ok())
+            return nullptr;
         auto it = _object.find(name);
         return it == _object.end() ? nullptr : &*it;
     }
@@ -153,7 +174,8 @@ private:
     }
 
     void Fail(const char* name, const std::string& what, const Json& found) {
-        if (!Ok()) return;
+        if (!Ok())
+            return;
         _problem = "member \"" + _path + name + "\" " + what + ", found " + JsonText::TypeName(found);
     }
 
@@ -225,7 +247,8 @@ OrderedJson WriteUser(const UserData& user) {
     out["KeyCount"] = user.KeyCount();
     out["showChallengeTut"] = user.showChallengeTut;
     out["freeFirstTimeRewardMap"] = OrderedJson::object();
-    for (const auto& [key, used] : user.freeFirstTimeRewardMap) out["freeFirstTimeRewardMap"][key] = used;
+    for (const auto& [key, used] : user.freeFirstTimeRewardMap)
+        out["freeFirstTimeRewardMap"][key] = used;
     return out;
 }
 
@@ -239,7 +262,8 @@ OrderedJson WriteSetting(const SettingData& setting) {
     out["androidPnIndexes"] = OrderedJson::object();
     for (const auto& [type, id] : setting.androidPnIndexes) {
         std::string_view name = PushNotificationTypeName(type);
-        if (!name.empty()) out["androidPnIndexes"][std::string(name)] = id;
+        if (!name.empty())
+            out["androidPnIndexes"][std::string(name)] = id;
     }
     return out;
 }
@@ -272,8 +296,10 @@ GameDataJson::ReadResult GameDataJson::Read(std::string_view text,
     }
     std::string problem;
     MemberReader members(root, "", problem);
-    if (const Json* user = members.Object("user")) ReadUser(*user, result.data.user, problem, localOffset);
-    if (const Json* setting = members.Object("setting")) ReadSetting(*setting, result.data.setting, problem);
+    if (const Json* user = members.Object("user"))
+        ReadUser(*user, result.data.user, problem, localOffset);
+    if (const Json* setting = members.Object("setting"))
+        ReadSetting(*setting, result.data.setting, problem);
     if (!problem.empty()) {
         result.data = GameData{};
         result.problem = std::move(problem);
@@ -286,18 +312,22 @@ GameDataJson::ReadResult GameDataJson::Read(std::string_view text,
 
 void GameDataJson::Repair(GameData& data) {
     UserData& user = data.user;
-    if (user.level < 1) user.level = 1;
-    for (int* counter : {&user.killCount, &user.colorRaceTrophyCount, &user.challengeTrophyCount, &user.numSpin,
-                         &user.numDailyReward}) {
-        if (*counter < 0) *counter = 0;
+    if (user.level < 1)
+        user.level = 1;
+    for (int* counter : {&user.killCount, &user.colorRaceTrophyCount, &user.challengeTrophyCount,
+                         &user.numSpin, &user.numDailyReward}) {
+        if (*counter < 0)
+            *counter = 0;
     }
     int skin = static_cast<int>(user.currentSkin1);
-    if (skin < static_cast<int>(Skin::None) || skin > static_cast<int>(Skin::Skin17)) user.currentSkin1 = Skin::Default;
+    if (skin < static_cast<int>(Skin::None) || skin > static_cast<int>(Skin::Skin17))
+        user.currentSkin1 = Skin::Default;
     int backpack = static_cast<int>(user.currentBackpack);
     if (backpack < static_cast<int>(BACKPACK::NONE) || backpack > static_cast<int>(BACKPACK::BACKPACK8)) {
         user.currentBackpack = BACKPACK::NONE;
     }
-    if (!std::isfinite(user.playTime) || user.playTime < 0) user.playTime = 0;
+    if (!std::isfinite(user.playTime) || user.playTime < 0)
+        user.playTime = 0;
 }
 
 }  // namespace game

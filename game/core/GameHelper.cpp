@@ -6,20 +6,25 @@
 namespace game {
 
 PanelType GameHelper::GetPanelType(std::string_view key) {
-    if (key.find("Screen") != std::string_view::npos) return PanelType::Screen;
-    if (key.find("Popup") != std::string_view::npos) return PanelType::Popup;
-    if (key.find("Noti") != std::string_view::npos) return PanelType::Notification;
+    if (key.find("Screen") != std::string_view::npos)
+        return PanelType::Screen;
+    if (key.find("Popup") != std::string_view::npos)
+        return PanelType::Popup;
+    if (key.find("Noti") != std::string_view::npos)
+        return PanelType::Notification;
     return PanelType::None;
 }
 
 void GameHelper::SetActive(const std::vector<engine::GameObject*>& objects, bool on) {
     for (engine::GameObject* object : objects) {
-        if (object) object->SetActive(on);
+        if (object)
+            object->SetActive(on);
     }
 }
 
 void GameHelper::SetChildActive(engine::Transform* parent, bool on, int exception) {
-    if (!parent) return;
+    if (!parent)
+        return;
     for (int index = 0; index < parent->childCount(); ++index) {
         parent->GetChild(index)->gameObject().SetActive(index == exception ? !on : on);
     }

@@ -40,28 +40,37 @@ engine::PreferencesStore& GameHost::Prefs() {
     return state.store ? *state.store : *state.ownStore;
 }
 
-void GameHost::AttachPrefs(engine::PreferencesStore* store) { State().store = store; }
+void GameHost::AttachPrefs(engine::PreferencesStore* store) {
+    State().store = store;
+}
 
 const engine::DeviceClock& GameHost::DeviceClock() {
     HostState& state = State();
     return state.clock ? *state.clock : state.fixedClock;
 }
 
-void GameHost::AttachDeviceClock(const engine::DeviceClock* clock) { State().clock = clock; }
+void GameHost::AttachDeviceClock(const engine::DeviceClock* clock) {
+    State().clock = clock;
+}
 
 bool GameHost::InternetReachable() {
     const auto& reachable = State().reachable;
     return reachable ? reachable() : true;
 }
 
-void GameHost::SetReachability(std::function<bool()> reachable) { State().reachable = std::move(reachable); }
+void GameHost::SetReachability(std::function<bool()> reachable) {
+    State().reachable = std::move(reachable);
+}
 
-GameHost::ScreenSize GameHost::Screen() { return State().screen; }
+GameHost::ScreenSize GameHost::Screen() {
+    return State().screen;
+}
 
 void GameHost::SetResolution(int width, int height, bool fullScreen) {
     HostState& state = State();
     ScreenSize size{width, height, fullScreen};
-    if (state.resolutionHandler) state.resolutionHandler(size);
+    if (state.resolutionHandler)
+        state.resolutionHandler(size);
     state.screen = size;
 }
 
@@ -69,7 +78,9 @@ void GameHost::SetResolutionHandler(std::function<void(const ScreenSize&)> handl
     State().resolutionHandler = std::move(handler);
 }
 
-GameHost::ScreenSize GameHost::Display() { return State().display; }
+GameHost::ScreenSize GameHost::Display() {
+    return State().display;
+}
 
 void GameHost::SetDisplay(const ScreenSize& size) {
     State().display = size;

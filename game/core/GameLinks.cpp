@@ -7,6 +7,8 @@ GameLinks& GameLinks::Current() {
     return links;
 }
 
-void GameLinks::Reset() { Current() = GameLinks{}; }
+void GameLinks::Reset() {
+    Current() = GameLinks{};
+}
 
 }  // namespace game

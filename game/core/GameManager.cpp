@@ -21,17 +21,21 @@ constexpr float kOnlineGiftPeriod = 600;
 
 int SaturatingAdd(int a, int b) {
     long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
+    if (sum > INT_MAX)
+        return INT_MAX;
+    if (sum < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(sum);
 }
 
 void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {}) {
-    if (const auto& log = GameLinks::Current().logEvent) log(name, parameters);
+    if (const auto& log = GameLinks::Current().logEvent)
+        log(name, parameters);
 }
 
 void ShowMainScreen(LEVEL_TYPE type) {
-    if (const auto& show = GameLinks::Current().showMainScreen) show(type);
+    if (const auto& show = GameLinks::Current().showMainScreen)
+        show(type);
 }
 
 LEVEL_TYPE ArenaLevelType() {
@@ -51,7 +55,8 @@ void GameManager::Awake() {
     gameSetting = ShippedContent::Get().gameSetting;
     LoadGameData();
     SetupPushNotification();
-    if (const auto& initPanels = GameLinks::Current().initPanels) initPanels();
+    if (const auto& initPanels = GameLinks::Current().initPanels)
+        initPanels();
     levelPlaytime = 0;
     rewardTime = kOnlineGiftPeriod;
 }
@@ -61,11 +66,14 @@ void GameManager::LoadGameData() {
     const bool firstRun = !loaded.has_value();
     data = firstRun ? GameData{} : std::move(*loaded);
     auto& skins = data.user.skinStatus1;
-    while (skins.size() < static_cast<std::size_t>(kSkinValueCount)) skins.push_back(skins.empty() ? 1 : 0);
+    while (skins.size() < static_cast<std::size_t>(kSkinValueCount))
+        skins.push_back(skins.empty() ? 1 : 0);
     auto& backpacks = data.user.backPackStatus1;
-    while (backpacks.size() < static_cast<std::size_t>(kBackpackValueCount)) backpacks.push_back(0);
+    while (backpacks.size() < static_cast<std::size_t>(kBackpackValueCount))
+        backpacks.push_back(0);
     // Padded before the first save, so no stored text ever lacks the unlock lists.
-    if (firstRun) Database::SaveData(data);
+    if (firstRun)
+        Database::SaveData(data);
     _dataLoaded = true;
 }
 
@@ -82,7 +90,8 @@ void GameManager::SetupPushNotification() {
 
 void GameManager::SetupOfflinePN() {
     const GameLinks& links = GameLinks::Current();
-    if (links.cancelNotification) links.cancelNotification(PushNotificationType::RemindComeback);
+    if (links.cancelNotification)
+        links.cancelNotification(PushNotificationType::RemindComeback);
     if (links.scheduleNotification) {
         links.scheduleNotification(PushNotificationType::RemindComeback, kComebackReminderText,
                                    secondToRemindComeback);
@@ -97,11 +106,14 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::Start() {
-    if (const auto& initServices = GameLinks::Current().initServices) initServices();
-    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnUpdateSetting.Dispatch();
+    if (const auto& initServices = GameLinks::Current().initServices)
+        initServices();
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
+        hub->OnUpdateSetting.Dispatch();
     engine::Ref<GameManager> self(this);
     auto onDone = [self] {
-        if (GameManager* manager = self.Get()) manager->OnConsentDone();
+        if (GameManager* manager = self.Get())
+            manager->OnConsentDone();
     };
     if (const auto& initConsent = GameLinks::Current().initConsent) {
         initConsent(onDone);
@@ -112,18 +124,21 @@ void GameManager::Start() {
 
 void GameManager::OnConsentDone() {
     // The consent SDK promises one call; a second one must not load the scene again.
-    if (_consentDone) return;
+    if (_consentDone)
+        return;
     _consentDone = true;
     if (LoadingManager* loading = Singleton<LoadingManager>::Instance()) {
         loading->LoadScene(
             SceneIndex::Gameplay,
             [] {
                 ShowMainScreen(LEVEL_TYPE::DEFAULT);
-                if (const auto& playMusic = GameLinks::Current().playMusic) playMusic("Background", 0.3f, 0.0f);
+                if (const auto& playMusic = GameLinks::Current().playMusic)
+                    playMusic("Background", 0.3f, 0.0f);
             },
             false);
     }
-    if (const auto& initAds = GameLinks::Current().initAds) initAds();
+    if (const auto& initAds = GameLinks::Current().initAds)
+        initAds();
 }
 
 void GameManager::Update() {
@@ -145,11 +160,13 @@ void GameManager::NextLevel() {
         data.user.level = SaturatingAdd(level, 1);
     } else {
         next = static_cast<LEVEL_TYPE>((level / interval - 1) % kBonusTypeCount + 1);
-        if (const auto& setType = GameLinks::Current().setCurrentLevelType) setType(next);
+        if (const auto& setType = GameLinks::Current().setCurrentLevelType)
+            setType(next);
     }
     ShowMainScreen(next);
     if (data.user.level == 5) {
-        if (const auto& showRate = GameLinks::Current().showRatePopup) showRate();
+        if (const auto& showRate = GameLinks::Current().showRatePopup)
+            showRate();
     }
     LogEvent("LevelPass", {{"level", std::to_string(data.user.level - 1)}});
     LogEvent("LevelPlayTime", {{"time", std::to_string(static_cast<long long>(levelPlaytime))}});
@@ -171,13 +188,16 @@ void GameManager::Retry() {
 
 void GameManager::AddMoney(int value) {
     data.user.money = SaturatingAdd(data.user.money, value);
-    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnMoneyChange.Dispatch(true);
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
+        hub->OnMoneyChange.Dispatch(true);
 }
 
 bool GameManager::SpendMoney(int value) {
     const bool paid = data.user.money >= value;
-    if (paid) data.user.money = SaturatingAdd(data.user.money, -value);
-    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnMoneyChange.Dispatch(paid);
+    if (paid)
+        data.user.money = SaturatingAdd(data.user.money, -value);
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
+        hub->OnMoneyChange.Dispatch(paid);
     return paid;
 }
 
@@ -196,12 +216,15 @@ void GameManager::UpdateGraphicSetting() {
 bool GameManager::EnableAds() {
     const auto& remoteSwitch = GameLinks::Current().shouldShowAds;
     const std::optional<bool> remote = remoteSwitch ? remoteSwitch() : std::nullopt;
-    if (remote.has_value() && !*remote) return false;
+    if (remote.has_value() && !*remote)
+        return false;
     GameManager* manager = Singleton<GameManager>::Existing();
     return manager && manager->_dataLoaded;
 }
 
-bool GameManager::NetworkAvailable() { return GameHost::InternetReachable(); }
+bool GameManager::NetworkAvailable() {
+    return GameHost::InternetReachable();
+}
 
 std::string GameManager::GameVersion() const {
     return gameSetting.gameVersion + "." + std::to_string(gameSetting.bundleVersion) + "." +
@@ -214,11 +237,13 @@ void GameManager::Logout() {
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus) Logout();
+    if (!hasFocus)
+        Logout();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) Logout();
+    if (paused)
+        Logout();
 }
 
 void GameManager::OnApplicationQuit() {

@@ -19,13 +19,13 @@ public:
     static constexpr const char* kComebackReminderText = "More funny challenges ahead. Play now!";
 
     GameData data;
-    VLGameSetting gameSetting;      // the shipped settings asset, copied in at wake-up
-    bool claimGift = false;         // the online gift can be claimed now
-    bool freeSpin = false;          // a free roulette spin is available
-    bool claimDailyReward = false;  // the daily reward can be claimed
-    float levelPlaytime = 0;        // real seconds since the last NextLevel or Retry
-    float rewardTime = 0;           // seconds of one online-gift period (600)
-    int secondToRemindComeback = 0; // delay of the come-back reminder
+    VLGameSetting gameSetting;       // the shipped settings asset, copied in at wake-up
+    bool claimGift = false;          // the online gift can be claimed now
+    bool freeSpin = false;           // a free roulette spin is available
+    bool claimDailyReward = false;   // the daily reward can be claimed
+    float levelPlaytime = 0;         // real seconds since the last NextLevel or Retry
+    float rewardTime = 0;            // seconds of one online-gift period (600)
+    int secondToRemindComeback = 0;  // delay of the come-back reminder
 
     // After a won level: raises the level or schedules a bonus level, reopens
     // the main screen, offers the rate popup at level 5, reports "LevelPass"

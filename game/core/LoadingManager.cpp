@@ -13,7 +13,8 @@ namespace game {
 namespace {
 
 void MoveLoadingBar(float target, float speed) {
-    if (const auto& progress = GameLinks::Current().loadingProgress) progress(target, speed);
+    if (const auto& progress = GameLinks::Current().loadingProgress)
+        progress(target, speed);
 }
 
 bool FirstOpenAdShown() {
@@ -24,9 +25,11 @@ bool FirstOpenAdShown() {
 }  // namespace
 
 void LoadingManager::LoadScene(SceneIndex type, std::function<void()> action, bool overrideNullAction) {
-    if (action || overrideNullAction) _sceneLoadedSpecialAction[type] = std::move(action);
+    if (action || overrideNullAction)
+        _sceneLoadedSpecialAction[type] = std::move(action);
     MoveLoadingBar(0, 0);
-    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnStartLoadScene.Dispatch();
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
+        hub->OnStartLoadScene.Dispatch();
     StartRoutine(LoadRoutine(type));
 }
 
@@ -34,7 +37,8 @@ engine::Routine LoadingManager::LoadRoutine(SceneIndex type) {
     co_await engine::WaitForSeconds{0.1f};
     auto operation = gameObject().world().scenes().LoadSceneAsync(static_cast<int>(type));
     if (!operation) {
-        engine::Log::Error("LoadingManager: scene " + std::string(SceneIndexName(type)) + " cannot be loaded");
+        engine::Log::Error("LoadingManager: scene " + std::string(SceneIndexName(type)) +
+                           " cannot be loaded");
         co_return;
     }
     operation->allowSceneActivation = false;
@@ -46,15 +50,18 @@ engine::Routine LoadingManager::LoadRoutine(SceneIndex type) {
         } else {
             waitingForAoa += engine::Time::deltaTime();
         }
-        if (operation->progress >= 0.9f && waitingForAoa > kMaxWaitForOpenAd) operation->allowSceneActivation = true;
-        if (operation->isDone) break;
+        if (operation->progress >= 0.9f && waitingForAoa > kMaxWaitForOpenAd)
+            operation->allowSceneActivation = true;
+        if (operation->isDone)
+            break;
         co_await engine::NextFrame{};
     }
     // Memory is released by the objects' own destruction; nothing to collect here.
     MoveLoadingBar(1, 2);
     co_await engine::WaitForSeconds{0.5f};
     currentScene = type;
-    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) hub->OnFinishLoadScene.Dispatch();
+    if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
+        hub->OnFinishLoadScene.Dispatch();
     if (auto stored = _sceneLoadedSpecialAction.find(type);
         stored != _sceneLoadedSpecialAction.end() && stored->second) {
         stored->second();

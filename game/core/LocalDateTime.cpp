@@ -11,11 +11,13 @@ namespace {
 
 // Reads exactly count digits at text[position].
 bool ReadDigits(std::string_view text, std::size_t& position, std::size_t count, int& value) {
-    if (position + count > text.size()) return false;
+    if (position + count > text.size())
+        return false;
     value = 0;
     for (std::size_t index = 0; index < count; ++index) {
         char c = text[position + index];
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         value = value * 10 + (c - '0');
     }
     position += count;
@@ -40,7 +42,8 @@ std::string LocalDateTime::ToIso8601() const {
     if (ticks > 0) {
         std::snprintf(buffer, sizeof buffer, "%07d", ticks);
         std::string fraction = buffer;
-        while (fraction.back() == '0') fraction.pop_back();
+        while (fraction.back() == '0')
+            fraction.pop_back();
         text += "." + fraction;
     }
     const int offsetMinutes = (utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds) / 60;
@@ -51,11 +54,13 @@ std::string LocalDateTime::ToIso8601() const {
 
 std::optional<LocalDateTime> LocalDateTime::FromIso8601(std::string_view text,
                                                         const std::function<int(std::int64_t)>& localOffset) {
-    if (text.size() < kDateTimeLength || text[10] != 'T') return std::nullopt;
+    if (text.size() < kDateTimeLength || text[10] != 'T')
+        return std::nullopt;
     std::string calendarText(text.substr(0, kDateTimeLength));
     calendarText[10] = ' ';
     auto calendar = engine::CalendarTime::Parse(calendarText);
-    if (!calendar || calendar->year < 1) return std::nullopt;
+    if (!calendar || calendar->year < 1)
+        return std::nullopt;
 
     LocalDateTime result;
     std::size_t position = kDateTimeLength;
@@ -64,12 +69,15 @@ std::optional<LocalDateTime> LocalDateTime::FromIso8601(std::string_view text,
         int digits = 0;
         while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
             // Digits past the seventh are below 100 ns; they are dropped.
-            if (digits < 7) result.ticks = result.ticks * 10 + (text[position] - '0');
+            if (digits < 7)
+                result.ticks = result.ticks * 10 + (text[position] - '0');
             ++digits;
             ++position;
         }
-        if (digits == 0) return std::nullopt;
-        for (int pad = digits; pad < 7; ++pad) result.ticks *= 10;
+        if (digits == 0)
+            return std::nullopt;
+        for (int pad = digits; pad < 7; ++pad)
+            result.ticks *= 10;
     }
     const std::int64_t localSeconds = calendar->SecondsSinceEpoch();
     if (position == text.size()) {
@@ -81,9 +89,9 @@ std::optional<LocalDateTime> LocalDateTime::FromIso8601(std::string_view text,
         const int sign = text[position] == '-' ? -1 : 1;
         ++position;
         int offsetHours = 0, offsetMinutes = 0;
-        if (!ReadDigits(text, position, 2, offsetHours) || position >= text.size() || text[position++] != ':' ||
-            !ReadDigits(text, position, 2, offsetMinutes) || position != text.size() || offsetHours > 14 ||
-            offsetMinutes > 59) {
+        if (!ReadDigits(text, position, 2, offsetHours) || position >= text.size() ||
+            text[position++] != ':' || !ReadDigits(text, position, 2, offsetMinutes) ||
+            position != text.size() || offsetHours > 14 || offsetMinutes > 59) {
             return std::nullopt;
         }
         result.unixSeconds = localSeconds - sign * (offsetHours * 3600 + offsetMinutes * 60);

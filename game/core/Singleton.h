@@ -43,7 +43,8 @@ public:
         if (!_instance && world) {
             auto found = world->FindObjectsOfType<T>();
             _instance = found.empty() ? nullptr : found.front();
-            if (_instance) detail::KeepAcrossScenes(_instance->gameObject());
+            if (_instance)
+                detail::KeepAcrossScenes(_instance->gameObject());
             if (found.size() > 1) {
                 detail::ReportDuplicateSingletons();
             } else if (!_instance && !applicationIsQuitting) {
@@ -59,10 +60,12 @@ public:
 
     // The manager if one exists now: never creates, never logs; null after quit.
     static T* Existing() {
-        if (applicationIsQuitting) return nullptr;
+        if (applicationIsQuitting)
+            return nullptr;
         std::lock_guard<std::recursive_mutex> guard(_lock);
         engine::World* world = engine::World::CurrentOrNull();
-        if (!_instance && world) _instance = world->FindObjectOfType<T>();
+        if (!_instance && world)
+            _instance = world->FindObjectOfType<T>();
         return _instance.Get();
     }
 
@@ -72,7 +75,8 @@ public:
     void Awake() override {
         std::lock_guard<std::recursive_mutex> guard(_lock);
         _instance = gameObject().template GetComponent<T>();
-        if (_instance) detail::KeepAcrossScenes(gameObject());
+        if (_instance)
+            detail::KeepAcrossScenes(gameObject());
     }
 
     // Quit handler: from now on Instance returns null for T.

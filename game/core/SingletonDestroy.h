@@ -32,7 +32,8 @@ public:
     // The controller if one exists now; never creates.
     static T* Existing() {
         engine::World* world = engine::World::CurrentOrNull();
-        if (!_instance && world) _instance = world->FindObjectOfType<T>();
+        if (!_instance && world)
+            _instance = world->FindObjectOfType<T>();
         return _instance.Get();
     }
 

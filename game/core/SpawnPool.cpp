@@ -30,7 +30,8 @@ engine::GameObject* SpawnPool::Spawn(const engine::Vec3& position, const engine:
     Prune();
     engine::Transform* holder = parent ? parent : &transform();
     for (Entry& entry : _instances) {
-        if (entry.spawned) continue;
+        if (entry.spawned)
+            continue;
         engine::GameObject* instance = entry.instance.Get();
         entry.spawned = true;
         instance->transform().SetParent(holder, true);
@@ -44,7 +45,8 @@ engine::GameObject* SpawnPool::Spawn(const engine::Vec3& position, const engine:
         return nullptr;
     }
     engine::GameObject* instance = world().Instantiate(prefab, position, rotation, holder);
-    if (!instance) return nullptr;
+    if (!instance)
+        return nullptr;
     instance->name = poolName + "(" + std::to_string(++_created) + ")";
     _instances.push_back(Entry{instance, true});
     Notify(*instance, true);
@@ -53,8 +55,10 @@ engine::GameObject* SpawnPool::Spawn(const engine::Vec3& position, const engine:
 
 bool SpawnPool::Despawn(engine::GameObject* instance) {
     for (Entry& entry : _instances) {
-        if (entry.instance.Get() != instance || !instance) continue;
-        if (!entry.spawned) return true;
+        if (entry.instance.Get() != instance || !instance)
+            continue;
+        if (!entry.spawned)
+            return true;
         entry.spawned = false;
         Notify(*instance, false);
         instance->SetActive(false);
@@ -66,28 +70,33 @@ bool SpawnPool::Despawn(engine::GameObject* instance) {
 
 bool SpawnPool::IsSpawned(const engine::GameObject* instance) const {
     for (const Entry& entry : _instances) {
-        if (entry.instance.Get() == instance && instance) return entry.spawned;
+        if (entry.instance.Get() == instance && instance)
+            return entry.spawned;
     }
     return false;
 }
 
 std::size_t SpawnPool::SpawnedCount() const {
     std::size_t count = 0;
-    for (const Entry& entry : _instances) count += (entry.instance && entry.spawned) ? 1 : 0;
+    for (const Entry& entry : _instances)
+        count += (entry.instance && entry.spawned) ? 1 : 0;
     return count;
 }
 
 std::size_t SpawnPool::DespawnedCount() const {
     std::size_t count = 0;
-    for (const Entry& entry : _instances) count += (entry.instance && !entry.spawned) ? 1 : 0;
+    for (const Entry& entry : _instances)
+        count += (entry.instance && !entry.spawned) ? 1 : 0;
     return count;
 }
 
 SpawnPool* SpawnPool::Find(std::string_view name) {
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
+    if (!world)
+        return nullptr;
     for (SpawnPool* pool : world->FindObjectsOfType<SpawnPool>()) {
-        if (pool->poolName == name) return pool;
+        if (pool->poolName == name)
+            return pool;
     }
     return nullptr;
 }

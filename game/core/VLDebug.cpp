@@ -15,29 +15,34 @@ bool VLDebug::Enabled() {
 
 std::string_view VLDebug::ColorName(VlColor color) {
     static constexpr std::array<std::string_view, 12> kNames = {
-        "white", "black", "red", "green", "blue", "orange", "violet", "aqua", "gray", "magenta", "purple", "yellow",
+        "white",  "black", "red",  "green",   "blue",   "orange",
+        "violet", "aqua",  "gray", "magenta", "purple", "yellow",
     };
     auto index = static_cast<std::size_t>(color);
     return index < kNames.size() ? kNames[index] : "white";
 }
 
 void VLDebug::Log(std::string_view message) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     engine::Log::Info(std::string(kLogPrefix) + std::string(message));
 }
 
 void VLDebug::LogWarning(std::string_view message) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     engine::Log::Warning(std::string(kWarningPrefix) + std::string(message));
 }
 
 void VLDebug::LogError(std::string_view message) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     engine::Log::Error(std::string(kErrorPrefix) + std::string(message));
 }
 
 void VLDebug::Log(std::string_view message, VlColor color) {
-    if (!Enabled()) return;
+    if (!Enabled())
+        return;
     engine::Log::Info(std::string(kLogPrefix) + "<color=" + std::string(ColorName(color)) + ">" +
                       std::string(message) + "</color>");
 }

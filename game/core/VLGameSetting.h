@@ -14,12 +14,12 @@ struct VLGameSetting {
     int bundleVersion = 1;
     int buildVersion = 0;
     std::string appstoreId;
-    std::string interId;            // mediation interstitial unit
-    std::string rewardId;           // mediation rewarded unit
-    std::string bannerId;           // mediation banner unit
+    std::string interId;   // mediation interstitial unit
+    std::string rewardId;  // mediation rewarded unit
+    std::string bannerId;  // mediation banner unit
     std::string admobAndroidId;
     std::vector<std::string> admobBannerIds;
-    std::vector<std::string> aoaListIds;  // app-open ad units by tier
+    std::vector<std::string> aoaListIds;              // app-open ad units by tier
     std::string firebaseEventPrefix = "vlPrototype";  // joined to event names as "{0}_{1}"
 };
 

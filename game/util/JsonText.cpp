@@ -19,7 +19,8 @@ JsonParseResult JsonText::Parse(std::string_view text, const JsonLimits& limits)
 }
 
 nlohmann::json JsonText::Float(float value) {
-    if (!std::isfinite(value)) return 0.0;
+    if (!std::isfinite(value))
+        return 0.0;
     // The writer prints doubles in their shortest form; the double read from
     // the float's shortest text prints as that text.
     return std::strtod(engine::ShortestFloatText(value).c_str(), nullptr);
@@ -35,15 +36,23 @@ std::string JsonText::Dump(const nlohmann::ordered_json& value) {
 
 std::string JsonText::TypeName(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a number";
-        default: return "an unknown value";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unknown value";
     }
 }
 

@@ -38,7 +38,8 @@ std::string GroupDigits(const std::string& plain) {
     std::string grouped = plain.substr(0, start);
     std::size_t digits = plain.size() - start;
     for (std::size_t index = 0; index < digits; ++index) {
-        if (index > 0 && (digits - index) % 3 == 0) grouped += Separator();
+        if (index > 0 && (digits - index) % 3 == 0)
+            grouped += Separator();
         grouped += plain[start + index];
     }
     return grouped;
@@ -54,35 +55,52 @@ constexpr std::size_t kMaxNamesBytes = 1024 * 1024;
 
 }  // namespace
 
-std::string Utils::ToFormatString(int value) { return GroupDigits(std::to_string(value)); }
+std::string Utils::ToFormatString(int value) {
+    return GroupDigits(std::to_string(value));
+}
 
-std::string Utils::ToFormatString(std::int64_t value) { return GroupDigits(std::to_string(value)); }
+std::string Utils::ToFormatString(std::int64_t value) {
+    return GroupDigits(std::to_string(value));
+}
 
 std::string Utils::ToFormatString(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
     double rounded = std::round(value);  // halves away from zero
-    if (rounded == 0) rounded = 0;       // no "-0"
+    if (rounded == 0)
+        rounded = 0;  // no "-0"
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.0f", rounded);
     return GroupDigits(buffer);
 }
 
-const std::string& Utils::GroupSeparator() { return Separator(); }
+const std::string& Utils::GroupSeparator() {
+    return Separator();
+}
 
-void Utils::SetGroupSeparator(std::string separator) { Separator() = std::move(separator); }
+void Utils::SetGroupSeparator(std::string separator) {
+    Separator() = std::move(separator);
+}
 
-std::string Utils::ToTimeFormat(int seconds) { return ToTimeFormat(static_cast<std::int64_t>(seconds)); }
+std::string Utils::ToTimeFormat(int seconds) {
+    return ToTimeFormat(static_cast<std::int64_t>(seconds));
+}
 
 std::string Utils::ToTimeFormat(std::int64_t seconds) {
-    if (seconds <= 0) return "";
-    if (seconds < 60) return std::to_string(seconds) + "s";
-    if (seconds < 3600) return TwoDigits(seconds / 60) + "m " + TwoDigits(seconds % 60) + "s";
+    if (seconds <= 0)
+        return "";
+    if (seconds < 60)
+        return std::to_string(seconds) + "s";
+    if (seconds < 3600)
+        return TwoDigits(seconds / 60) + "m " + TwoDigits(seconds % 60) + "s";
     return std::to_string(seconds / 3600) + "h " + TwoDigits(seconds % 3600 / 60) + "m";
 }
 
 void Utils::DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
+    if (!parent)
+        return;
     auto children = parent->children();  // a copy: destruction may touch the list
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Destroy(&(*it)->gameObject());
@@ -100,16 +118,21 @@ engine::TweenHandle Utils::ChangeImageWidth(engine::ui::RectTransform& rect, flo
 
 std::optional<Utils::NamesList> Utils::ParseNamesList(std::string_view text, std::string* problem) {
     auto fail = [&](std::string why) -> std::optional<NamesList> {
-        if (problem) *problem = std::move(why);
+        if (problem)
+            *problem = std::move(why);
         return std::nullopt;
     };
     auto parsed = JsonText::Parse(text, JsonLimits{kMaxNamesBytes, 8});
-    if (!parsed) return fail(parsed.problem);
+    if (!parsed)
+        return fail(parsed.problem);
     const auto& root = *parsed.value;
-    if (!root.is_object()) return fail("expected an object with a \"names\" array, found " + JsonText::TypeName(root));
+    if (!root.is_object())
+        return fail("expected an object with a \"names\" array, found " + JsonText::TypeName(root));
     auto names = root.find("names");
-    if (names == root.end()) return fail("field \"names\" is missing");
-    if (!names->is_array()) return fail("field \"names\" must be an array, found " + JsonText::TypeName(*names));
+    if (names == root.end())
+        return fail("field \"names\" is missing");
+    if (!names->is_array())
+        return fail("field \"names\" must be an array, found " + JsonText::TypeName(*names));
     NamesList list;
     for (std::size_t index = 0; index < names->size(); ++index) {
         const auto& name = (*names)[index];
@@ -129,7 +152,8 @@ const std::vector<std::string>& Utils::Names() {
         std::string problem;
         auto text = ContentPaths::ReadText(kNamesResource, kMaxNamesBytes, &problem);
         std::optional<NamesList> list;
-        if (text) list = ParseNamesList(*text, &problem);
+        if (text)
+            list = ParseNamesList(*text, &problem);
         if (list) {
             cache.names = std::move(list->names);
         } else {
@@ -144,11 +168,14 @@ void Utils::SetNames(std::vector<std::string> names) {
     Cache().names = std::move(names);
 }
 
-std::string Utils::GetRandomName() { return GetRandom(Names()); }
+std::string Utils::GetRandomName() {
+    return GetRandom(Names());
+}
 
 std::string Utils::GetNameByRank(int rank) {
     const auto& names = Names();
-    if (names.empty()) return "";
+    if (names.empty())
+        return "";
     int count = static_cast<int>(names.size());
     // Ranks are never negative in play; a negative one still finds a name.
     return names[static_cast<std::size_t>(((rank % count) + count) % count)];

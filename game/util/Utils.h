@@ -49,8 +49,10 @@ public:
     // A uniformly chosen element; the element type's default for an empty list.
     template <typename T>
     static T GetRandom(const std::vector<T>& list) {
-        if (list.empty()) return T{};
-        return list[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(list.size())))];
+        if (list.empty())
+            return T{};
+        return list[static_cast<std::size_t>(
+            engine::Random::Shared().Range(0, static_cast<int>(list.size())))];
     }
 
     // A random permutation: the elements ordered by a fresh random GUID each.
@@ -64,7 +66,8 @@ public:
         std::sort(keys.begin(), keys.end());
         std::vector<T> shuffled;
         shuffled.reserve(sequence.size());
-        for (const auto& key : keys) shuffled.push_back(sequence[key.second]);
+        for (const auto& key : keys)
+            shuffled.push_back(sequence[key.second]);
         return shuffled;
     }
 
@@ -72,7 +75,8 @@ public:
     // empty sequence.
     template <typename T>
     static T PickRandom(const std::vector<T>& sequence) {
-        if (sequence.empty()) return T{};
+        if (sequence.empty())
+            return T{};
         return Shuffle(sequence).front();
     }
 
@@ -80,7 +84,8 @@ public:
     template <typename T>
     static std::vector<T> PickRandom(const std::vector<T>& sequence, std::size_t count) {
         auto shuffled = Shuffle(sequence);
-        if (shuffled.size() > count) shuffled.resize(count);
+        if (shuffled.size() > count)
+            shuffled.resize(count);
         return shuffled;
     }
 
@@ -114,7 +119,8 @@ public:
     // --- progress bars -----------------------------------------------------
     // Sets the image's fill to start, then tweens it to end over duration
     // seconds with the default ease. The tween has the image as its target.
-    static engine::TweenHandle ChangeImageFill(engine::ui::Image& image, float start, float end, float duration);
+    static engine::TweenHandle ChangeImageFill(engine::ui::Image& image, float start, float end,
+                                               float duration);
     // Tweens the rectangle's width to end over duration seconds, keeping its height.
     static engine::TweenHandle ChangeImageWidth(engine::ui::RectTransform& rect, float end, float duration);
 

@@ -17,9 +17,11 @@ namespace {
 using engine::LogLevel;
 
 constexpr const char* kQuitWarning =
-    "[Singleton] Instance 'ConfigManager' already destroyed on application quit. Won't create again - returning null.";
+    "[Singleton] Instance 'ConfigManager' already destroyed on application quit. Won't create again - "
+    "returning null.";
 constexpr const char* kDuplicateError =
-    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene "
+    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
+    "scene "
     "might fix it.";
 
 using SingletonTest = CoreTest;
@@ -103,8 +105,10 @@ TEST_F(EventHubTest, TickFiresInTheStartFrameThenEverySecondOfGameTime) {
 TEST_F(EventHubTest, MoneySignalCarriesItsValueToEveryListener) {
     EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance();
     std::vector<std::string> heard;
-    hub->OnMoneyChange.Add(hub, 1, [&](bool changed) { heard.push_back(std::string("a") + (changed ? "1" : "0")); });
-    hub->OnMoneyChange.Add(hub, 2, [&](bool changed) { heard.push_back(std::string("b") + (changed ? "1" : "0")); });
+    hub->OnMoneyChange.Add(hub, 1,
+                           [&](bool changed) { heard.push_back(std::string("a") + (changed ? "1" : "0")); });
+    hub->OnMoneyChange.Add(hub, 2,
+                           [&](bool changed) { heard.push_back(std::string("b") + (changed ? "1" : "0")); });
     hub->OnMoneyChange.Dispatch(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"b0", "a0"}));
 }

@@ -43,7 +43,8 @@ TEST(ShippedContentTest, HoldsTheTunedGame) {
     EXPECT_EQ(config.Ranks.back().Text, "Immortal");
     EXPECT_EQ(config.Ranks.back().KillRequire, 3000);
     bool gold = false;
-    for (const auto& rank : config.Ranks) gold = gold || (rank.Text == "Gold I" && rank.KillRequire == 2000);
+    for (const auto& rank : config.Ranks)
+        gold = gold || (rank.Text == "Gold I" && rank.KillRequire == 2000);
     EXPECT_TRUE(gold);
     EXPECT_GE(config.colorPlatformConfigs.size(), 4u);
 
@@ -67,7 +68,8 @@ TEST(ShippedContentTest, HoldsTheTunedGame) {
     for (const auto& theme : content.themes) {
         EXPECT_GE(theme->Stickers.size(), 6u) << theme->name;
         std::set<std::string> pictures;
-        for (const auto& sticker : theme->Stickers) pictures.insert(sticker.Sprite);
+        for (const auto& sticker : theme->Stickers)
+            pictures.insert(sticker.Sprite);
         EXPECT_EQ(pictures.size(), theme->Stickers.size()) << theme->name << " repeats a sticker";
     }
 
@@ -78,7 +80,9 @@ TEST(ShippedContentTest, HoldsTheTunedGame) {
 // A copy of the shipped content with one file changed.
 class BrokenContent {
 public:
-    BrokenContent() { std::filesystem::copy(ShippedRoot(), folder.path, std::filesystem::copy_options::recursive); }
+    BrokenContent() {
+        std::filesystem::copy(ShippedRoot(), folder.path, std::filesystem::copy_options::recursive);
+    }
 
     void Edit(const std::string& file, const std::function<void(Json&)>& change) {
         const auto path = folder.path / file;
@@ -87,7 +91,9 @@ public:
         change(json);
         std::ofstream(path) << json.dump(2);
     }
-    void Write(const std::string& file, const std::string& text) { std::ofstream(folder.path / file) << text; }
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(folder.path / file) << text;
+    }
     void Remove(const std::string& file) { std::filesystem::remove(folder.path / file); }
 
     GameContent::LoadResult Load() const { return GameContent::Load(folder.path); }
@@ -106,23 +112,33 @@ TEST(ContentValidationTest, BadFilesStopTheStartNamingFileAndField) {
     const Case cases[] = {
         {"missing file", [](BrokenContent& c) { c.Remove("config/Levels.json"); }, "config/Levels.json", "",
          "missing file"},
-        {"not JSON", [](BrokenContent& c) { c.Write("config/Skins.json", "{\"Skins\": ["); }, "config/Skins.json", "",
-         ""},
-        {"wrong type", [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["BotSpeed"] = "fast"; }); },
+        {"not JSON", [](BrokenContent& c) { c.Write("config/Skins.json", "{\"Skins\": ["); },
+         "config/Skins.json", "", ""},
+        {"wrong type",
+         [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["BotSpeed"] = "fast"; }); },
          "config/GameConfig.json", "BotSpeed", "must be a number"},
         {"wrong element type",
-         [](BrokenContent& c) { c.Edit("config/Levels.json", [](Json& j) { j["Levels"][3]["BotAmount"] = 2.5; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Levels.json", [](Json& j) { j["Levels"][3]["BotAmount"] = 2.5; });
+         },
          "config/Levels.json", "Levels[3].BotAmount", "must be an integer"},
-        {"empty levels", [](BrokenContent& c) { c.Edit("config/Levels.json", [](Json& j) { j["Levels"] = Json::array(); }); },
+        {"empty levels",
+         [](BrokenContent& c) { c.Edit("config/Levels.json", [](Json& j) { j["Levels"] = Json::array(); }); },
          "config/Levels.json", "Levels", "at least one level"},
         {"zero interval",
-         [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["UnlockSkinInterval"] = 0; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/GameConfig.json", [](Json& j) { j["UnlockSkinInterval"] = 0; });
+         },
          "config/GameConfig.json", "UnlockSkinInterval", "at least 1"},
         {"negative interval",
-         [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["UnlockSkinInterval"] = -3; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/GameConfig.json", [](Json& j) { j["UnlockSkinInterval"] = -3; });
+         },
          "config/GameConfig.json", "UnlockSkinInterval", "at least 1"},
         {"missing interval",
-         [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j.erase("UnlockSkinInterval"); }); },
+         [](BrokenContent& c) {
+             c.Edit("config/GameConfig.json", [](Json& j) { j.erase("UnlockSkinInterval"); });
+         },
          "config/GameConfig.json", "UnlockSkinInterval", "missing"},
         {"duplicate sfx",
          [](BrokenContent& c) {
@@ -133,22 +149,34 @@ TEST(ContentValidationTest, BadFilesStopTheStartNamingFileAndField) {
          [](BrokenContent& c) { c.Edit("config/Sound.json", [](Json& j) { j["listSfx"].erase(0); }); },
          "config/Sound.json", "listSfx", "no Button clip"},
         {"unknown sound",
-         [](BrokenContent& c) { c.Edit("config/Sound.json", [](Json& j) { j["listSfx"][2]["typeSound"] = "Moo"; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Sound.json", [](Json& j) { j["listSfx"][2]["typeSound"] = "Moo"; });
+         },
          "config/Sound.json", "listSfx[2].typeSound", "not a known name"},
         {"misspelt field",
-         [](BrokenContent& c) { c.Edit("config/Levels.json", [](Json& j) { j["Levels"][0]["BotAmout"] = 3; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Levels.json", [](Json& j) { j["Levels"][0]["BotAmout"] = 3; });
+         },
          "config/Levels.json", "Levels[0].BotAmout", "unknown field"},
         {"unknown theme",
-         [](BrokenContent& c) { c.Edit("config/Levels.json", [](Json& j) { j["Levels"][1]["Theme"] = "Moon"; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Levels.json", [](Json& j) { j["Levels"][1]["Theme"] = "Moon"; });
+         },
          "config/Levels.json", "Levels[1].Theme", "\"Moon\""},
         {"bad fog color",
-         [](BrokenContent& c) { c.Edit("config/Themes.json", [](Json& j) { j["Themes"][0]["FogColor"] = "green"; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Themes.json", [](Json& j) { j["Themes"][0]["FogColor"] = "green"; });
+         },
          "config/Themes.json", "Themes[0].FogColor", "#RRGGBB"},
         {"repeated skin",
-         [](BrokenContent& c) { c.Edit("config/Skins.json", [](Json& j) { j["Skins"][5]["ID"] = "Skin2"; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/Skins.json", [](Json& j) { j["Skins"][5]["ID"] = "Skin2"; });
+         },
          "config/Skins.json", "Skins[5].ID", "repeats"},
         {"ranks out of order",
-         [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["Ranks"][2]["KillRequire"] = 1; }); },
+         [](BrokenContent& c) {
+             c.Edit("config/GameConfig.json", [](Json& j) { j["Ranks"][2]["KillRequire"] = 1; });
+         },
          "config/GameConfig.json", "Ranks[2].KillRequire", "previous rank"},
         {"no names", [](BrokenContent& c) { c.Write("Texts/NamesList.txt", "{\"names\": []}"); },
          "Texts/NamesList.txt", "names", "at least one name"},
@@ -157,8 +185,8 @@ TEST(ContentValidationTest, BadFilesStopTheStartNamingFileAndField) {
              c.Edit("config/GameConfig.json", [](Json& j) { j["maxOfflineRemindMinute"] = 99999999; });
          },
          "config/GameConfig.json", "maxOfflineRemindMinute", "at most"},
-        {"deep nesting", [](BrokenContent& c) { c.Write("config/Ui.json", std::string(5000, '[')); }, "config/Ui.json",
-         "", ""},
+        {"deep nesting", [](BrokenContent& c) { c.Write("config/Ui.json", std::string(5000, '[')); },
+         "config/Ui.json", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -181,7 +209,8 @@ using ConfigManagerTest = CoreTest;
 TEST_F(ConfigManagerTest, LevelsRepeatPastTheEndOfTheList) {
     ConfigManager* config = Singleton<ConfigManager>::Instance();
     config->Levels.resize(10);
-    for (int index = 0; index < 10; ++index) config->Levels[static_cast<std::size_t>(index)].BotAmount = index + 1;
+    for (int index = 0; index < 10; ++index)
+        config->Levels[static_cast<std::size_t>(index)].BotAmount = index + 1;
     const std::pair<int, int> cases[] = {{1, 1}, {10, 10}, {11, 1}, {20, 10}, {23, 3}};
     for (auto [level, bots] : cases) {
         SCOPED_TRACE(level);
@@ -210,7 +239,8 @@ TEST_F(ConfigManagerTest, LockedDrawsNameTheEmptyAnswerWhenAllIsUnlocked) {
     user.skinStatus1.assign(19, 0);
     user.skinStatus1[18] = 1;  // the entry past Skin17 means nothing
     std::set<Skin> drawn;
-    for (int draw = 0; draw < 400; ++draw) drawn.insert(config->GetRandomLockedSkin());
+    for (int draw = 0; draw < 400; ++draw)
+        drawn.insert(config->GetRandomLockedSkin());
     EXPECT_EQ(drawn.size(), 18u);
 }
 

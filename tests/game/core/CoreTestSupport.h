@@ -48,12 +48,14 @@ public:
     }
     int Count(engine::LogLevel level, std::string_view text) const {
         int count = 0;
-        for (const auto& [lineLevel, line] : lines) count += (lineLevel == level && line == text) ? 1 : 0;
+        for (const auto& [lineLevel, line] : lines)
+            count += (lineLevel == level && line == text) ? 1 : 0;
         return count;
     }
     bool Contains(engine::LogLevel level, std::string_view part) const {
         for (const auto& [lineLevel, line] : lines) {
-            if (lineLevel == level && line.find(part) != std::string::npos) return true;
+            if (lineLevel == level && line.find(part) != std::string::npos)
+                return true;
         }
         return false;
     }
@@ -84,7 +86,8 @@ struct LinkRecorder {
         links.showMainScreen = [this](LEVEL_TYPE type) { mainScreens.push_back(type); };
         links.showRatePopup = [this] { ++ratePopups; };
         links.playMusic = [this](const std::string& track, float delay, float fade) {
-            music.push_back(track + "/" + std::to_string(delay).substr(0, 3) + "/" + std::to_string(fade).substr(0, 3));
+            music.push_back(track + "/" + std::to_string(delay).substr(0, 3) + "/" +
+                            std::to_string(fade).substr(0, 3));
         };
         links.currentLevelType = [this] { return arenaType; };
         links.setCurrentLevelType = [this](LEVEL_TYPE type) { arenaType = type; };
@@ -93,9 +96,11 @@ struct LinkRecorder {
     // The value of the named parameter of the last event called name.
     std::string LastParameter(const std::string& name, const std::string& parameter) const {
         for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (event->name != name) continue;
+            if (event->name != name)
+                continue;
             for (const auto& [key, value] : event->parameters) {
-                if (key == parameter) return value;
+                if (key == parameter)
+                    return value;
             }
         }
         return "<none>";
@@ -107,8 +112,8 @@ class TempFolder {
 public:
     explicit TempFolder(const std::string& label) {
         path = std::filesystem::temp_directory_path() /
-               ("knock-" + label + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+               ("knock-" + label + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
@@ -138,7 +143,8 @@ protected:
         }
         world = std::make_unique<engine::World>();
         world->application().persistentDataPath = dataFolder.path.string();
-        for (auto [index, name] : {std::pair{0, "Splash"}, {1, "Gameplay"}, {2, "ColorRace"}, {3, "Challenge"}}) {
+        for (auto [index, name] :
+             {std::pair{0, "Splash"}, {1, "Gameplay"}, {2, "ColorRace"}, {3, "Challenge"}}) {
             world->scenes().Register(index, name, [](engine::World&) {});
         }
     }
@@ -155,7 +161,8 @@ protected:
     }
 
     void RunFrames(int count, double dt = 1.0 / 60.0) {
-        for (int frame = 0; frame < count; ++frame) world->StepFrame(dt);
+        for (int frame = 0; frame < count; ++frame)
+            world->StepFrame(dt);
     }
 
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) {

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with("GameData.unreadable-")) copies.push_back(entry.path());
+        if (entry.path().filename().string().starts_with("GameData.unreadable-"))
+            copies.push_back(entry.path());
     }
     return copies;
 }
@@ -120,28 +121,60 @@ TEST_F(HostileSaveTest, EveryHostileTextEndsInAPlayableState) {
     const std::string valid = GameDataJson::Write(good);
 
     std::vector<std::string> texts = {
-        "", " ", "null", "true", "[]", "42", "\"GameData\"", "{", "}", "{}", "\xEF\xBB\xBF{}",
-        R"({"user":[]})", R"({"user":"x"})", R"({"user":null,"setting":null})",
-        R"({"user":{"money":"lots"}})", R"({"user":{"level":1.5}})", R"({"user":{"level":true}})",
-        R"({"user":{"skinStatus1":{}}})", R"({"user":{"skinStatus1":[1,"x"]}})", R"({"user":{"skinStatus1":[1,2.5]}})",
+        "",
+        " ",
+        "null",
+        "true",
+        "[]",
+        "42",
+        "\"GameData\"",
+        "{",
+        "}",
+        "{}",
+        "\xEF\xBB\xBF{}",
+        R"({"user":[]})",
+        R"({"user":"x"})",
+        R"({"user":null,"setting":null})",
+        R"({"user":{"money":"lots"}})",
+        R"({"user":{"level":1.5}})",
+        R"({"user":{"level":true}})",
+        R"({"user":{"skinStatus1":{}}})",
+        R"({"user":{"skinStatus1":[1,"x"]}})",
+        R"({"user":{"skinStatus1":[1,2.5]}})",
         R"({"user":{"skinStatus1":null,"backPackStatus1":null,"name":null,"freeFirstTimeRewardMap":null}})",
-        R"({"user":{"freeFirstTimeRewardMap":[]}})", R"({"user":{"freeFirstTimeRewardMap":{"a":1}}})",
-        R"({"user":{"money":null}})", R"({"setting":{"haptic":1}})", R"({"setting":{"sound":"on"}})",
-        R"({"setting":{"androidPnIndexes":{"RemindComeback":"x"}}})", R"({"setting":{"androidPnIndexes":[1]}})",
-        R"({"user":{"lastTimeLogOut":"yesterday"}})", R"({"user":{"lastTimeLogOut":"2026-02-30T00:00:00"}})",
-        R"({"user":{"lastTimeLogOut":"2026-12-20T09:41:07+99:00"}})", R"({"user":{"lastTimeLogOut":12}})",
-        R"({"user":{"name":5}})", R"({"user":{"money":1,"money":2}})",
-        R"({"user":{"money":99999999999999999999}})", R"({"user":{"money":5000000000}})",
-        R"({"user":{"level":-99999999999}})", R"({"user":{"level":-2147483648}})", R"({"user":{"playTime":1e308}})",
-        R"({"user":{"playTime":1e999}})", R"({"user":{"playTime":-1e308}})",
-        R"({"user":{"lastFreeSpinTime":18446744073709551615}})", R"({"user":{"lastFreeSpinTime":-9223372036854775808}})",
-        R"({"user":{"KeyCount":1e10}})", R"({"user":{"currentSkin1":2147483647,"currentBackpack":-2147483648}})",
-        R"({"user":{"skinStatus1":[2147483648]}})", "{\"user\":{\"name\":\"\xFF\xFE\"}}",
-        std::string(100000, '['), std::string(100000, '[') + std::string(100000, ']'),
+        R"({"user":{"freeFirstTimeRewardMap":[]}})",
+        R"({"user":{"freeFirstTimeRewardMap":{"a":1}}})",
+        R"({"user":{"money":null}})",
+        R"({"setting":{"haptic":1}})",
+        R"({"setting":{"sound":"on"}})",
+        R"({"setting":{"androidPnIndexes":{"RemindComeback":"x"}}})",
+        R"({"setting":{"androidPnIndexes":[1]}})",
+        R"({"user":{"lastTimeLogOut":"yesterday"}})",
+        R"({"user":{"lastTimeLogOut":"2026-02-30T00:00:00"}})",
+        R"({"user":{"lastTimeLogOut":"2026-12-20T09:41:07+99:00"}})",
+        R"({"user":{"lastTimeLogOut":12}})",
+        R"({"user":{"name":5}})",
+        R"({"user":{"money":1,"money":2}})",
+        R"({"user":{"money":99999999999999999999}})",
+        R"({"user":{"money":5000000000}})",
+        R"({"user":{"level":-99999999999}})",
+        R"({"user":{"level":-2147483648}})",
+        R"({"user":{"playTime":1e308}})",
+        R"({"user":{"playTime":1e999}})",
+        R"({"user":{"playTime":-1e308}})",
+        R"({"user":{"lastFreeSpinTime":18446744073709551615}})",
+        R"({"user":{"lastFreeSpinTime":-9223372036854775808}})",
+        R"({"user":{"KeyCount":1e10}})",
+        R"({"user":{"currentSkin1":2147483647,"currentBackpack":-2147483648}})",
+        R"({"user":{"skinStatus1":[2147483648]}})",
+        "{\"user\":{\"name\":\"\xFF\xFE\"}}",
+        std::string(100000, '['),
+        std::string(100000, '[') + std::string(100000, ']'),
         R"({"user":{"x":)" + std::string(40, '[') + std::string(40, ']') + "}}",
         R"({"user":{"name":")" + std::string(10 * 1024 * 1024, 'a') + R"("}})",
     };
-    for (std::size_t length = 0; length < valid.size(); ++length) texts.push_back(valid.substr(0, length));
+    for (std::size_t length = 0; length < valid.size(); ++length)
+        texts.push_back(valid.substr(0, length));
     texts.push_back(valid);
 
     for (const std::string& text : texts) {

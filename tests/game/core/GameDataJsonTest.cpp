@@ -15,12 +15,18 @@ namespace {
 
 constexpr int kPlus7 = 7 * 3600;
 
-int Plus7(std::int64_t) { return kPlus7; }
+int Plus7(std::int64_t) {
+    return kPlus7;
+}
 
-GameDataJson::ReadResult Read(const std::string& text) { return GameDataJson::Read(text, &Plus7); }
+GameDataJson::ReadResult Read(const std::string& text) {
+    return GameDataJson::Read(text, &Plus7);
+}
 
 // A save text with the given members inside "user" (and an empty setting).
-std::string UserSave(const std::string& members) { return R"({"user":{)" + members + R"(},"setting":{}})"; }
+std::string UserSave(const std::string& members) {
+    return R"({"user":{)" + members + R"(},"setting":{}})";
+}
 
 using GameDataText = CoreTest;
 
@@ -28,15 +34,16 @@ TEST_F(GameDataText, DefaultDataHasTheExactTextOfEveryMember) {
     GameData data;
     data.setting.androidPnIndexes[PushNotificationType::RemindComeback] = 12;
     data.user.freeFirstTimeRewardMap["GrabPack"] = true;
-    EXPECT_EQ(GameDataJson::Write(data),
-              R"({"user":{"money":0,"level":1,"killCount":0,"colorRaceTrophyCount":0,"challengeTrophyCount":0,)"
-              R"("name":"","lastFreeSpinTime":0,"lastDailyRewardClaim":0,"numSpin":0,"numDailyReward":0,)"
-              R"("isConsentUpdated":false,"currentSkin1":0,"currentBackpack":-1,"skinStatus1":[],)"
-              R"("backPackStatus1":[],"totalScoreOffset":0,"sessionPlayed":0,"playTime":0.0,)"
-              R"("lastTimeLogOut":"2026-12-20T09:41:07+07:00","KeyCount":0,"showChallengeTut":true,)"
-              R"("freeFirstTimeRewardMap":{"GrabPack":true}},)"
-              R"("setting":{"sound":1,"haptic":true,"highPerformance":1,"enablePn":false,"requestedPn":false,)"
-              R"("androidPnIndexes":{"RemindComeback":12}}})");
+    EXPECT_EQ(
+        GameDataJson::Write(data),
+        R"({"user":{"money":0,"level":1,"killCount":0,"colorRaceTrophyCount":0,"challengeTrophyCount":0,)"
+        R"("name":"","lastFreeSpinTime":0,"lastDailyRewardClaim":0,"numSpin":0,"numDailyReward":0,)"
+        R"("isConsentUpdated":false,"currentSkin1":0,"currentBackpack":-1,"skinStatus1":[],)"
+        R"("backPackStatus1":[],"totalScoreOffset":0,"sessionPlayed":0,"playTime":0.0,)"
+        R"("lastTimeLogOut":"2026-12-20T09:41:07+07:00","KeyCount":0,"showChallengeTut":true,)"
+        R"("freeFirstTimeRewardMap":{"GrabPack":true}},)"
+        R"("setting":{"sound":1,"haptic":true,"highPerformance":1,"enablePn":false,"requestedPn":false,)"
+        R"("androidPnIndexes":{"RemindComeback":12}}})");
 }
 
 TEST_F(GameDataText, KeyCountIsClampedWhenRead) {
@@ -123,10 +130,10 @@ TEST_F(GameDataText, ValuesThatWouldBreakTheGameAreRepaired) {
         const char* what;
     };
     const Case cases[] = {
-        {R"("level":0)", "level"},          {R"("level":-40)", "level"},
-        {R"("currentSkin1":18)", "skin"},   {R"("currentSkin1":-2)", "skin"},
-        {R"("currentBackpack":8)", "bag"},  {R"("currentBackpack":-9)", "bag"},
-        {R"("playTime":1e39)", "time"},     {R"("playTime":-5)", "time"},
+        {R"("level":0)", "level"},           {R"("level":-40)", "level"},
+        {R"("currentSkin1":18)", "skin"},    {R"("currentSkin1":-2)", "skin"},
+        {R"("currentBackpack":8)", "bag"},   {R"("currentBackpack":-9)", "bag"},
+        {R"("playTime":1e39)", "time"},      {R"("playTime":-5)", "time"},
         {R"("numDailyReward":-1)", "count"}, {R"("killCount":-100)", "count"},
     };
     for (const Case& c : cases) {
@@ -158,7 +165,9 @@ TEST_F(GameDataText, NameThatIsNotUtf8IsSavedWithReplacementCharacters) {
     const std::string saved = GameDataJson::Write(data);
     auto result = Read(saved);
     ASSERT_EQ(result.status, GameDataJson::Status::Data) << result.problem;
-    EXPECT_EQ(result.data.user.name, "Zo\xEF\xBF\xBD(\xEF\xBF\xBD" "e");
+    EXPECT_EQ(result.data.user.name,
+              "Zo\xEF\xBF\xBD(\xEF\xBF\xBD"
+              "e");
     EXPECT_EQ(GameDataJson::Write(result.data), saved);
 }
 
@@ -166,9 +175,11 @@ TEST_F(GameDataText, NameThatIsNotUtf8IsSavedWithReplacementCharacters) {
 GameData RandomData(engine::Random& random) {
     auto integer = [&](int min, int max) { return random.Range(min, max); };
     auto text = [&] {
-        static const char* pieces[] = {"a", "Zo", "\xC3\xA9", "\"", "\\", "\n", "\xF0\x9F\x98\x80", " ", "7", "\t"};
+        static const char* pieces[] = {"a", "Zo", "\xC3\xA9", "\"", "\\", "\n", "\xF0\x9F\x98\x80",
+                                       " ", "7",  "\t"};
         std::string out;
-        for (int count = integer(0, 6); count > 0; --count) out += pieces[integer(0, 10)];
+        for (int count = integer(0, 6); count > 0; --count)
+            out += pieces[integer(0, 10)];
         return out;
     };
     GameData data;
@@ -186,8 +197,10 @@ GameData RandomData(engine::Random& random) {
     user.isConsentUpdated = integer(0, 2) == 1;
     user.currentSkin1 = static_cast<Skin>(integer(-1, 18));
     user.currentBackpack = static_cast<BACKPACK>(integer(-1, 8));
-    for (int index = integer(0, 25); index > 0; --index) user.skinStatus1.push_back(integer(0, 2));
-    for (int index = integer(0, 12); index > 0; --index) user.backPackStatus1.push_back(integer(0, 2));
+    for (int index = integer(0, 25); index > 0; --index)
+        user.skinStatus1.push_back(integer(0, 2));
+    for (int index = integer(0, 12); index > 0; --index)
+        user.backPackStatus1.push_back(integer(0, 2));
     user.totalScoreOffset = integer(INT_MIN, INT_MAX);
     user.sessionPlayed = integer(0, 100000);
     std::uint32_t bits = random.NextUInt() & 0x7FFFFFFFu;
@@ -198,14 +211,16 @@ GameData RandomData(engine::Random& random) {
                                         integer(0, 10000000), kPlus7};
     user.SetKeyCount(integer(-5, 9));
     user.showChallengeTut = integer(0, 2) == 1;
-    for (int index = integer(0, 4); index > 0; --index) user.freeFirstTimeRewardMap[text()] = integer(0, 2) == 1;
+    for (int index = integer(0, 4); index > 0; --index)
+        user.freeFirstTimeRewardMap[text()] = integer(0, 2) == 1;
     SettingData& setting = data.setting;
     setting.sound = integer(0, 2);
     setting.haptic = integer(0, 2) == 1;
     setting.highPerformance = integer(0, 3);
     setting.enablePn = integer(0, 2) == 1;
     setting.requestedPn = integer(0, 2) == 1;
-    if (integer(0, 2) == 1) setting.androidPnIndexes[PushNotificationType::RemindComeback] = integer(INT_MIN, INT_MAX);
+    if (integer(0, 2) == 1)
+        setting.androidPnIndexes[PushNotificationType::RemindComeback] = integer(INT_MIN, INT_MAX);
     return data;
 }
 

@@ -76,7 +76,9 @@ TEST_F(GameManagerTest, StartUpLoadsTheArenaAndOpensTheMainScreenWithMusic) {
 TEST_F(GameManagerTest, ConsentStepGatesTheStartAndItsSecondCallIsIgnored) {
     std::function<void()> continuation;
     int adsStarted = 0;
-    GameLinks::Current().initConsent = [&](std::function<void()> onDone) { continuation = std::move(onDone); };
+    GameLinks::Current().initConsent = [&](std::function<void()> onDone) {
+        continuation = std::move(onDone);
+    };
     GameLinks::Current().initAds = [&] { ++adsStarted; };
     GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
     int loads = 0;
@@ -115,8 +117,8 @@ TEST_F(GameManagerTest, NextLevelFollowsTheBonusSchedule) {
         {3, INT_MAX, LEVEL_TYPE::BONUS, INT_MAX, LEVEL_TYPE::DEFAULT},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("interval " + std::to_string(c.interval) + " level " + std::to_string(c.level) + " type " +
-                     std::to_string(static_cast<int>(c.won)));
+        SCOPED_TRACE("interval " + std::to_string(c.interval) + " level " + std::to_string(c.level) +
+                     " type " + std::to_string(static_cast<int>(c.won)));
         links.mainScreens.clear();
         GameManager* manager = ManagerAt(c.level, c.won, c.interval);
         manager->NextLevel();
@@ -135,7 +137,8 @@ TEST_F(GameManagerTest, WinningEveryLevelPlaysTheBonusTypesInTurn) {
         links.mainScreens.clear();
         manager->NextLevel();
         links.arenaType = links.mainScreens.back();  // the main screen builds the arena with that type
-        if (links.arenaType != LEVEL_TYPE::DEFAULT) bonuses.emplace_back(manager->data.user.level, links.arenaType);
+        if (links.arenaType != LEVEL_TYPE::DEFAULT)
+            bonuses.emplace_back(manager->data.user.level, links.arenaType);
     }
     EXPECT_EQ(bonuses, (std::vector<std::pair<int, LEVEL_TYPE>>{{5, LEVEL_TYPE::BONUS},
                                                                 {10, LEVEL_TYPE::BONUS_FALL},
@@ -169,8 +172,9 @@ TEST_F(GameManagerTest, RatePopupOpensWheneverTheLevelIsLeftAtFive) {
         bool opens;
     };
     const Case cases[] = {
-        {5, 4, LEVEL_TYPE::DEFAULT, true},  {5, 5, LEVEL_TYPE::DEFAULT, true}, {5, 5, LEVEL_TYPE::BONUS, false},
-        {5, 3, LEVEL_TYPE::DEFAULT, false}, {5, 6, LEVEL_TYPE::DEFAULT, false}, {1, 5, LEVEL_TYPE::DEFAULT, true},
+        {5, 4, LEVEL_TYPE::DEFAULT, true},  {5, 5, LEVEL_TYPE::DEFAULT, true},
+        {5, 5, LEVEL_TYPE::BONUS, false},   {5, 3, LEVEL_TYPE::DEFAULT, false},
+        {5, 6, LEVEL_TYPE::DEFAULT, false}, {1, 5, LEVEL_TYPE::DEFAULT, true},
         {1, 4, LEVEL_TYPE::BONUS, true},    {1, 5, LEVEL_TYPE::BONUS, false},
     };
     for (const Case& c : cases) {
@@ -232,11 +236,15 @@ TEST_F(GameManagerTest, SpendingPaysOnlyWhatTheBalanceCoversAndAlwaysSignals) {
         bool paid;
         int left;
     };
-    const Case cases[] = {{100, 0, true, 100}, {100, 100, true, 0}, {100, 101, false, 100}, {0, 1, false, 0},
+    const Case cases[] = {{100, 0, true, 100},
+                          {100, 100, true, 0},
+                          {100, 101, false, 100},
+                          {0, 1, false, 0},
                           {INT_MAX, INT_MAX, true, 0}};
     GameManager* manager = CreateGameManager();
     std::vector<bool> heard;
-    Singleton<EventGlobalManager>::Instance()->OnMoneyChange.Add(&links, 1, [&](bool changed) { heard.push_back(changed); });
+    Singleton<EventGlobalManager>::Instance()->OnMoneyChange.Add(
+        &links, 1, [&](bool changed) { heard.push_back(changed); });
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.money) + " - " + std::to_string(c.price));
         heard.clear();
@@ -279,7 +287,8 @@ TEST_F(GameManagerTest, QuitSavesThenTheManagerCanNoLongerBeHad) {
     EXPECT_EQ(StoredData().user.killCount, 33);
     EXPECT_EQ(StoredData().user.lastTimeLogOut.unixSeconds, deviceClock.now);
     EXPECT_EQ(Singleton<GameManager>::Instance(), nullptr);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Instance 'GameManager' already destroyed on application quit"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning,
+                              "Instance 'GameManager' already destroyed on application quit"));
 }
 
 TEST_F(GameManagerTest, GraphicsSettingPicksFrameRateAndResolution) {

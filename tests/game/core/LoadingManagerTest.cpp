@@ -36,8 +36,9 @@ protected:
 TEST_F(LoadingManagerTest, WithAdsOffTheSceneActivatesAsSoonAsItIsLoaded) {
     GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
     std::vector<std::string> seen;
-    loading->LoadScene(SceneIndex::ColorRace, [&] { seen.push_back(std::string(SceneIndexName(loading->currentScene))); },
-                       false);
+    loading->LoadScene(
+        SceneIndex::ColorRace, [&] { seen.push_back(std::string(SceneIndexName(loading->currentScene))); },
+        false);
     RunSeconds(2, 0.1);
     ASSERT_EQ(journal.size(), 3u);
     EXPECT_EQ(journal[0], "start 0.0");
@@ -71,12 +72,14 @@ TEST_F(LoadingManagerTest, AnOpenAdShownEndsTheWaitAtOnce) {
 TEST_F(LoadingManagerTest, StoredActionsSurviveUntilReplacedOrCleared) {
     GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
     int first = 0, second = 0;
-    loading->LoadScene(SceneIndex::ColorRace, [&] { ++first; }, false);
+    loading->LoadScene(
+        SceneIndex::ColorRace, [&] { ++first; }, false);
     RunSeconds(2, 0.1);
     loading->LoadScene(SceneIndex::ColorRace, nullptr, false);
     RunSeconds(2, 0.1);
     EXPECT_EQ(first, 2);
-    loading->LoadScene(SceneIndex::ColorRace, [&] { ++second; }, false);
+    loading->LoadScene(
+        SceneIndex::ColorRace, [&] { ++second; }, false);
     RunSeconds(2, 0.1);
     loading->LoadScene(SceneIndex::ColorRace, nullptr, true);
     RunSeconds(2, 0.1);
@@ -87,7 +90,9 @@ TEST_F(LoadingManagerTest, StoredActionsSurviveUntilReplacedOrCleared) {
 TEST_F(LoadingManagerTest, TheLoadingBarIsResetThenFollowsTheLoad) {
     GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
     std::vector<std::pair<float, float>> bar;
-    GameLinks::Current().loadingProgress = [&](float target, float speed) { bar.emplace_back(target, speed); };
+    GameLinks::Current().loadingProgress = [&](float target, float speed) {
+        bar.emplace_back(target, speed);
+    };
     loading->LoadScene(SceneIndex::Gameplay, nullptr, false);
     RunSeconds(2, 0.1);
     ASSERT_GE(bar.size(), 3u);

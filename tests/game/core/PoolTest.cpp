@@ -119,10 +119,14 @@ TEST_F(PoolTest, AutoRotateTurnsOneAxisAndKeepsTheOthers) {
 
 TEST(GameHelperTest, PanelKindComesFromItsName) {
     const std::pair<const char*, PanelType> cases[] = {
-        {"MainScreen", PanelType::Screen},       {"PopupSetting", PanelType::Popup},
-        {"PopupInterAdsNotif", PanelType::Popup}, {"ScreenPopup", PanelType::Screen},
-        {"BigNotice", PanelType::Notification},  {"popupsmall", PanelType::None},
-        {"None", PanelType::None},               {"", PanelType::None},
+        {"MainScreen", PanelType::Screen},
+        {"PopupSetting", PanelType::Popup},
+        {"PopupInterAdsNotif", PanelType::Popup},
+        {"ScreenPopup", PanelType::Screen},
+        {"BigNotice", PanelType::Notification},
+        {"popupsmall", PanelType::None},
+        {"None", PanelType::None},
+        {"", PanelType::None},
     };
     for (auto [key, kind] : cases) {
         SCOPED_TRACE(key);
@@ -132,10 +136,12 @@ TEST(GameHelperTest, PanelKindComesFromItsName) {
 
 TEST_F(PoolTest, ChildSwitchesSetEveryChildButTheException) {
     engine::GameObject* parent = world->CreateGameObject("Tabs");
-    for (int index = 0; index < 4; ++index) world->CreateGameObject("Tab", &parent->transform());
+    for (int index = 0; index < 4; ++index)
+        world->CreateGameObject("Tab", &parent->transform());
     GameHelper::SetChildActive(&parent->transform(), false, 2);
     std::string states;
-    for (engine::Transform* child : parent->transform().children()) states += child->gameObject().activeSelf() ? '1' : '0';
+    for (engine::Transform* child : parent->transform().children())
+        states += child->gameObject().activeSelf() ? '1' : '0';
     EXPECT_EQ(states, "0010");
     GameHelper::SetChildActive(nullptr, true, 0);
     GameHelper::SetActive({parent, nullptr}, false);

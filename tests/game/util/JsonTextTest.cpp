@@ -10,14 +10,16 @@
 namespace game {
 namespace {
 
-float ReadBack(const std::string& text) { return static_cast<float>(nlohmann::json::parse(text).get<double>()); }
+float ReadBack(const std::string& text) {
+    return static_cast<float>(nlohmann::json::parse(text).get<double>());
+}
 
 TEST(JsonText, FloatsAreWrittenShortAndReadBackExactly) {
     EXPECT_EQ(JsonText::Dump(JsonText::Float(0.1f)), "0.1");
     EXPECT_EQ(JsonText::Dump(JsonText::Float(12.5f)), "12.5");
     EXPECT_EQ(JsonText::Dump(JsonText::Float(3.0f)), "3.0");
-    const float samples[] = {0.1f, 1.0f / 3.0f, 7.038531e-26f, -7.038531e-26f, 1e-45f, 3.4028235e38f,
-                             123456.789f, 0.0f, -0.0f, 16777217.0f};
+    const float samples[] = {0.1f,          1.0f / 3.0f, 7.038531e-26f, -7.038531e-26f, 1e-45f,
+                             3.4028235e38f, 123456.789f, 0.0f,          -0.0f,          16777217.0f};
     for (float value : samples) {
         SCOPED_TRACE(value);
         EXPECT_EQ(ReadBack(JsonText::Dump(JsonText::Float(value))), value);
@@ -52,11 +54,15 @@ TEST(JsonText, ParseRefusesOversizedAndDeepTextWithAReason) {
 
 TEST(JsonText, InvalidUtf8IsReplacedOnWrite) {
     nlohmann::ordered_json value;
-    value["name"] = std::string("Bo\xff\xfe" "b");
+    value["name"] = std::string(
+        "Bo\xff\xfe"
+        "b");
     const std::string text = JsonText::Dump(value);
     auto parsed = JsonText::Parse(text);
     ASSERT_TRUE(parsed) << text;
-    EXPECT_EQ((*parsed.value)["name"].get<std::string>(), "Bo\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+    EXPECT_EQ((*parsed.value)["name"].get<std::string>(),
+              "Bo\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

@@ -34,8 +34,14 @@ TEST(UtilsNumbers, WholeNumbersGetGroupSeparators) {
 
 TEST(UtilsNumbers, DoublesRoundHalvesAwayFromZero) {
     const NumberCase cases[] = {
-        {0.5, "1"},       {1.5, "2"},     {2.5, "3"},       {-2.5, "-3"}, {-0.4, "0"},
-        {1234.49, "1,234"}, {1e15, "1,000,000,000,000,000"}, {0.0, "0"},
+        {0.5, "1"},
+        {1.5, "2"},
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {-0.4, "0"},
+        {1234.49, "1,234"},
+        {1e15, "1,000,000,000,000,000"},
+        {0.0, "0"},
     };
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE(value);
@@ -52,7 +58,7 @@ TEST(UtilsNumbers, GroupSeparatorFollowsTheCulture) {
 
 TEST(UtilsTime, RemainingTimeTexts) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {-5, ""},       {0, ""},         {1, "1s"},        {59, "59s"},      {60, "01m 00s"},
+        {-5, ""},        {0, ""},           {1, "1s"},        {59, "59s"},      {60, "01m 00s"},
         {61, "01m 01s"}, {3599, "59m 59s"}, {3600, "1h 00m"}, {3661, "1h 01m"}, {90000, "25h 00m"},
     };
     for (const auto& [seconds, text] : cases) {
@@ -111,7 +117,8 @@ TEST(UtilsLists, HelpersOnMissingAndFullCollections) {
 TEST(UtilsLists, DestroyChildrenRemovesEveryChildAtTheEndOfTheFrame) {
     engine::World world;
     engine::GameObject* parent = world.CreateGameObject("parent");
-    for (int index = 0; index < 3; ++index) world.CreateGameObject("child", &parent->transform());
+    for (int index = 0; index < 3; ++index)
+        world.CreateGameObject("child", &parent->transform());
     Utils::DestroyChildren(&parent->transform());
     EXPECT_EQ(parent->transform().childCount(), 3) << "destruction waits for the end of the frame";
     world.StepFrame();
@@ -128,10 +135,12 @@ TEST(UtilsProgressBars, FillStartsWhereToldAndWidthKeepsTheHeight) {
     Utils::ChangeImageFill(*image, 0.2f, 0.8f, 1.0f);
     Utils::ChangeImageWidth(*rect, 600, 1.0f);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.2f);
-    for (int frame = 0; frame < 30; ++frame) world.StepFrame(1.0 / 60.0);
+    for (int frame = 0; frame < 30; ++frame)
+        world.StepFrame(1.0 / 60.0);
     EXPECT_GT(image->fillAmount(), 0.5f) << "eased out: past the middle at half time";
     EXPECT_LT(image->fillAmount(), 0.8f);
-    for (int frame = 0; frame < 40; ++frame) world.StepFrame(1.0 / 60.0);
+    for (int frame = 0; frame < 40; ++frame)
+        world.StepFrame(1.0 / 60.0);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(rect->sizeDelta().x, 600);
     EXPECT_FLOAT_EQ(rect->sizeDelta().y, 40);
@@ -144,7 +153,8 @@ TEST(UtilsNames, RankWrapsAroundTheList) {
     EXPECT_EQ(Utils::GetNameByRank(5), "Cid");
     EXPECT_EQ(Utils::GetNameByRank(-1), "Cid");
     std::set<std::string> drawn;
-    for (int draw = 0; draw < 100; ++draw) drawn.insert(Utils::GetRandomName());
+    for (int draw = 0; draw < 100; ++draw)
+        drawn.insert(Utils::GetRandomName());
     EXPECT_EQ(drawn.size(), 3u);
     Utils::SetNames({});
     EXPECT_EQ(Utils::GetNameByRank(4), "");
