@@ -109,8 +109,13 @@ void Run(const MotionContext& context, SkeletonPose& pose) {
     float weight = Mathf::Clamp01(context.Parameter("Speed"));
     if (weight <= 0)
         return;
+    // Reused: every running character asks for a stride every frame.
     static thread_local SkeletonPose stride;
-    stride = SkeletonPose(pose.size());
+    if (stride.size() == pose.size()) {
+        stride.Reset();
+    } else {
+        stride = SkeletonPose(pose.size());
+    }
     BodyPose runner(stride);
     RunStride(runner, CycleFraction(context.normalizedTime));
     pose.BlendTowards(stride, weight);
