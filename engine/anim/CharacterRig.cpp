@@ -1,9 +1,32 @@
 #include "engine/anim/CharacterRig.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+CharacterRig* CharacterRig::Create(Transform* parent, const std::string& name) {
+    World& world = parent ? parent->gameObject().world() : World::Current();
+    return world.CreateGameObject(name, parent)->AddComponent<CharacterRig>();
+}
+
+Transform& CharacterRig::CreateBone(const std::string& name, Transform& boneParent, const Vec3& localPosition,
+                                    int parent, const BonePart& part, const RagdollJoint& joint) {
+    GameObject* object = world().CreateGameObject(name, &boneParent);
+    object->transform().SetLocalPosition(localPosition);
+    AddBone(name, object->transform(), parent, part, joint);
+    return object->transform();
+}
+
+Transform& CharacterRig::CreateAttachment(const std::string& name, Transform& bone,
+                                          const Vec3& localPosition) {
+    GameObject* object = world().CreateGameObject(name, &bone);
+    object->transform().SetLocalPosition(localPosition);
+    AddAttachment(name, object->transform());
+    return object->transform();
+}
 
 int CharacterRig::AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part,
                           const RagdollJoint& joint) {

@@ -61,6 +61,16 @@ struct RigBone {
 // descendants and die with it.
 class CharacterRig : public Component {
 public:
+    // A new object under parent (at the root of the current world without
+    // one) carrying a new rig: where the builders start.
+    static CharacterRig* Create(Transform* parent, const std::string& name);
+    // Makes a bone object under boneParent at localPosition and registers it
+    // (AddBone). Returns its transform.
+    Transform& CreateBone(const std::string& name, Transform& boneParent, const Vec3& localPosition,
+                          int parent, const BonePart& part, const RagdollJoint& joint = {});
+    // Makes an empty attachment object on a bone and registers it.
+    Transform& CreateAttachment(const std::string& name, Transform& bone, const Vec3& localPosition);
+
     // Registers a bone at its current local pose as rest. The parent must be
     // a bone registered before (or -1). Returns the bone's index.
     int AddBone(const std::string& name, Transform& bone, int parent, const BonePart& part,

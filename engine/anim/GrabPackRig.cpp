@@ -100,37 +100,26 @@ std::shared_ptr<const AnimatorController> GrabPackAnimatorController() {
 }
 
 GameObject* BuildGrabPackRig(Transform* parent) {
-    World& world = parent ? parent->gameObject().world() : World::Current();
-    GameObject* rigObject = world.CreateGameObject("GrabPack Rig", parent);
-    auto* rig = rigObject->AddComponent<CharacterRig>();
-
-    auto makeBone = [&](const char* name, Transform* boneParent, const Vec3& localPosition, int parentIndex,
-                        const BonePart& part) {
-        GameObject* object = world.CreateGameObject(name, boneParent);
-        object->transform().SetLocalPosition(localPosition);
-        rig->AddBone(name, object->transform(), parentIndex, part);
-        return &object->transform();
-    };
-    Transform* pack =
-        makeBone("Pack", &rigObject->transform(), Vec3(0), -1,
-                 {PartShape::Box, kPackSize, Vec3(0, 0.5f * kPackSize.y, -0.5f * kPackSize.z), 2});
+    CharacterRig* rig = CharacterRig::Create(parent, "GrabPack Rig");
+    Transform& pack =
+        rig->CreateBone("Pack", rig->transform(), Vec3(0), -1,
+                        {PartShape::Box, kPackSize, Vec3(0, 0.5f * kPackSize.y, -0.5f * kPackSize.z), 2});
     BonePart segment{PartShape::Capsule, Vec3(2 * kArmRadius, kSegment, 2 * kArmRadius),
                      Vec3(0, 0.5f * kSegment, 0), 0.4f};
     BonePart claw{PartShape::Box, kClawSize, Vec3(0, 0.5f * kClawSize.y, 0), 0.2f};
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
-        Transform* arm = makeBone(left ? "Arm.L" : "Arm.R", pack,
-                                  Vec3(side * 0.4f * kPackSize.x, 0.95f * kPackSize.y, -0.5f * kPackSize.z),
-                                  kPack, segment);
-        Transform* forearm = makeBone(left ? "Forearm.L" : "Forearm.R", arm, Vec3(0, kSegment, 0),
-                                      left ? kArmL : kArmR, segment);
-        makeBone(left ? "Claw.L" : "Claw.R", forearm, Vec3(0, kSegment, 0), left ? kForearmL : kForearmR,
-                 claw);
+        Transform& arm = rig->CreateBone(
+            left ? "Arm.L" : "Arm.R", pack,
+            Vec3(side * 0.4f * kPackSize.x, 0.95f * kPackSize.y, -0.5f * kPackSize.z), kPack, segment);
+        Transform& forearm = rig->CreateBone(left ? "Forearm.L" : "Forearm.R", arm, Vec3(0, kSegment, 0),
+                                             left ? kArmL : kArmR, segment);
+        rig->CreateBone(left ? "Claw.L" : "Claw.R", forearm, Vec3(0, kSegment, 0),
+                        left ? kForearmL : kForearmR, claw);
     }
     rig->height = kPackSize.y + 2 * kSegment + kClawSize.y;
-
-    rigObject->AddComponent<Animator>()->SetController(GrabPackAnimatorController());
-    return rigObject;
+    rig->gameObject().AddComponent<Animator>()->SetController(GrabPackAnimatorController());
+    return &rig->gameObject();
 }
 
 }  // namespace engine

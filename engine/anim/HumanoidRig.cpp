@@ -1,6 +1,7 @@
 #include "engine/anim/HumanoidRig.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/BodyPose.h"
 #include "engine/anim/Ragdoll.h"
 #include "engine/anim/CharacterAnimations.h"
 #include "engine/anim/CharacterRig.h"
@@ -55,74 +56,62 @@ float HumanoidProportions::Height() const {
 }
 
 GameObject* BuildHumanoidRig(Transform* parent, const HumanoidRigOptions& options) {
-    World& world = parent ? parent->gameObject().world() : World::Current();
     const HumanoidProportions& body = options.proportions;
-
-    GameObject* rigObject = world.CreateGameObject("Rig", parent);
-    auto* rig = rigObject->AddComponent<CharacterRig>();
+    CharacterRig* rig = CharacterRig::Create(parent, "Rig");
     rig->height = body.Height();
 
-    auto makeBone = [&](HumanBone bone, Transform* boneParent, const Vec3& localPosition) {
-        GameObject* object = world.CreateGameObject(HumanBoneName(bone), boneParent);
-        object->transform().SetLocalPosition(localPosition);
-        return &object->transform();
-    };
-    auto makePoint = [&](const char* name, Transform& bone, const Vec3& localPosition) {
-        GameObject* object = world.CreateGameObject(name, &bone);
-        object->transform().SetLocalPosition(localPosition);
-        rig->AddAttachment(name, object->transform());
+    // Bones are registered in HumanBone order, so each one's index is its HumanBone.
+    auto bone = [&](HumanBone which, Transform& boneParent, const Vec3& localPosition, HumanBone parentBone,
+                    const BonePart& part, const RagdollJoint& joint) -> Transform& {
+        int parentIndex = which == HumanBone::Hips ? -1 : static_cast<int>(parentBone);
+        return rig->CreateBone(HumanBoneName(which), boneParent, localPosition, parentIndex, part, joint);
     };
 
-    Transform* hips =
-        makeBone(HumanBone::Hips, &rigObject->transform(), Vec3(0, body.legLength + kHipSocketDrop, 0));
-    int hipsIndex = rig->AddBone("Hips", *hips, -1, {PartShape::Box, body.pelvisSize, Vec3(0), kMassPelvis});
-
-    Transform* spine = makeBone(HumanBone::Spine, hips, Vec3(0, kSpineRise, 0));
-    int spineIndex = rig->AddBone(
-        "Spine", *spine, hipsIndex,
-        {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest}, kSpineJoint);
-
-    Transform* head = makeBone(HumanBone::Head, spine, Vec3(0, body.chestSize.y + kNeckGap, 0));
-    rig->AddBone("Head", *head, spineIndex,
-                 {PartShape::Box, body.headSize, Vec3(0, 0.5f * body.headSize.y, 0), kMassHead}, kNeckJoint);
+    Transform& hips = bone(HumanBone::Hips, rig->transform(), Vec3(0, body.legLength + kHipSocketDrop, 0),
+                           HumanBone::Hips, {PartShape::Box, body.pelvisSize, Vec3(0), kMassPelvis}, {});
+    Transform& spine =
+        bone(HumanBone::Spine, hips, Vec3(0, kSpineRise, 0), HumanBone::Hips,
+             {PartShape::Box, body.chestSize, Vec3(0, 0.5f * body.chestSize.y, 0), kMassChest}, kSpineJoint);
+    Transform& head =
+        bone(HumanBone::Head, spine, Vec3(0, body.chestSize.y + kNeckGap, 0), HumanBone::Spine,
+             {PartShape::Box, body.headSize, Vec3(0, 0.5f * body.headSize.y, 0), kMassHead}, kNeckJoint);
 
     float upperArm = body.armLength * body.upperArmShare;
     float lowerArm = body.armLength - upperArm;
     float upperLeg = body.legLength * body.upperLegShare;
     float lowerLeg = body.legLength - upperLeg;
-    for (float side : {-1.0f, 1.0f}) {
-        bool left = side < 0;
-        Transform* shoulder = makeBone(left ? HumanBone::UpperArmL : HumanBone::UpperArmR, spine,
-                                       Vec3(side * body.shoulderSpread, body.chestSize.y - kShoulderDrop, 0));
-        int upperArmIndex = rig->AddBone(shoulder->gameObject().name, *shoulder, spineIndex,
-                                         Capsule(upperArm, body.armRadius, kMassUpperArm), kShoulderJoint);
-        Transform* elbow =
-            makeBone(left ? HumanBone::LowerArmL : HumanBone::LowerArmR, shoulder, Vec3(0, -upperArm, 0));
-        rig->AddBone(elbow->gameObject().name, *elbow, upperArmIndex,
-                     Capsule(lowerArm, body.armRadius * 0.95f, kMassLowerArm), kElbowJoint);
-        makePoint(left ? RigPoint::HandL : RigPoint::HandR, *elbow, Vec3(0, -lowerArm, 0));
+    for (Side side : {Side::Left, Side::Right}) {
+        bool left = side == Side::Left;
+        float sign = left ? -1.0f : 1.0f;
+        HumanBone upper = left ? HumanBone::UpperArmL : HumanBone::UpperArmR;
+        Transform& shoulder =
+            bone(upper, spine, Vec3(sign * body.shoulderSpread, body.chestSize.y - kShoulderDrop, 0),
+                 HumanBone::Spine, Capsule(upperArm, body.armRadius, kMassUpperArm), kShoulderJoint);
+        Transform& elbow =
+            bone(left ? HumanBone::LowerArmL : HumanBone::LowerArmR, shoulder, Vec3(0, -upperArm, 0), upper,
+                 Capsule(lowerArm, body.armRadius * 0.95f, kMassLowerArm), kElbowJoint);
+        rig->CreateAttachment(left ? RigPoint::HandL : RigPoint::HandR, elbow, Vec3(0, -lowerArm, 0));
     }
-    for (float side : {-1.0f, 1.0f}) {
-        bool left = side < 0;
-        Transform* hip = makeBone(left ? HumanBone::UpperLegL : HumanBone::UpperLegR, hips,
-                                  Vec3(side * body.hipSocketSpread, -kHipSocketDrop, 0));
-        int upperLegIndex = rig->AddBone(hip->gameObject().name, *hip, hipsIndex,
-                                         Capsule(upperLeg, body.legRadius, kMassUpperLeg), kHipJoint);
-        Transform* knee =
-            makeBone(left ? HumanBone::LowerLegL : HumanBone::LowerLegR, hip, Vec3(0, -upperLeg, 0));
-        rig->AddBone(knee->gameObject().name, *knee, upperLegIndex,
-                     Capsule(lowerLeg, body.legRadius * 0.95f, kMassLowerLeg), kKneeJoint);
+    for (Side side : {Side::Left, Side::Right}) {
+        bool left = side == Side::Left;
+        float sign = left ? -1.0f : 1.0f;
+        HumanBone upper = left ? HumanBone::UpperLegL : HumanBone::UpperLegR;
+        Transform& hip = bone(upper, hips, Vec3(sign * body.hipSocketSpread, -kHipSocketDrop, 0),
+                              HumanBone::Hips, Capsule(upperLeg, body.legRadius, kMassUpperLeg), kHipJoint);
+        bone(left ? HumanBone::LowerLegL : HumanBone::LowerLegR, hip, Vec3(0, -upperLeg, 0), upper,
+             Capsule(lowerLeg, body.legRadius * 0.95f, kMassLowerLeg), kKneeJoint);
     }
 
-    makePoint(RigPoint::Hat, *head, Vec3(0, body.headSize.y, 0));
-    makePoint(RigPoint::Face, *head, Vec3(0, 0.5f * body.headSize.y, 0.5f * body.headSize.z));
-    makePoint(RigPoint::Back, *spine, Vec3(0, 0.55f * body.chestSize.y, -0.5f * body.chestSize.z));
+    rig->CreateAttachment(RigPoint::Hat, head, Vec3(0, body.headSize.y, 0));
+    rig->CreateAttachment(RigPoint::Face, head, Vec3(0, 0.5f * body.headSize.y, 0.5f * body.headSize.z));
+    rig->CreateAttachment(RigPoint::Back, spine, Vec3(0, 0.55f * body.chestSize.y, -0.5f * body.chestSize.z));
 
-    auto* animator = rigObject->AddComponent<Animator>();
+    GameObject& rigObject = rig->gameObject();
+    auto* animator = rigObject.AddComponent<Animator>();
     animator->SetController(options.controller ? options.controller : CharacterAnimatorController());
     if (options.ragdoll)
-        rigObject->AddComponent<Ragdoll>()->Build();
-    return rigObject;
+        rigObject.AddComponent<Ragdoll>()->Build();
+    return &rigObject;
 }
 
 }  // namespace engine

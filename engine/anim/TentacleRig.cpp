@@ -74,23 +74,19 @@ std::shared_ptr<const AnimatorController> TentacleAnimatorController() {
 }
 
 GameObject* BuildTentacleRig(Transform* parent, float length, float radius) {
-    World& world = parent ? parent->gameObject().world() : World::Current();
-    GameObject* rigObject = world.CreateGameObject("Tentacle Rig", parent);
-    auto* rig = rigObject->AddComponent<CharacterRig>();
+    CharacterRig* rig = CharacterRig::Create(parent, "Tentacle Rig");
     rig->height = length;
     float segmentLength = length / kTentacleSegments;
-    Transform* previous = &rigObject->transform();
+    Transform* previous = &rig->transform();
     for (int segment = 0; segment < kTentacleSegments; ++segment) {
-        GameObject* object = world.CreateGameObject(SegmentName(segment), previous);
-        object->transform().SetLocalPosition(Vec3(0, segment == 0 ? 0 : segmentLength, 0));
         float thickness = radius * (1 - 0.18f * segment);
-        rig->AddBone(object->name, object->transform(), segment - 1,
-                     {PartShape::Capsule, Vec3(2 * thickness, segmentLength, 2 * thickness),
-                      Vec3(0, 0.5f * segmentLength, 0), 0.1f});
-        previous = &object->transform();
+        previous = &rig->CreateBone(SegmentName(segment), *previous,
+                                    Vec3(0, segment == 0 ? 0 : segmentLength, 0), segment - 1,
+                                    {PartShape::Capsule, Vec3(2 * thickness, segmentLength, 2 * thickness),
+                                     Vec3(0, 0.5f * segmentLength, 0), 0.1f});
     }
-    rigObject->AddComponent<Animator>()->SetController(TentacleAnimatorController());
-    return rigObject;
+    rig->gameObject().AddComponent<Animator>()->SetController(TentacleAnimatorController());
+    return &rig->gameObject();
 }
 
 }  // namespace engine
