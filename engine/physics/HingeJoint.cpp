@@ -25,7 +25,8 @@ float HingeJoint::angle() const {
     if (!slot()) return 0;
     auto* hinge = static_cast<btHingeConstraint*>(
         detail::Simulation::Of(*slot()).BulletConstraint(const_cast<HingeJoint&>(*this)));
-    return hinge ? hinge->getHingeAngle() * Mathf::Rad2Deg : 0.0f;
+    // Bullet measures the angle the other way round (see BuildConstraint).
+    return hinge ? -hinge->getHingeAngle() * Mathf::Rad2Deg : 0.0f;
 }
 
 detail::JointSpec HingeJoint::Spec() const {

@@ -49,7 +49,8 @@ std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigi
                                                    btRigidBody& bodyB, const btTransform& frameB) {
     if (spec.kind == JointKind::Hinge) {
         auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA, frameB, false);
-        if (spec.useLimits) hinge->setLimit(Radians(spec.minLimit), Radians(spec.maxLimit));
+        // Bullet measures the hinge angle the other way round.
+        if (spec.useLimits) hinge->setLimit(-Radians(spec.maxLimit), -Radians(spec.minLimit));
         return hinge;
     }
     // Bullet limits the twist symmetrically: turn the connected side's frame to
