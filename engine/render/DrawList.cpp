@@ -11,6 +11,7 @@ void FrameDrawList::Clear() {
     shadows.clear();
     particles.clear();
     canvas = nullptr;
+    resolutionScale = 1;
     screenshotPath.clear();
 }
 

@@ -89,6 +89,7 @@ struct FrameDrawList {
     std::vector<ShadowDraw> shadows;
     std::vector<ParticleDraw> particles;
     const Canvas2D* canvas = nullptr;
+    float resolutionScale = 1;   // share of the drawable's resolution the 3D scene is drawn at
     std::string screenshotPath;  // non-empty: save this frame as PNG there before presenting
 
     void Clear();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -33,6 +34,19 @@ void Remove(std::vector<T*>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 
+// Moves what a dynamic body carries from where the last physics step left it
+// towards where the step after it will, so motion stays smooth when frames
+// and steps do not line up. Identity for anything without a dynamic body.
+Mat4 InterpolationCorrection(const Transform& where, float alpha) {
+    const Rigidbody* body = where.gameObject().GetComponentInParent<Rigidbody>();
+    if (!body || body->isKinematic() || !body->isActiveAndEnabled()) return Mat4(1);
+    const Pose drawn = body->InterpolatedPose(alpha);
+    const Transform& stepped = body->transform();
+    const Mat4 toDrawn = glm::translate(Mat4(1), drawn.position) * glm::mat4_cast(drawn.rotation);
+    const Mat4 fromStepped = glm::mat4_cast(glm::conjugate(stepped.rotation())) * glm::translate(Mat4(1), -stepped.position());
+    return toDrawn * fromStepped;
+}
+
 Vec3 MeshCenterInWorld(const Mesh& mesh, const Mat4& model) {
     return Vec3(model * Vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1));
 }
@@ -48,6 +62,10 @@ void RenderSystem::SetBackend(RenderBackend* backend) {
     _stickers.SetBackend(backend);
     if (_backend) _canvas.BeginFrame(_backend->DrawableSize());
 }
+
+Vec2 RenderSystem::DrawableSize() const { return _backend ? _backend->DrawableSize() : _canvas.pixelSize(); }
+
+void RenderSystem::SetResolutionScale(float scale) { _resolutionScale = std::clamp(scale, 0.25f, 1.0f); }
 
 TextureHandle RenderSystem::CreateTexture(const Image& image, bool smooth) {
     return _backend ? _backend->CreateTexture(image, smooth) : TextureHandle{};
@@ -69,7 +87,7 @@ void RenderSystem::Render() {
         _backend->DrawFrame(_frame);
         ++_framesDrawn;
     }
-    _canvas.BeginFrame(_backend ? _backend->DrawableSize() : _canvas.pixelSize());
+    _canvas.BeginFrame(DrawableSize());
 }
 
 Camera* RenderSystem::MainCamera() const {
@@ -84,12 +102,18 @@ Camera* RenderSystem::MainCamera() const {
 const FrameDrawList& RenderSystem::BuildDrawList() {
     _frame.Clear();
     _frame.environment = _environment;
+    _frame.resolutionScale = _resolutionScale;
     _frame.canvas = &_canvas;
+
+    const TimeState& time = _world.time();
+    _interpolation = time.fixedDeltaTime > 0
+                         ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
+                         : 1.0f;
 
     Camera* camera = MainCamera();
     Vec3 eye(0);
     if (camera) {
-        const Vec2 drawable = _backend ? _backend->DrawableSize() : _canvas.pixelSize();
+        const Vec2 drawable = DrawableSize();
         camera->aspect = drawable.y > 0 ? drawable.x / drawable.y : camera->aspect;
         const Transform& view = camera->transform();
         eye = view.position();
@@ -112,13 +136,17 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     for (const BlobShadow* shadow : _shadows) {
         const Transform& where = shadow->transform();
         const Vec3 scale = where.lossyScale();
-        _frame.shadows.push_back({where.position() + Vec3(0, shadow->heightOffset, 0),
+        const Vec3 position = Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+        _frame.shadows.push_back({position + Vec3(0, shadow->heightOffset, 0),
                                   shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)), shadow->opacity});
     }
 
     for (const ParticleSystem* system : _particleSystems) {
         if (system->particles().empty()) continue;
-        const Mat4 toWorld = system->settings.worldSpace ? Mat4(1) : system->transform().localToWorldMatrix();
+        const Transform& where = system->transform();
+        const Mat4 toWorld = system->settings.worldSpace
+                                 ? Mat4(1)
+                                 : InterpolationCorrection(where, _interpolation) * where.localToWorldMatrix();
         const float distance = glm::length(system->transform().position() - eye);
         _frame.particles.push_back({&system->particles(), &system->settings, toWorld, distance});
     }
@@ -135,7 +163,8 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
         MeshDraw draw;
         draw.mesh = mesh;
         draw.material = material;
-        draw.model = renderer->transform().localToWorldMatrix();
+        draw.model = InterpolationCorrection(renderer->transform(), _interpolation) *
+                     renderer->transform().localToWorldMatrix();
         draw.outline = renderer->outline && renderer->outlineWidth > 0;
         draw.outlineColor = renderer->outlineColor;
         draw.outlineWidth = renderer->outlineWidth;
@@ -169,10 +198,11 @@ void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
         if (renderer->billboard && camera) {
             // Facing the camera: the quad's -Z normal points back at the eye, so it keeps the camera's rotation.
             const Vec3 scale = where.lossyScale();
-            draw.model = glm::translate(Mat4(1), where.position()) * glm::mat4_cast(camera->transform().rotation()) *
+            const Vec3 position = Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+            draw.model = glm::translate(Mat4(1), position) * glm::mat4_cast(camera->transform().rotation()) *
                          glm::scale(Mat4(1), scale);
         } else {
-            draw.model = where.localToWorldMatrix();
+            draw.model = InterpolationCorrection(where, _interpolation) * where.localToWorldMatrix();
         }
         draw.distance = glm::length(where.position() - eye);
         _frame.sprites.push_back(draw);

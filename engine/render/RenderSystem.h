@@ -24,7 +24,8 @@ class World;
 
 // Collects what is visible (active and enabled renderers, sprites, shadows,
 // particles) into a FrameDrawList at the Render step, hands it to the
-// backend, then opens the canvas for the next frame's interface.
+// backend, then opens the canvas for the next frame's interface. Whatever a
+// dynamic rigid body carries is drawn at the body's interpolated pose.
 //
 // The interface records into canvas() any time before the Render step of
 // the systems ordered after it (SystemOrder::Interface < Rendering); the
@@ -60,6 +61,13 @@ public:
 
     // See Camera::main().
     Camera* MainCamera() const;
+
+    // Size of the surface drawn to, in pixels (the canvas's size without a backend).
+    Vec2 DrawableSize() const;
+    // Share of the drawable's resolution the 3D scene is drawn at, 0.25..1
+    // (the low-power graphics setting uses 0.5; see Screen).
+    void SetResolutionScale(float scale);
+    float resolutionScale() const { return _resolutionScale; }
 
     // A texture from the backend; an empty handle without one.
     TextureHandle CreateTexture(const Image& image, bool smooth = true);
@@ -97,6 +105,8 @@ private:
     StickerLibrary _stickers;
     FrameDrawList _frame;
     std::int64_t _framesDrawn = 0;
+    float _interpolation = 1;
+    float _resolutionScale = 1;  // this frame's share of the way from the last physics step to the next
     std::vector<PendingScreenshot> _screenshots;
 
     std::vector<MeshRenderer*> _meshRenderers;

@@ -130,8 +130,6 @@ std::string GlRenderer::glVersion() const {
 
 std::size_t GlRenderer::cachedMeshes() const { return _meshes->size(); }
 
-void GlRenderer::SetSceneScale(float scale) { _sceneScale = std::clamp(scale, 0.25f, 1.0f); }
-
 GLuint GlRenderer::Texture(engine::TextureHandle handle) const {
     auto it = _textures.find(handle.id);
     return it == _textures.end() ? 0 : it->second.id;
@@ -200,6 +198,7 @@ void GlRenderer::BindSceneTarget(Vec2 size) {
         _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
         if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             engine::Log::Warning("GlRenderer: the scaled scene target is incomplete; drawing at full resolution");
+            _scaledTargetBroken = true;
             _sceneScale = 1;
             BindSceneTarget(size);
             return;
@@ -212,6 +211,7 @@ void GlRenderer::BindSceneTarget(Vec2 size) {
 bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     const Vec2 drawable = DrawableSize();
     if (drawable.x < 1 || drawable.y < 1) return true;  // minimised
+    _sceneScale = _scaledTargetBroken ? 1.0f : std::clamp(frame.resolutionScale, 0.25f, 1.0f);
     BindSceneTarget(drawable);
     _viewProjection = frame.camera.projection * frame.camera.view;
 

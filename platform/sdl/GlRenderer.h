@@ -28,8 +28,9 @@ class TextRasterizer;
 
 // The OpenGL renderer (3.3 core or ES 3.0, whichever the window got). Per
 // frame: the sky gradient, lit opaque meshes with their outlines, blob
-// shadows, blended meshes and sprites back to front, particles, then the
-// interface layers; optionally saved as a PNG, then presented.
+// shadows, blended meshes and sprites back to front, particles (all at the
+// frame's resolution scale), then the interface layers at full resolution;
+// optionally saved as a PNG, then presented.
 //
 //   std::string error;
 //   auto window = platform::SdlWindow::Create({}, error);
@@ -55,11 +56,6 @@ public:
     bool UpdateTexture(engine::TextureHandle texture, const engine::Image& image) override;
     void DestroyTexture(engine::TextureHandle texture) override;
 
-    // The 3D scene is drawn at this share of the drawable's resolution
-    // (0.25..1; the interface always at full resolution). The low-power
-    // graphics setting uses 0.5.
-    void SetSceneScale(float scale);
-    float sceneScale() const { return _sceneScale; }
     // When false, DrawFrame leaves the picture in the back buffer (tests read it).
     void SetPresent(bool present) { _present = present; }
 
@@ -112,7 +108,8 @@ private:
     std::vector<float> _particleVertices;
     GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
     engine::Vec2 _sceneSize{0, 0};
-    float _sceneScale = 1;
+    float _sceneScale = 1;             // this frame's resolution scale
+    bool _scaledTargetBroken = false;  // the driver refused the scaled target: always full resolution
     bool _present = true;
     engine::Mat4 _viewProjection{1};
 };

@@ -8,7 +8,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "platform/headless/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,56 @@ TEST_F(RenderSystemTest, CanvasCommandsReachTheBackendOnceAndVisibleLayersOnly) 
     EXPECT_EQ(backend.lastFrame().canvasTexts, 0);
     world.StepFrame();
     EXPECT_EQ(backend.lastFrame().canvasImages, 0);
+}
+
+TEST_F(RenderSystemTest, DynamicBodiesAreDrawnBetweenTheirLastTwoSteps) {
+    auto material = Material::Create(Color::White());
+    GameObject* falling = world.CreateGameObject("falling");
+    falling->AddComponent<Rigidbody>();
+    MeshRenderer* carried = AddMesh("carried", {0, 0, 0}, material, &falling->transform());
+    GameObject* held = world.CreateGameObject("held");
+    held->AddComponent<Rigidbody>()->SetKinematic(true);
+    MeshRenderer* still = AddMesh("still", {0, 0, 0}, material, &held->transform());
+
+    // At 60 frames a second and 50 steps, a frame runs one physics step or none.
+    float previousStep = 0;
+    float currentStep = 0;
+    bool sawBlend = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.StepFrame(1.0 / 60);
+        const float now = falling->transform().position().y;
+        if (now != currentStep) {
+            previousStep = currentStep;
+            currentStep = now;
+        }
+        const FrameDrawList& list = system.drawList();
+        ASSERT_EQ(list.opaque.size(), 2u);
+        for (const MeshDraw& draw : list.opaque) {
+            if (draw.model == still->transform().localToWorldMatrix()) continue;
+            const float y = draw.model[3][1];
+            EXPECT_LE(y, previousStep + 1e-5f);
+            EXPECT_GE(y, currentStep - 1e-5f);
+            sawBlend |= y > currentStep + 1e-5f;
+        }
+    }
+    EXPECT_TRUE(sawBlend);
+    EXPECT_LT(carried->transform().position().y, 0);
+}
+
+TEST_F(RenderSystemTest, ScreenResolutionScalesTheSceneAndKeepsTheNativeSize) {
+    EXPECT_EQ(Screen::width(), 720);
+    Screen::SetResolution(Screen::nativeWidth() / 2, Screen::nativeHeight() / 2, true);
+    EXPECT_EQ(Screen::width(), 360);
+    EXPECT_EQ(Screen::height(), 640);
+    EXPECT_EQ(Screen::nativeWidth(), 720);
+    world.StepFrame();
+    EXPECT_FLOAT_EQ(system.drawList().resolutionScale, 0.5f);
+    Screen::SetResolution(0, 640, true);  // refused
+    EXPECT_EQ(Screen::width(), 360);
+    Screen::SetResolution(10, 10, true);  // no lower than a quarter
+    EXPECT_EQ(Screen::width(), 180);
+    // The interface keeps the whole surface.
+    EXPECT_EQ(system.canvas().pixelSize(), Vec2(720, 1280));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDemo.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextRasterizer.h"
@@ -160,7 +161,9 @@ TEST_F(GlRendererTest, SpritesShowTheirPictureAndScaledScenesStillFillTheWindow)
     const engine::Image full = Frame();
     EXPECT_TRUE(Near(At(full, 100, 100), 255, 0, 255));
 
-    renderer->SetSceneScale(0.5f);
+    engine::Screen::SetResolution(100, 100, true);
+    EXPECT_EQ(engine::Screen::width(), 100);
+    EXPECT_EQ(engine::Screen::nativeWidth(), 200);
     const engine::Image half = Frame();
     EXPECT_TRUE(Near(At(half, 100, 100), 255, 0, 255));
     EXPECT_TRUE(Near(At(half, 5, 195), 0, 0, 255));
