@@ -19,9 +19,9 @@ std::shared_ptr<const detail::HullData> ComputeHull(const std::vector<Vec3>& poi
     if (computer.vertices.size() < 4 || computer.faces.size() < 4) return nullptr;
 
     auto hull = std::make_shared<detail::HullData>();
+    // The computer works on a quantised copy: take the corners from the input itself.
     for (int index = 0; index < computer.vertices.size(); ++index) {
-        const btVector3& vertex = computer.vertices[index];
-        hull->vertices.emplace_back(vertex.x(), vertex.y(), vertex.z());
+        hull->vertices.push_back(points[static_cast<std::size_t>(computer.original_vertex_index[index])]);
     }
     for (int faceIndex = 0; faceIndex < computer.faces.size(); ++faceIndex) {
         detail::HullFace face;
