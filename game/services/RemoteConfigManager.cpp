@@ -120,7 +120,8 @@ bool RemoteConfigManager::Bind(std::string_view key, Field field, std::shared_pt
     slot->bound = field;
     slot->owner = std::move(owner);
     // A part that binds after the copy still gets the value in force.
-    if (isReady) Store(*slot, slot->kept);
+    if (isReady)
+        Store(*slot, slot->kept);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -24,9 +25,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 class EventLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::path(::testing::TempDir()) /
-               ("eventlog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
+        _dir = testing::ScratchDir();
         Log::SetStderrEnabled(false);
     }
     void TearDown() override {

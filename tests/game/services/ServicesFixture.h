@@ -20,6 +20,7 @@
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
 #include "platform/services/LocalServices.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace game::testing {
 
@@ -49,10 +50,7 @@ protected:
             if (level != engine::LogLevel::Info)
                 problemLines.emplace_back(line);
         });
-        dataDir =
-            std::filesystem::path(::testing::TempDir()) /
-            ("services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir);
+        dataDir = engine::testing::ScratchDir();
         ASSERT_TRUE(eventLog.OpenInDirectory(dataDir.string()));
     }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/platform/services/TestClock.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace platform {
 namespace {
@@ -34,11 +35,7 @@ class LocalNotificationCenterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
-        _dir =
-            std::filesystem::path(::testing::TempDir()) /
-            ("notifications-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
+        _dir = engine::testing::ScratchDir();
     }
     void TearDown() override {
         engine::Log::SetStderrEnabled(true);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "tests/platform/services/TestClock.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace platform {
 namespace {
@@ -17,8 +18,7 @@ protected:
     void SetUp() override {
         engine::MainThreadQueue::Clear();
         engine::Log::SetStderrEnabled(false);
-        _dir = std::filesystem::path(::testing::TempDir()) / "local-remote-config-test";
-        std::filesystem::create_directories(_dir);
+        _dir = engine::testing::ScratchDir();
     }
     void TearDown() override {
         engine::MainThreadQueue::Clear();

@@ -11,6 +11,7 @@
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalMessaging.h"
 #include "platform/services/LocalServiceApp.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace platform {
 namespace {
@@ -22,10 +23,7 @@ class LocalSinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::MainThreadQueue::Clear();
-        _dir =
-            std::filesystem::path(::testing::TempDir()) /
-            ("local-sinks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
+        _dir = engine::testing::ScratchDir();
         ASSERT_TRUE(_log.OpenInDirectory(_dir.string()));
         _logSink = engine::Log::AddSink(
             [this](engine::LogLevel, std::string_view line) { _logLines.emplace_back(line); });

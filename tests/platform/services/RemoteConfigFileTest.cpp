@@ -1,4 +1,5 @@
 #include "platform/services/RemoteConfigFile.h"
+#include "tests/engine/services/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,7 @@ TEST(RemoteConfigFileTest, AnEmptyObjectIsAFileWithNoServerValues) {
 }
 
 TEST(RemoteConfigFileTest, FileErrorsNameTheFile) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "remote-config-file-test";
-    std::filesystem::create_directories(dir);
+    const auto dir = engine::testing::ScratchDir();
     std::string error;
     EXPECT_FALSE(ReadRemoteConfigFile((dir / "missing.json").string(), error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
