@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+#include "game/core/GameTypes.h"
+#include "game/core/SingletonDestroy.h"
+#include "game/core/ThemeConfig.h"
+
+namespace engine {
+class FramingTransposer;
+class MeshRenderer;
+class SpriteRenderer;
+class Transform;
+class VirtualCamera;
+struct Material;
+}  // namespace engine
+
+namespace game {
+
+class Background;
+class Bot;
+class CountDownTimer;
+class Map;
+class Platform;
+class Player;
+
+// The arena controller of the "Gameplay" scene. It builds a level without
+// reloading the scene (Init: map, scenery, player and bots, cameras reset),
+// runs the match (StartGame: the sticker rounds of ordinary levels, the bomb
+// rain of bomb levels), keeps the live bot list, and ends the level: won
+// when no bot is left (OnKillAllBot, then LevelPass started by the player),
+// lost when the player touches the ground or is bombed (LevelFail), after
+// which Revive may continue an ordinary level. Owns the player and bots as
+// its children; the map and scenery are separate root objects it replaces at
+// every Init.
+class GameController : public SingletonDestroy<GameController> {
+public:
+    // --- editor data (set by the scene factory) ---------------------------
+    std::shared_ptr<engine::Material> blankMat;  // board plate and platform plates between rounds
+    std::vector<engine::Template> mapTemplates;  // indexed by MapType; entry 4 is the bonus map
+    engine::Template mapBonusFall;               // the map of BONUS_FALL levels
+    engine::Template playerTemplate;
+    engine::Template botTemplate;
+    engine::Ref<CountDownTimer> countDownTimer;
+    engine::LayerMask playerLayer;
+    engine::LayerMask botLayer;
+    engine::Template bombTemplate;
+    engine::Ref<engine::Transform> indicator;  // marker over the safe platform in level 1
+    engine::Ref<engine::VirtualCamera> vCam;       // play camera, follows the player
+    engine::Ref<engine::VirtualCamera> closeVCam;  // close-up, active while no match runs
+
+    // --- run-time state ---------------------------------------------------
+    bool isPlatformFalling = false;  // the round's platforms are dropping; bots stop steering
+    engine::Signal<> OnKillAllBot;   // dispatched whenever the live bot list is found empty
+    bool isLevelPass = false;        // the match has ended (won or lost)
+    bool isGameStart = false;        // the match is running
+    float vCamInitDistance = 0;      // camera distances as authored, recorded at Start
+    float closeVCamInitDistance = 0;
+    LEVEL_TYPE currentLevelType = LEVEL_TYPE::DEFAULT;
+
+    // The framing bodies of the two cameras (their camera distance); null
+    // when the camera is gone.
+    engine::FramingTransposer* vCamFT() const;
+    engine::FramingTransposer* closeVCamFT() const;
+    // Both camera distances := their recorded initial distance * factor
+    // (the player widens the view as it grows).
+    void SetCameraDistanceFactor(float factor);
+
+    void Start() override;
+    void Update() override;
+
+    // --- level set-up -----------------------------------------------------
+    // Builds level `level` (from 1) of the given type: tears down the
+    // previous level, then places map, scenery, player and inactive bots.
+    // Nothing runs until StartGame. An unknown type does nothing; a missing
+    // level configuration or template is logged and leaves no level.
+    void Init(int level, LEVEL_TYPE levelType);
+
+    // A random point on a random platform, at the player's height (the
+    // origin's height without a player); the origin without platforms.
+    engine::Vec3 GetRandomPos() const;
+    // The position of a random platform that will fall (true) or stay
+    // (false) this round. When that group is empty (between rounds no
+    // platform stays) any platform is taken; the origin without platforms.
+    engine::Vec3 GetRandomPlatformPos(bool willPlatformFall) const;
+    // The distinct bots with a collider on botLayer within radius of pos, in
+    // the order the overlap query reports them.
+    std::vector<Bot*> GetNearbyBots(const engine::Vec3& pos, float radius) const;
+    // Whether any collider on playerLayer lies within radius of pos.
+    bool CheckPlayer(const engine::Vec3& pos, float radius) const;
+    // The live bot list itself; entries leave it through RemoveBot.
+    std::vector<engine::Ref<Bot>>& GetBots() { return _bots; }
+
+    // --- match ------------------------------------------------------------
+    // Starts the match once: name tag, grab pack in BONUS levels, bots
+    // activated, the play camera live, and the level type's hazard routine.
+    void StartGame();
+    // Takes a bot out of the live list (refreshes the enemy strip in
+    // BONUS_FALL levels), then CheckBot.
+    void RemoveBot(Bot* bot);
+    // One knock-out credited to the player: Player::IncreaseSize.
+    void IncreasePlayerSize();
+    // Dispatches OnKillAllBot when the live list is empty; true while bots remain.
+    bool CheckBot();
+    // The level-won routine; the player starts it on itself when it starts
+    // its winning dance. Ends at once when the match has already ended.
+    engine::Routine LevelPass(int killCount);
+    // The player has lost: close-up camera, hazards stopped, defeat screen.
+    // Does nothing once the match has ended.
+    void LevelFail();
+    // Continues a lost ordinary level with a new player that keeps the kill
+    // count, every platform back, and a new sticker round.
+    void Revive();
+
+    // --- read access for the rest of the arena and for tests ---------------
+    Map* map() const;
+    Background* background() const;
+    int stickerRoundCount() const { return _stickerRoundCount; }
+    float playTime() const { return _playTime; }
+    const std::vector<ThemeConfig::Sticker>& stickers() const { return _stickers; }
+
+    // The tries of a bot placement before it settles for the freest point seen.
+    static constexpr int kMaxPlacementTries = 200;
+
+private:
+    void Init(int level, bool isBonusLevel, bool bomb);
+    void InitBonusFall(int level);
+    // Steps shared by both kinds of level: tear-down, cameras, player.
+    bool PrepareLevel(int level);
+    bool CreatePlayer(int killCount);
+    bool ReplaceMap(const engine::Template& factory);
+    void ReplaceScenery(const TemplateId& background, bool showBoard);
+    engine::Vec3 FindBotPlace(const engine::Vec3& start) const;
+    Bot* CreateBot(const engine::Vec3& position);
+    void SetCloseCamera(bool active);
+
+    engine::Routine StickerRoutine();
+    engine::Routine BombRoutine();
+    void AnnounceSticker(bool highlightSafe);
+    void OrderBots();
+    void RestorePlatforms();
+    void ShowUnlockPopup(int killCount);
+    Platform* NearestSafePlatform() const;
+
+    float _playTime = 0;
+    engine::Ref<engine::MeshRenderer> _boardBgRend;
+    engine::Ref<engine::SpriteRenderer> _boardStickerRend;
+    int _stickerRoundCount = 0;
+    engine::Ref<Map> _map;
+    engine::Ref<Background> _background;
+    std::vector<ThemeConfig::Sticker> _stickers;
+    std::vector<engine::Ref<Bot>> _bots;
+};
+
+}  // namespace game
