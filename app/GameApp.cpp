@@ -1,0 +1,128 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/Platform.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/services/EventLog.h"
+#include "game/boot/GameBoot.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameHost.h"
+#include "game/util/ContentPaths.h"
+#include "platform/services/LocalNotificationCenter.h"
+#include "platform/services/LocalServices.h"
+
+namespace app {
+
+namespace {
+
+// Headless runs keep one calendar so that the same seed gives the same run:
+// 2026-01-01 00:00 UTC, shifted by --clock-offset.
+constexpr std::int64_t kHeadlessEpoch = 1767225600;
+
+std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
+    auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
+    if (options.headless) return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
+    return std::make_unique<engine::SystemDeviceClock>(offset);
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    const std::string dataDir = ResolveDataDir(options);
+    std::error_code folderError;
+    std::filesystem::create_directories(dataDir, folderError);
+    if (folderError) {
+        std::cerr << "knockabout: cannot use the data folder " << dataDir << ": " << folderError.message() << "\n";
+        return kExitBadInput;
+    }
+
+    engine::World world(options.headless && !options.realtime ? std::unique_ptr<engine::Clock>(
+                                                                     std::make_unique<engine::VirtualClock>())
+                                                               : std::make_unique<engine::SystemClock>());
+    engine::Random::Shared().Seed(options.seed);
+    auto deviceClock = MakeDeviceClock(options, world.clock());
+
+    if (options.listNotifications) {
+        return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone : kExitBadInput;
+    }
+
+    if (!options.contentDir.empty()) game::ContentPaths::Use(options.contentDir);
+    if (auto error = game::ShippedContent::LoadFromContentPaths()) {
+        std::cerr << "knockabout: " << error->Message() << "\n";
+        return kExitBadInput;
+    }
+
+    engine::EventLog eventLog;
+    eventLog.OpenInDirectory(dataDir);
+    engine::EventLog::SetCurrent(&eventLog);
+    eventLog.CaptureEngineLog();
+
+    engine::PreferencesStore prefs((std::filesystem::path(dataDir) / "prefs.json").string(), deviceClock.get());
+    prefs.Load();
+    game::GameHost::AttachPrefs(&prefs);
+    game::GameHost::AttachDeviceClock(deviceClock.get());
+    game::GameHost::SetReachability([offline = options.offline] { return !offline; });
+
+    platform::LocalServicesOptions serviceOptions;
+    serviceOptions.dataDir = dataDir;
+    if (!options.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = options.remoteConfigFile;
+    serviceOptions.analyticsEnabled = !options.noAnalytics;
+    platform::LocalServices services(serviceOptions, eventLog, *deviceClock);
+    services.Install();
+    platform::LocalServices::AttachTo(world);
+
+    std::string platformError;
+    std::unique_ptr<Platform> platform =
+        options.headless ? MakeHeadlessPlatform(world) : MakeWindowPlatform(world, options, platformError);
+    if (!platform) {
+        std::cerr << "knockabout: " << platformError
+                  << "\nRun with --headless to play without a window (see --help).\n";
+        return kExitBadInput;
+    }
+    for (const ScreenshotRequest& shot : options.screenshots) platform->ScheduleScreenshot(shot.seconds, shot.file);
+
+    if (auto error = game::BootGame(world)) {
+        std::cerr << "knockabout: " << *error << "\n";
+        return kExitBadInput;
+    }
+    world.scenes().LoadScene(0);
+
+    using Clock = std::chrono::steady_clock;
+    const bool paced = !options.headless || options.realtime;
+    auto frameStart = Clock::now();
+    while (!world.application().quitRequested && !platform->QuitRequested()) {
+        platform->BeginFrame();
+        if (options.headless && !options.realtime) {
+            world.StepFrame(1.0 / 60.0);
+        } else {
+            world.Frame();
+        }
+        platform->EndFrame();
+        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount) break;
+        if (!options.headless && !options.until.amount && options.screenshots.size() && !platform->HasPendingScreenshots()) {
+            break;
+        }
+        if (paced) {
+            int rate = std::max(1, world.application().targetFrameRate);
+            auto next = frameStart + std::chrono::microseconds(1'000'000 / rate);
+            std::this_thread::sleep_until(next);
+            frameStart = std::max(next, Clock::now() - std::chrono::milliseconds(100));
+        }
+    }
+    world.Shutdown();
+    prefs.Flush();
+    eventLog.Flush();
+    engine::EventLog::SetCurrent(nullptr);
+    return kExitDone;
+}
+
+}  // namespace app

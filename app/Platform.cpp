@@ -1,0 +1,131 @@
+#include "app/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/JoystickOverlay.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GameHost.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/headless/RecordingAudioBackend.h"
+#include "platform/headless/RecordingHaptics.h"
+#include "platform/headless/ScriptedInputBackend.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlInputBackend.h"
+#include "platform/sdl/SdlRumble.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextRasterizer.h"
+
+namespace app {
+
+namespace {
+
+void InstallRenderBackend(engine::World& world, engine::RenderBackend& backend, platform::TextRasterizer& text) {
+    auto& render = world.System<engine::RenderSystem>();
+    render.SetBackend(&backend);
+    render.SetTextMetrics(&text);
+    render.SetEmojiSource(&text);
+    world.System<engine::JoystickOverlay>();
+}
+
+class WindowPlatform final : public Platform {
+public:
+    WindowPlatform(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
+        : _world(world), _window(std::move(window)), _events(_window->handle()) {}
+
+    bool Initialise(std::string& error) {
+        _renderer = platform::GlRenderer::Create(*_window, &_text, error);
+        if (!_renderer) return false;
+        InstallRenderBackend(_world, *_renderer, _text);
+        auto& audio = _world.System<engine::AudioSystem>();
+        audio.SetBackend(std::make_unique<platform::SdlAudioBackend>());
+        audio.SetHaptics(std::make_unique<platform::SdlRumble>());
+        _input = &_world.System<engine::InputSystem>();
+        _events.SetOtherEventHandler([this](const SDL_Event& event) {
+            if (event.type == SDL_QUIT) _quit = true;
+        });
+        engine::Vec2 size = _window->DrawableSize();
+        game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
+        return true;
+    }
+
+    void BeginFrame() override {
+        _input->OnScreenSize(_window->DrawableSize());
+        _input->Pump(_events);
+    }
+    void EndFrame() override {}
+    bool QuitRequested() const override { return _quit; }
+    void ScheduleScreenshot(double atSeconds, const std::string& file) override {
+        _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
+    }
+    bool HasPendingScreenshots() const override {
+        return _world.System<engine::RenderSystem>().HasPendingScreenshots();
+    }
+
+private:
+    engine::World& _world;
+    std::unique_ptr<platform::SdlWindow> _window;
+    platform::TextRasterizer _text;
+    std::unique_ptr<platform::GlRenderer> _renderer;
+    platform::SdlInputBackend _events;
+    engine::InputSystem* _input = nullptr;
+    bool _quit = false;
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    explicit HeadlessPlatform(engine::World& world) : _world(world) {
+        InstallRenderBackend(_world, _renderer, _text);
+        auto& audio = _world.System<engine::AudioSystem>();
+        audio.SetBackend(std::make_unique<platform::RecordingAudioBackend>());
+        audio.SetHaptics(std::make_unique<platform::RecordingHaptics>());
+        _input = &_world.System<engine::InputSystem>();
+        _input->OnScreenSize(_renderer.DrawableSize());
+        game::GameHost::SetDisplay({1080, 1920, true});
+    }
+
+    void BeginFrame() override { _input->Pump(_events); }
+    void EndFrame() override {}
+    bool QuitRequested() const override { return false; }
+    void ScheduleScreenshot(double atSeconds, const std::string& file) override {
+        _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
+    }
+    bool HasPendingScreenshots() const override {
+        return _world.System<engine::RenderSystem>().HasPendingScreenshots();
+    }
+
+private:
+    engine::World& _world;
+    platform::NullRenderer _renderer;
+    platform::TextRasterizer _text;
+    platform::ScriptedInputBackend _events;
+    engine::InputSystem* _input = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error) {
+    platform::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    auto window = platform::SdlWindow::Create(settings, error);
+    if (!window) {
+        error = "cannot open a window: " + error;
+        return nullptr;
+    }
+    auto platform = std::make_unique<WindowPlatform>(world, std::move(window));
+    if (!platform->Initialise(error)) {
+        error = "cannot draw in the window: " + error;
+        return nullptr;
+    }
+    return platform;
+}
+
+std::unique_ptr<Platform> MakeHeadlessPlatform(engine::World& world) {
+    return std::make_unique<HeadlessPlatform>(world);
+}
+
+}  // namespace app
