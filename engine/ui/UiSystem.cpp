@@ -114,7 +114,20 @@ const TextMetrics& UiSystem::textMetrics() const {
 // --- canvases -----------------------------------------------------------------
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) != _canvases.end()) return;
+    _canvases.push_back(&canvas);
+    // A new root covers the screen at once, so what is built under it is placed right away.
+    if (canvas.isRootCanvas()) LayoutRoot(canvas);
+}
+
+void UiSystem::LayoutRoot(Canvas& canvas) {
+    RectTransform* area = canvas.GetComponent<RectTransform>();
+    if (!area) return;
+    Vec2 size = canvasSize();
+    canvas.transform().SetPosition({size.x * 0.5f, size.y * 0.5f, 0});
+    canvas.transform().SetLocalScale({1, 1, 1});
+    if (area->pivot() != Vec2{0.5f, 0.5f}) area->SetPivot({0.5f, 0.5f});
+    area->SetSizeDelta(size);
 }
 
 void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
@@ -132,14 +145,8 @@ std::vector<Canvas*> UiSystem::SortedRootCanvases() const {
 }
 
 void UiSystem::UpdateLayout() {
-    Vec2 size = canvasSize();
     for (Canvas* canvas : SortedRootCanvases()) {
-        RectTransform* area = canvas->GetComponent<RectTransform>();
-        if (!area) continue;
-        canvas->transform().SetPosition({size.x * 0.5f, size.y * 0.5f, 0});
-        canvas->transform().SetLocalScale({1, 1, 1});
-        if (area->pivot() != Vec2{0.5f, 0.5f}) area->SetPivot({0.5f, 0.5f});
-        area->SetSizeDelta(size);
+        LayoutRoot(*canvas);
         auto runGroups = [](const GameObject& object) {
             for (GridLayoutGroup* grid : object.GetComponents<GridLayoutGroup>()) {
                 if (grid->enabled()) grid->LayoutChildren();
@@ -311,6 +318,10 @@ void UiSystem::HandleScroll(Vec2 world, Vec2 wheel) {
     event.scrollDelta = wheel;
     event.pointerCurrentRaycast = Ref<GameObject>(top);
     ExecuteEventUpwards<ScrollHandler>(top, [&](ScrollHandler& handler) { handler.OnScroll(event); });
+}
+
+Vec2 UiSystem::CurrentPointerPosition() const {
+    return _input ? CanvasToWorld(_input->pointerReferencePosition()) : _pointerWorld;
 }
 
 void UiSystem::ConnectInput(InputSystem& input) {

@@ -83,8 +83,11 @@ public:
     void PointerUp(Vec2 canvasPoint);
     // wheel.y > 0 scrolls up.
     void Scroll(Vec2 canvasPoint, Vec2 wheel);
-    // The last pointer position, world space.
+    // The last pointer position handed to the interface, world space.
     Vec2 pointerPosition() const { return _pointerWorld; }
+    // Where the pointer is now (world space): the connected input's position,
+    // which is current already during Update, else pointerPosition().
+    Vec2 CurrentPointerPosition() const;
     bool pointerPressed() const { return _pointerHeld; }
     // Drag starts once the pointer moved this far (canvas units) from the press.
     float dragThreshold = 10;
@@ -110,7 +113,7 @@ public:
     // then higher sorting order, then later in the drawing order first.
     std::vector<RaycastHit> RaycastAll(Vec2 worldPoint);
     bool IsPointOverUI(Vec2 worldPoint);
-    bool IsPointerOverUI() { return IsPointOverUI(_pointerWorld); }
+    bool IsPointerOverUI() { return IsPointOverUI(CurrentPointerPosition()); }
     // Active, under enabled canvases only, and not fully transparent.
     bool IsShown(const GameObject& object) const;
     // Sends down, up and click to object's handlers as a tap on it would;
@@ -137,6 +140,8 @@ private:
     };
 
     std::vector<Canvas*> SortedRootCanvases() const;
+    // Sizes a root canvas to the screen and lays its tree out.
+    void LayoutRoot(Canvas& canvas);
     void ProcessPointer(const PendingPointer& input);
     void HandleDown(Vec2 world);
     void HandleMove(Vec2 world);

@@ -84,7 +84,7 @@ ui::Image* Body(engine::Transform& parent, Vec2 size) {
 
 ui::Image* Icon(engine::Transform& parent, const std::string& name, std::string_view icon, Vec2 size) {
     auto* image = Element(parent, name, size)->AddComponent<ui::Image>();
-    image->sprite = parent.gameObject().world().System<UiSprites>().Icon(icon);
+    image->sprite = parent.gameObject().world().System<UiSprites>().Get(icon);
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
