@@ -47,6 +47,8 @@ bool ParseJsonBounded(std::string_view text, std::size_t maxBytes, int maxDepth,
         return fail("text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
                     std::to_string(maxBytes));
     }
+    // Raw NUL never belongs in JSON text, and the reader would stop at it.
+    if (text.find('\0') != std::string_view::npos) return fail("holds a NUL byte");
     if (JsonNestingDepth(text) > maxDepth) return fail("nested deeper than " + std::to_string(maxDepth) + " levels");
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) return fail("not valid JSON");
