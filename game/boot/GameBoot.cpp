@@ -1,5 +1,7 @@
 #include "game/boot/GameBoot.h"
 
+#include <cstdlib>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/audio/AudioAssistant.h"
@@ -7,6 +9,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
+#include "game/services/GameServices.h"
 #include "game/services/ServiceLinks.h"
 #include "game/ui/GUIManager.h"
 
@@ -17,6 +20,17 @@ namespace {
 void BuildBareScene(engine::World& world, const char* name) {
     engine::GameObject* camera = world.CreateGameObject(std::string(name) + " Camera");
     camera->AddComponent<engine::Camera>();
+}
+
+// The attribution SDK's key is a secret of the studio's account: it comes from
+// the environment of the build that ships, never from the code or the log.
+void LinkAttributionKey(GameLinks& links) {
+    links.initServices = [startServices = links.initServices] {
+        if (GameServices* services = GameServices::Instance()) {
+            if (const char* key = std::getenv("KNOCK_ATTRIBUTION_DEV_KEY")) services->attributionDevKey = key;
+        }
+        if (startServices) startServices();
+    };
 }
 
 void LinkPanelsAndAudio(GameLinks& links) {
@@ -50,6 +64,7 @@ void BuildSplashScene(engine::World& world) {
 std::optional<std::string> BootGame(engine::World& world) {
     GameLinks& links = GameLinks::Current();
     LinkServices(links);
+    LinkAttributionKey(links);
     LinkPanelsAndAudio(links);
 
     SceneFactories& factories = Scenes();
