@@ -65,14 +65,8 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 // the 16.7 ms of 60 frames a second.
 void BM_GlFrame720x1280(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::WindowSettings settings;
-    settings.width = 720;
-    settings.height = 1280;
-    settings.hidden = true;
-    settings.highDpi = false;
-    settings.vsync = false;
     std::string error;
-    auto window = platform::SdlWindow::Create(settings, error);
+    auto window = platform::SdlWindow::Create(platform::WindowSettings::Hidden(720, 1280), error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;

@@ -9,7 +9,7 @@ namespace engine {
 class BlobShadow : public Component {
 public:
     float radius = 0.45f;       // world units, times the larger of the object's X and Z scale
-    float opacity = 0.35f;      // darkness at the centre
+    float opacity = 0.45f;      // darkness at the centre
     float heightOffset = 0.02f; // lifted off the ground to stay above it
 
     void OnEnable() override;

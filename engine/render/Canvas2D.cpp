@@ -1,10 +1,10 @@
 #include "engine/render/Canvas2D.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/render/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 

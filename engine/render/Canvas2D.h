@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "engine/core/MathUtil.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/render/HighlightEffect.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
 
 namespace engine {
 

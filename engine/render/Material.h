@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "engine/render/Color.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

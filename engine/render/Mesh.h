@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+#include "engine/render/Color.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/MathUtil.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 

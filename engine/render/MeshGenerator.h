@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Mesh.h"
+
+#include <memory>
 
 // Low-poly shapes built in code, each centred on the origin (the cone and the
 // prisms around their middle height too), with outward normals and UVs.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

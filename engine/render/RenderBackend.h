@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Texture.h"
+
+#include <string>
 
 namespace engine {
 

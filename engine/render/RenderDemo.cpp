@@ -140,7 +140,7 @@ void Build(World& world) {
         const float x = ((character % 4) - 1.5f) * 2.2f + 0.4f;
         const float z = ((character / 4) - 1.5f) * 2.2f - 0.3f;
         GameObject* root = world.CreateGameObject(character == 0 ? "Player" : "Bot");
-        root->transform().SetPosition({x, 0.25f, z});
+        root->transform().SetPosition({x, 0.31f, z});  // standing on the sticker plate
         auto shirt = Material::Create(kPlatformColors[(character + 2) % kPlatformColors.size()] * Color(0.8f, 0.8f, 0.8f),
                                       "shirt");
         AddMesh(world, "Body", bodyMesh, shirt, {0, 0.45f, 0}, &root->transform());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/FrameSystem.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderEnvironment.h"
 #include "engine/render/StickerLibrary.h"
 #include "engine/render/Texture.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/render/StickerLibrary.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/render/EmojiSource.h"
 #include "engine/render/RenderBackend.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/render/Color.h"
+#include "engine/render/StickerPicture.h"
+#include "engine/render/Texture.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/Color.h"
-#include "engine/render/StickerPicture.h"
-#include "engine/render/Texture.h"
 
 namespace engine {
 

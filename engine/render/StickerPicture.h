@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/TextMetrics.h"
+#include "engine/render/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
-
-#include "engine/render/TextMetrics.h"
-#include "engine/render/Utf8.h"
 
 namespace engine::TextLayout {
 

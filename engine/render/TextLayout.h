@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Rect.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/render/Rect.h"
 
 namespace engine {
 

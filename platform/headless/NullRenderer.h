@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace platform {
 

@@ -20,22 +20,16 @@ constexpr std::int64_t kRunLifetimeFrames = 180;
 
 GlCanvasRenderer::GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram,
                                    const TextRasterizer* text, TextureLookup textures)
-    : _gl(gl), _imageProgram(imageProgram), _textProgram(textProgram), _text(text), _textures(std::move(textures)) {
-    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-    _gl.GenVertexArrays(1, &_quadArray);
-    _gl.GenBuffers(1, &_quadBuffer);
-    _gl.BindVertexArray(_quadArray);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-    _gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    _gl.EnableVertexAttribArray(0);
-    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    _gl.BindVertexArray(0);
-}
+    : _gl(gl),
+      _imageProgram(imageProgram),
+      _textProgram(textProgram),
+      _text(text),
+      _textures(std::move(textures)),
+      _quad(GlQuad::Make(gl, 0, 1)) {}
 
 GlCanvasRenderer::~GlCanvasRenderer() {
     for (auto& [key, run] : _runs) _gl.DeleteTextures(1, &run.texture);
-    _gl.DeleteBuffers(1, &_quadBuffer);
-    _gl.DeleteVertexArrays(1, &_quadArray);
+    _quad.Destroy(_gl);
 }
 
 void GlCanvasRenderer::Draw(const engine::Canvas2D& canvas, engine::Vec2 drawableSize) {
@@ -49,7 +43,6 @@ void GlCanvasRenderer::Draw(const engine::Canvas2D& canvas, engine::Vec2 drawabl
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.Enable(GL_SCISSOR_TEST);
-    _gl.BindVertexArray(_quadArray);
     _gl.ActiveTexture(GL_TEXTURE0);
     _imageProgram.Use();
     _imageProgram.Set("uProjection", projection);
@@ -99,7 +92,7 @@ void GlCanvasRenderer::DrawImage(const engine::CanvasImage& image, float scale) 
     _imageProgram.Set("uFillClockwise", style.fillClockwise ? 1 : 0);
     _imageProgram.Set("uFillAmount", style.fillAmount);
     _gl.BindTexture(GL_TEXTURE_2D, texture);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    _quad.Draw(_gl);
 }
 
 void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
@@ -125,7 +118,7 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
             _textProgram.Set("uMode", mode);
             _textProgram.Set("uColor", color);
             _textProgram.Set("uSpread", spreadTexels);
-            _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+            _quad.Draw(_gl);
         };
         const float spread = outlinePixels / k;
         if (text.shadow && text.shadowColor.a > 0) {

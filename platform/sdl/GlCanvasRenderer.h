@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+#include "engine/render/Texture.h"
+#include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlQuad.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
-
-#include "engine/core/MathUtil.h"
-#include "engine/render/Texture.h"
-#include "platform/sdl/GlApi.h"
 
 namespace engine {
 class Canvas2D;
@@ -61,8 +62,7 @@ private:
     GlProgram& _textProgram;
     const TextRasterizer* _text;
     TextureLookup _textures;
-    GLuint _quadArray = 0;
-    GLuint _quadBuffer = 0;
+    GlQuad _quad;
     engine::Vec2 _drawable{1, 1};
     std::int64_t _frame = 0;
     std::unordered_map<std::string, CachedRun> _runs;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/sdl/GlApi.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-
-#include "platform/sdl/GlApi.h"
 
 namespace engine {
 class Mesh;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -9,6 +10,20 @@ namespace platform {
 GlProgram::~GlProgram() {
     if (_program) _gl.DeleteProgram(_program);
 }
+
+namespace {
+
+// The driver's log of a shader or program, for error messages.
+template <typename GetParameter, typename GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
+    GLint length = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    getLog(object, length, nullptr, log.data());
+    return log.data();
+}
+
+}  // namespace
 
 GLuint GlProgram::Compile(GLenum stage, const std::string& source, std::string& error) {
     const GLuint shader = _gl.CreateShader(stage);
@@ -18,11 +33,8 @@ GLuint GlProgram::Compile(GLenum stage, const std::string& source, std::string& 
     GLint ok = 0;
     _gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        _gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        _gl.GetShaderInfoLog(shader, length, nullptr, log.data());
-        error = _name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") + " shader: " + log.data();
+        error = _name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                " shader: " + InfoLog(shader, _gl.GetShaderiv, _gl.GetShaderInfoLog);
         _gl.DeleteShader(shader);
         return 0;
     }
@@ -46,11 +58,7 @@ bool GlProgram::Build(const std::string& vertexSource, const std::string& fragme
     GLint ok = 0;
     _gl.GetProgramiv(_program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint length = 0;
-        _gl.GetProgramiv(_program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        _gl.GetProgramInfoLog(_program, length, nullptr, log.data());
-        error = _name + " program: " + log.data();
+        error = _name + " program: " + InfoLog(_program, _gl.GetProgramiv, _gl.GetProgramInfoLog);
         _gl.DeleteProgram(_program);
         _program = 0;
         return false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
 #include "platform/sdl/GlApi.h"
+
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 

@@ -33,20 +33,6 @@ namespace {
 constexpr int kParticlesPerBatch = 8192;
 constexpr int kFloatsPerParticleVertex = 11;  // center 3, offset 2, color 4, corner 2
 
-GLuint MakeQuad(const GlApi& gl, float half, GLuint& buffer) {
-    const float corners[] = {-half, -half, half, -half, half, half, -half, -half, half, half, -half, half};
-    GLuint array = 0;
-    gl.GenVertexArrays(1, &array);
-    gl.GenBuffers(1, &buffer);
-    gl.BindVertexArray(array);
-    gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
-    gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    gl.BindVertexArray(0);
-    return array;
-}
-
 Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
 }  // namespace
@@ -74,8 +60,8 @@ bool GlRenderer::Initialise(std::string& error) {
     _canvas = std::make_unique<GlCanvasRenderer>(_gl, Program(GlProgramId::Canvas), Program(GlProgramId::Text), _text,
                                                  [this](engine::TextureHandle handle) { return Texture(handle); });
     _gl.GenVertexArrays(1, &_emptyArray);
-    _centeredQuadArray = MakeQuad(_gl, 0.5f, _centeredQuadBuffer);
-    _unitQuadArray = MakeQuad(_gl, 1.0f, _unitQuadBuffer);
+    _spriteQuad = GlQuad::Make(_gl, -0.5f, 0.5f);
+    _shadowQuad = GlQuad::Make(_gl, -1, 1);
 
     std::vector<std::uint16_t> indices;
     indices.reserve(kParticlesPerBatch * 6);
@@ -110,10 +96,12 @@ GlRenderer::~GlRenderer() {
     _meshes.reset();
     for (auto& [id, texture] : _textures) _gl.DeleteTextures(1, &texture.id);
     if (!_gl.DeleteBuffers) return;  // never initialised
-    const GLuint buffers[] = {_centeredQuadBuffer, _unitQuadBuffer, _particleBuffer, _particleIndices};
-    _gl.DeleteBuffers(4, buffers);
-    const GLuint arrays[] = {_emptyArray, _centeredQuadArray, _unitQuadArray, _particleArray};
-    _gl.DeleteVertexArrays(4, arrays);
+    _spriteQuad.Destroy(_gl);
+    _shadowQuad.Destroy(_gl);
+    const GLuint buffers[] = {_particleBuffer, _particleIndices};
+    _gl.DeleteBuffers(2, buffers);
+    const GLuint arrays[] = {_emptyArray, _particleArray};
+    _gl.DeleteVertexArrays(2, arrays);
     if (_sceneFramebuffer) {
         _gl.DeleteFramebuffers(1, &_sceneFramebuffer);
         _gl.DeleteTextures(1, &_sceneColor);
@@ -367,12 +355,11 @@ void GlRenderer::DrawShadows(const FrameDrawList& frame) {
     _gl.Disable(GL_CULL_FACE);
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(-1, -4);
-    _gl.BindVertexArray(_unitQuadArray);
     for (const engine::ShadowDraw& draw : frame.shadows) {
         shadow.Set("uCenter", draw.center);
         shadow.Set("uRadius", draw.radius);
         shadow.Set("uOpacity", draw.opacity);
-        _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+        _shadowQuad.Draw(_gl);
     }
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
     _gl.DepthMask(GL_TRUE);
@@ -393,8 +380,7 @@ void GlRenderer::DrawSprite(const FrameDrawList& frame, const engine::SpriteDraw
     sprite.Set("uUvRect", Vec4(draw.sprite.uv.x, draw.sprite.uv.y, draw.sprite.uv.width, draw.sprite.uv.height));
     sprite.Set("uColor", draw.color);
     _gl.BindTexture(GL_TEXTURE_2D, texture);
-    _gl.BindVertexArray(_centeredQuadArray);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    _spriteQuad.Draw(_gl);
 }
 
 void GlRenderer::DrawTransparent(const FrameDrawList& frame) {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/render/RenderBackend.h"
+#include "platform/sdl/GlApi.h"
+#include "platform/sdl/GlQuad.h"
+#include "platform/sdl/GlShaders.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/render/RenderBackend.h"
-#include "platform/sdl/GlApi.h"
-#include "platform/sdl/GlShaders.h"
 
 namespace engine {
 struct FrameDrawList;
@@ -102,8 +103,8 @@ private:
     std::unordered_map<std::uint32_t, TextureEntry> _textures;
     std::uint32_t _nextTexture = 1;
     GLuint _emptyArray = 0;      // the sky draws from gl_VertexID alone
-    GLuint _centeredQuadArray = 0, _centeredQuadBuffer = 0;  // corners -0.5..0.5 (sprites)
-    GLuint _unitQuadArray = 0, _unitQuadBuffer = 0;          // corners -1..1 (shadows)
+    GlQuad _spriteQuad;  // corners -0.5..0.5
+    GlQuad _shadowQuad;  // corners -1..1
     GLuint _particleArray = 0, _particleBuffer = 0, _particleIndices = 0;
     std::vector<float> _particleVertices;
     GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;

@@ -158,7 +158,7 @@ in vec3 vWorldPosition;
 layout(location = 0) out vec4 fragColor;
 uniform float uOpacity;
 void main() {
-    float falloff = 1.0 - smoothstep(0.3, 1.0, length(vCorner));
+    float falloff = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
     fragColor = vec4(0.08, 0.07, 0.12, uOpacity * falloff * FogKeep(vWorldPosition));
 }
 )";

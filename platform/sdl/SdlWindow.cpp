@@ -18,6 +18,16 @@ void RequestContext(bool gles) {
 
 }  // namespace
 
+WindowSettings WindowSettings::Hidden(int width, int height) {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.hidden = true;
+    settings.highDpi = false;
+    settings.vsync = false;
+    return settings;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video could not start: ") + SDL_GetError();

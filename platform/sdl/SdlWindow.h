@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/core/MathUtil.h"
 
 struct SDL_Window;
 
@@ -19,6 +19,10 @@ struct WindowSettings {
     bool vsync = true;
     bool hidden = false;   // no visible window (tests, screenshots)
     bool preferGles = false;  // ask for OpenGL ES 3.0 first (the phone's API)
+
+    // A hidden window of exactly width x height drawable pixels without
+    // vsync: tests, benchmarks and screenshot runs.
+    static WindowSettings Hidden(int width, int height);
 };
 
 // The SDL window with its OpenGL context: OpenGL 3.3 core, or OpenGL ES 3.0

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/render/EmojiSource.h"
+#include "engine/render/TextMetrics.h"
+#include "engine/render/Texture.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "engine/render/EmojiSource.h"
-#include "engine/render/TextMetrics.h"
-#include "engine/render/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,7 +1,6 @@
-#include "engine/render/Camera.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 

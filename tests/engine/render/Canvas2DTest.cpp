@@ -1,5 +1,4 @@
 #include "engine/render/Canvas2D.h"
-
 #include "engine/render/TextMetrics.h"
 
 #include <gtest/gtest.h>

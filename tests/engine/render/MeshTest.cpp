@@ -1,5 +1,4 @@
 #include "engine/render/Mesh.h"
-
 #include "engine/render/MeshGenerator.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,8 +1,7 @@
-#include "engine/render/ParticleSystem.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,15 @@
-#include "engine/render/RenderSystem.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/physics/Rigidbody.h"
 #include "platform/headless/NullRenderer.h"
 
 #include <gtest/gtest.h>

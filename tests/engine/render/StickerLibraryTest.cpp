@@ -1,6 +1,5 @@
-#include "engine/render/StickerLibrary.h"
-
 #include "engine/render/EmojiSource.h"
+#include "engine/render/StickerLibrary.h"
 #include "engine/render/StickerPicture.h"
 #include "platform/headless/NullRenderer.h"
 

@@ -1,6 +1,5 @@
-#include "engine/render/TextLayout.h"
-
 #include "engine/render/Color.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/render/Utf8.h"
 

@@ -1,8 +1,7 @@
-#include "platform/sdl/GlRenderer.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Material.h"
@@ -12,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -46,11 +46,7 @@ class GlRendererTest : public ::testing::Test {
 protected:
     void Open(bool gles) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowSettings settings;
-        settings.width = settings.height = 200;
-        settings.hidden = true;
-        settings.highDpi = false;
-        settings.vsync = false;
+        WindowSettings settings = WindowSettings::Hidden(200, 200);
         settings.preferGles = gles;
         std::string error;
         window = SdlWindow::Create(settings, error);
@@ -148,6 +144,24 @@ TEST_F(GlRendererTest, OutlineSurroundsTheSilhouetteAndOverlayTintsIt) {
     EXPECT_TRUE(Near(At(flashed, 100, 100), 255, 255, 255));
 }
 
+TEST_F(GlRendererTest, BlobShadowsDarkenTheGroundUnderThem) {
+    // A white floor seen from above, a shadow in its middle.
+    engine::GameObject* cameraObject = world.Find("camera");
+    cameraObject->transform().SetPosition({0, 5, 0});
+    cameraObject->transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    engine::MeshRenderer* floor = AddBox({0, -0.5f, 0}, Color::White(), 1);
+    floor->transform().SetLocalScale({10, 1, 10});
+    engine::GameObject* character = world.CreateGameObject("character");
+    auto* shadow = character->AddComponent<engine::BlobShadow>();
+    shadow->radius = 1;
+    shadow->opacity = 0.5f;
+    const engine::Image image = Frame();
+    const Pixel center = At(image, 100, 100);
+    EXPECT_LT(center.r, 160);
+    EXPECT_GT(center.r, 90);
+    EXPECT_TRUE(Near(At(image, 100 + 60, 100), 255, 255, 255));
+}
+
 TEST_F(GlRendererTest, SpritesShowTheirPictureAndScaledScenesStillFillTheWindow) {
     engine::Image picture(2, 2);
     for (int index = 0; index < 4; ++index) {
@@ -231,12 +245,7 @@ TEST_F(GlRendererTest, ScreenshotIsAPngOfTheFrame) {
 // The demo scene drawn in a fresh world on a 180 x 320 window; false when no such context.
 bool DrawDemo(bool gles, engine::Image& image, GlslDialect& dialect) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowSettings settings;
-    settings.width = 180;
-    settings.height = 320;
-    settings.hidden = true;
-    settings.highDpi = false;
-    settings.vsync = false;
+    WindowSettings settings = WindowSettings::Hidden(180, 320);
     settings.preferGles = gles;
     std::string error;
     auto window = SdlWindow::Create(settings, error);

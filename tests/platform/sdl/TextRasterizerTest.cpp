@@ -1,6 +1,5 @@
-#include "platform/sdl/TextRasterizer.h"
-
 #include "engine/render/TextLayout.h"
+#include "platform/sdl/TextRasterizer.h"
 
 #include <gtest/gtest.h>
 
