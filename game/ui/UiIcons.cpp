@@ -54,9 +54,10 @@ void PaintHeart(IconPainter& p) {
 }
 
 void PaintSettings(IconPainter& p) {
+    // Four bars through the middle make the eight teeth.
     Shape gear = IconPainter::Circle(kCenter, 0.3f);
-    for (int tooth = 0; tooth < 8; ++tooth) {
-        gear = IconPainter::Union(gear, IconPainter::Box(kCenter, {0.075f, 0.42f}, 0.03f, tooth * 22.5f));
+    for (int bar = 0; bar < 4; ++bar) {
+        gear = IconPainter::Union(gear, IconPainter::Box(kCenter, {0.085f, 0.43f}, 0.03f, bar * 45.0f));
     }
     gear = IconPainter::Subtract(gear, IconPainter::Circle(kCenter, 0.13f));
     p.FillOutlined(gear, Color::FromBytes(0xE8, 0xEC, 0xF5), kInk, kOutline);
@@ -206,10 +207,14 @@ void PaintVibrate(IconPainter& p) {
 }
 
 void PaintHand(IconPainter& p) {
-    Shape finger = IconPainter::Box({0.44f, 0.34f}, {0.07f, 0.22f}, 0.07f);
-    Shape palm = IconPainter::Box({0.54f, 0.66f}, {0.2f, 0.2f}, 0.1f);
-    Shape knuckles = IconPainter::Union(IconPainter::Circle({0.58f, 0.5f}, 0.08f), IconPainter::Circle({0.7f, 0.54f}, 0.07f));
-    p.FillOutlined(IconPainter::Union(IconPainter::Union(finger, palm), knuckles), kWhite, kInk, kOutline);
+    // A pointing hand: the raised finger, then the fist with its curled fingers and thumb.
+    Shape finger = IconPainter::Box({0.42f, 0.3f}, {0.075f, 0.22f}, 0.075f);
+    Shape fist = IconPainter::Box({0.53f, 0.66f}, {0.2f, 0.2f}, 0.09f);
+    Shape curled = IconPainter::Union(IconPainter::Circle({0.56f, 0.48f}, 0.075f), IconPainter::Circle({0.68f, 0.51f}, 0.07f));
+    Shape thumb = IconPainter::Box({0.3f, 0.62f}, {0.07f, 0.13f}, 0.07f, -30);
+    Shape hand = IconPainter::Union(IconPainter::Union(finger, fist), IconPainter::Union(curled, thumb));
+    p.FillOutlined(hand, kWhite, kInk, kOutline);
+    p.Fill(IconPainter::Box({0.53f, 0.86f}, {0.17f, 0.04f}, 0.02f), UiPalette::Primary);
 }
 
 void PaintModes(IconPainter& p) {
