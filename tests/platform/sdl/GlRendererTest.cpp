@@ -198,6 +198,13 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
     half.filled = true;
     half.fillAmount = 0.5f;
     canvas.DrawImage(toCanvas(20, 150, 60, 30), half);
+    engine::ImageStyle vertical = half;
+    vertical.fillMethod = engine::FillMethod::Vertical;  // from the bottom
+    canvas.DrawImage(toCanvas(100, 150, 30, 40), vertical);
+    engine::ImageStyle radial = half;
+    radial.fillMethod = engine::FillMethod::Radial360;  // from the bottom, clockwise: a quarter is the lower left
+    radial.fillAmount = 0.25f;
+    canvas.DrawImage(toCanvas(140, 140, 50, 50), radial);
     engine::ImageStyle rounded = white;
     rounded.cornerRadius = canvas.PixelToCanvas({20, 0}).x;
     canvas.DrawImage(toCanvas(120, 20, 60, 60), rounded);
@@ -211,6 +218,11 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
     EXPECT_TRUE(Near(At(image, 10, 10), 255, 255, 255));
     EXPECT_TRUE(Near(At(image, 30, 165), 0, 255, 0));
     EXPECT_TRUE(Near(At(image, 70, 165), 0, 0, 255));
+    EXPECT_TRUE(Near(At(image, 115, 185), 0, 255, 0));
+    EXPECT_TRUE(Near(At(image, 115, 155), 0, 0, 255));
+    EXPECT_TRUE(Near(At(image, 150, 180), 0, 255, 0));
+    EXPECT_TRUE(Near(At(image, 180, 180), 0, 0, 255));
+    EXPECT_TRUE(Near(At(image, 150, 150), 0, 0, 255));
     EXPECT_TRUE(Near(At(image, 121, 21), 0, 0, 255));   // cut corner
     EXPECT_TRUE(Near(At(image, 150, 50), 255, 255, 255));
     int dark = 0;
