@@ -10,7 +10,7 @@
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(World& world) : _simulation(std::make_unique<detail::Simulation>(world)) {}
+PhysicsWorld::PhysicsWorld(World& /*world*/) : _simulation(std::make_unique<detail::Simulation>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -86,7 +86,5 @@ bool PhysicsWorld::CheckSphere(const Vec3& position, float radius, LayerMask lay
                                QueryTriggerInteraction triggers) {
     return !OverlapSphere(position, radius, layerMask, triggers).empty();
 }
-
-std::int64_t PhysicsWorld::stepCount() const { return _simulation->stepCount(); }
 
 }  // namespace engine

@@ -32,13 +32,17 @@ class Simulation;
 //      the order and the rules of which pairs send what).
 // Gravity is -9.81 on Y. The same inputs give bit-identical results.
 //
-// Queries see the transforms as they are now (autoSyncTransforms, on by
-// default, brings the bodies up to date first). Distances in metres; a cast
-// direction need not be unit length (zero gives no hit).
+// Queries see the bodies where the last step left them, and colliders added
+// or changed since at their transforms' current poses; a collider moved by
+// code is seen at its new place after the next step or SyncTransforms() (or
+// at once with autoSyncTransforms on, at the cost of a sync per query).
+// Distances in metres; a cast direction need not be unit length (zero gives
+// no hit).
 class PhysicsWorld : public FrameSystem {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+    // The world is its owner; the physics keeps nothing of it.
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
 
@@ -52,8 +56,7 @@ public:
     void SetQueriesHitTriggers(bool value) { _queriesHitTriggers = value; }
     bool autoSyncTransforms() const { return _autoSyncTransforms; }
     void SetAutoSyncTransforms(bool value) { _autoSyncTransforms = value; }
-    // Brings the bodies up to the transforms now (queries do this themselves
-    // unless autoSyncTransforms is off).
+    // Brings the bodies up to the transforms now.
     void SyncTransforms();
 
     // Makes colliders on the two layers pass through each other (or collide
@@ -87,9 +90,6 @@ public:
     bool CheckSphere(const Vec3& position, float radius, LayerMask layerMask = LayerMask::DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
-    // Physics steps run so far.
-    std::int64_t stepCount() const;
-
     // The Bullet side, for the physics components.
     detail::Simulation& simulation() { return *_simulation; }
 
@@ -99,7 +99,7 @@ private:
 
     std::unique_ptr<detail::Simulation> _simulation;
     bool _queriesHitTriggers = true;
-    bool _autoSyncTransforms = true;
+    bool _autoSyncTransforms = false;
 };
 
 }  // namespace engine

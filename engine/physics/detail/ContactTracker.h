@@ -31,7 +31,6 @@ public:
     void Deliver();
     // The collider left the world: its pairs end silently.
     void Forget(std::uint64_t colliderSerial);
-    std::size_t touchingCount() const { return _touching.size(); }
 
 private:
     struct TouchPoint {

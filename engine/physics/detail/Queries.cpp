@@ -109,7 +109,7 @@ std::optional<RaycastHit> CastRay(Simulation& simulation, const Vec3& origin, co
         simulation.CollidersOf(*object, colliders);
         for (Collider* collider : colliders) {
             if (!filter.Accepts(*collider)) continue;
-            const std::optional<RayEntry> entry = collider->WorldGeometry().Raycast(origin, unit, maxDistance);
+            const std::optional<RayEntry> entry = simulation.PlacedGeometry(*collider).Raycast(origin, unit, maxDistance);
             if (!entry) continue;
             const std::uint64_t serial = simulation.SerialOf(*collider);
             if (best && !Beats(entry->distance, serial, best->distance, bestSerial)) continue;
@@ -193,7 +193,8 @@ std::vector<Collider*> OverlapBall(Simulation& simulation, const Vec3& center, f
         simulation.CollidersOf(*object, colliders);
         for (Collider* collider : colliders) {
             if (!filter.Accepts(*collider)) continue;
-            if (glm::length(collider->WorldGeometry().ClosestPoint(center) - center) <= radius) found.push_back(collider);
+            const Vec3 nearest = simulation.PlacedGeometry(*collider).ClosestPoint(center);
+            if (glm::length(nearest - center) <= radius) found.push_back(collider);
         }
     }
     std::sort(found.begin(), found.end(), [&simulation](const Collider* a, const Collider* b) {

@@ -38,6 +38,14 @@ int DepthOf(const Transform& transform) {
     return depth;
 }
 
+// A standing character's limbs: kinematic, no collider on, no joint at work.
+// Their pose and scale matter to nothing until one of those changes, which
+// rebuilds them from their transform.
+bool IsIdle(const BodySlot& body) {
+    return body.kinematic && body.solids.empty() &&
+           std::none_of(body.joints.begin(), body.joints.end(), [](const JointSlot* joint) { return joint->inWorld; });
+}
+
 // The frame of a collider's object relative to its body's object (body rotation
 // frame, body scale applied), composed from the local poses in between so that
 // moving the body never changes it.
@@ -96,7 +104,7 @@ struct Simulation::PairFilter : btOverlapFilterCallback {
     }
 };
 
-Simulation::Simulation(World& world) : _world(world) {
+Simulation::Simulation() {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
@@ -310,7 +318,22 @@ std::uint64_t Simulation::SerialOf(const Collider& collider) const {
     return collider._slot ? collider._slot->serial : 0;
 }
 
-bool Simulation::IsRegistered(const Collider& collider) const { return collider._slot != nullptr; }
+ColliderGeometry Simulation::PlacedGeometry(const Collider& collider) const {
+    const ColliderSlot* slot = collider._slot;
+    LocalShape shape = collider.Shape();
+    if (slot && slot->object) {
+        shape.center = Vec3(0);  // the synced pose is the shape's centre already
+        return ColliderGeometry::Place(shape, slot->syncedPosition, slot->syncedRotation, slot->syncedScale);
+    }
+    if (slot && slot->body && slot->body->body) {
+        const btTransform& pose = slot->body->body->getWorldTransform();
+        const Quat rotation = FromBullet(pose.getRotation());
+        const Vec3 origin = FromBullet(pose.getOrigin()) - rotation * slot->body->centerOfMass;
+        const Placement& frame = slot->placement;
+        return ColliderGeometry::Place(shape, origin + rotation * frame.position, rotation * frame.rotation, frame.scale);
+    }
+    return collider.WorldGeometry();
+}
 
 Vec3 Simulation::VelocityBeforeStep(const btCollisionObject& object) const {
     const BodySlot* body = IsBodyObject(object) ? static_cast<const BodySlot*>(object.getUserPointer())
@@ -530,7 +553,9 @@ void Simulation::RebuildBody(BodySlot& body) {
     body.kinematic = kinematic;
     body.layer = rigidbody.gameObject().layer;
     _dynamics->addRigidBody(&bullet, FilterGroup(body.layer), FilterMask(body.layer));
-    bullet.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body without a solid collider touches nothing: asleep, Bullet
+    // leaves it out of the broadphase work (it still anchors its joints).
+    bullet.forceActivationState(kinematic && body.solids.empty() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     bullet.setGravity(gravity ? ToBullet(_gravity) : btVector3(0, 0, 0));
     bullet.updateInertiaTensor();
     if (!kinematic) {
@@ -615,7 +640,7 @@ void Simulation::CheckForChanges() {
     }
     for (auto& owned : _bodies) {
         BodySlot& body = *owned;
-        if (!body.body || body.dirty) continue;
+        if (!body.body || body.dirty || IsIdle(body)) continue;
         const Transform& placement = body.rigidbody->transform();
         const Vec3 scale = placement.lossyScale();
         bool changed = body.layer != body.rigidbody->gameObject().layer || scale != body.scale;
@@ -642,6 +667,7 @@ void Simulation::SyncTransforms() {
 
 void Simulation::SyncBody(BodySlot& body) {
     if (!body.body) return;
+    if (IsIdle(body)) return;
     const Transform& placement = body.rigidbody->transform();
     const Vec3 position = placement.position();
     const Quat rotation = placement.rotation();
@@ -655,7 +681,7 @@ void Simulation::SyncBody(BodySlot& body) {
         body.body->updateInertiaTensor();
         body.previous = body.current = Pose{position, rotation};
     }
-    _dynamics->updateSingleAabb(body.body.get());
+    if (body.body->isActive()) _dynamics->updateSingleAabb(body.body.get());
     body.syncedPosition = position;
     body.syncedRotation = rotation;
 }
@@ -693,7 +719,6 @@ void Simulation::Step(float dt) {
         if (body->body && !body->kinematic) body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
     }
     _dynamics->stepSimulation(dt, 0, dt);
-    ++_stepCount;
     for (auto& body : _bodies) {
         // A kinematic body's velocity is known once Bullet has seen its move.
         if (body->body && body->kinematic) body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());

@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/MathUtil.h"
+#include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/Slots.h"
 
@@ -14,7 +15,6 @@ namespace engine {
 class Collider;
 class Joint;
 class Rigidbody;
-class World;
 }  // namespace engine
 
 namespace engine::detail {
@@ -29,7 +29,7 @@ namespace engine::detail {
 // Nothing here runs game code except ContactTracker's delivery after a step.
 class Simulation {
 public:
-    explicit Simulation(World& world);
+    Simulation();
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -37,8 +37,6 @@ public:
     static Simulation& Of(const ColliderSlot& slot) { return *slot.simulation; }
     static Simulation& Of(const BodySlot& slot) { return *slot.simulation; }
     static Simulation& Of(const JointSlot& slot) { return *slot.simulation; }
-
-    World& world() { return _world; }
 
     // --- membership (from the components' OnEnable / OnDisable) ----------
     void Register(Collider& collider);
@@ -69,7 +67,6 @@ public:
     void SyncTransforms();
     // Sync, forces, one Bullet step of dt, write-back, then contact delivery.
     void Step(float dt);
-    std::int64_t stepCount() const { return _stepCount; }
     // After a step Bullet's boxes are those from before it: queries refresh them once.
     void RefreshBoundsForQueries();
 
@@ -85,9 +82,11 @@ public:
     // Every collider a Bullet object stands for (a body's solid children).
     void CollidersOf(const btCollisionObject& object, std::vector<Collider*>& out) const;
     std::uint64_t SerialOf(const Collider& collider) const;
+    // The collider's shape where Bullet holds it (after the last step or sync),
+    // which is what the broadphase sees; its transform's pose when it is not built.
+    ColliderGeometry PlacedGeometry(const Collider& collider) const;
     // The linear velocity of the body a Bullet object moves with, before the last step.
     Vec3 VelocityBeforeStep(const btCollisionObject& object) const;
-    bool IsRegistered(const Collider& collider) const;
 
 private:
     struct PairFilter;
@@ -113,7 +112,6 @@ private:
     int FilterGroup(int layer) const;
     int FilterMask(int layer) const;
 
-    World& _world;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btBroadphaseInterface> _broadphase;
@@ -129,7 +127,6 @@ private:
     bool _dirty = false;             // some slot needs a rebuild
     bool _attachmentsDirty = false;  // a body joined or left: every collider looks again
     bool _boundsStale = false;
-    std::int64_t _stepCount = 0;
     Vec3 _gravity{0, -9.81f, 0};
     std::uint32_t _layerCollisions[32];
 };

@@ -15,13 +15,8 @@
 namespace engine {
 namespace {
 
+using testing_physics::ExpectNear;
 using testing_physics::PhysicsScene;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class ColliderTest : public PhysicsScene {};
 
@@ -69,14 +64,8 @@ TEST_F(ColliderTest, ClosestPointOnEachShape) {
     ExpectNear(capsule->ClosestPoint(Vec3(12, 0.2f, 0)), Vec3(10.5f, 0.2f, 0));
 
     GameObject* hexagon = Object("hexagon", Vec3(0, 0, 20));
-    std::vector<Vec3> corners;
-    for (int corner = 0; corner < 6; ++corner) {
-        const float angle = corner * Mathf::Pi / 3;
-        corners.push_back({std::cos(angle), -0.25f, std::sin(angle)});
-        corners.push_back({std::cos(angle), 0.25f, std::sin(angle)});
-    }
     auto* hull = hexagon->AddComponent<ConvexHullCollider>();
-    ASSERT_TRUE(hull->SetPoints(corners));
+    ASSERT_TRUE(hull->SetPoints(testing_physics::HexagonCorners()));
     EXPECT_EQ(hull->vertices().size(), 12u);
     ExpectNear(hull->ClosestPoint(Vec3(3, 0, 20)), Vec3(1, 0, 20), 1e-4f);  // a corner edge
     const Vec3 facing = Vec3(std::cos(Mathf::Pi / 6), 0, std::sin(Mathf::Pi / 6));

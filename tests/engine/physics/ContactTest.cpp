@@ -99,10 +99,7 @@ TEST_F(ContactTest, BodyPassingThroughATriggerEntersOnceStaysAndExitsOnce) {
 }
 
 TEST_F(ContactTest, ContactStaysWhenTheKinematicPlatformStartsToFallAndEndsOnceItDropsAway) {
-    GameObject* platform = Object("platform", Vec3(0));
-    Box(platform, Vec3(4, 1, 4));
-    auto* platformBody = platform->AddComponent<Rigidbody>();
-    platformBody->SetKinematic(true);
+    Rigidbody* platformBody = KinematicPlatform();
     // A character holding its height while it stands (it clears its vertical speed every step).
     GameObject* character = Object("character", Vec3(0, 1, 0));
     Box(character);
@@ -120,14 +117,11 @@ TEST_F(ContactTest, ContactStaysWhenTheKinematicPlatformStartsToFallAndEndsOnceI
     EXPECT_EQ(log->Count("CollisionExit"), 1);
     EXPECT_EQ(log->Count("CollisionEnter"), 0);
     EXPECT_EQ(log->entries.back(), "CollisionExit:platform");
-    EXPECT_LT(platform->transform().position().y, -1.0f);
+    EXPECT_LT(platformBody->position().y, -1.0f);
 }
 
 TEST_F(ContactTest, BodyRidingAFallingPlatformKeepsItsContact) {
-    GameObject* platform = Object("platform", Vec3(0));
-    Box(platform, Vec3(4, 1, 4));
-    auto* platformBody = platform->AddComponent<Rigidbody>();
-    platformBody->SetKinematic(true);
+    Rigidbody* platformBody = KinematicPlatform();
     GameObject* crate = Object("crate", Vec3(0, 1, 0));
     Box(crate);
     crate->AddComponent<Rigidbody>();

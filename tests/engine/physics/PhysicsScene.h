@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@
 namespace engine::testing_physics {
 
 constexpr float Step = 0.02f;
+
+inline void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The twelve corners of a hexagonal platform: corner radius 1, 0.5 thick,
+// a corner on +X.
+inline std::vector<Vec3> HexagonCorners() {
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 6; ++corner) {
+        const float angle = static_cast<float>(corner) * Mathf::Pi / 3;
+        corners.push_back({std::cos(angle), -0.25f, std::sin(angle)});
+        corners.push_back({std::cos(angle), 0.25f, std::sin(angle)});
+    }
+    return corners;
+}
 
 // Notes every physics message its object receives, as "Kind:other".
 class ContactLog : public Component {
@@ -75,6 +94,15 @@ protected:
         auto* ball = object->AddComponent<SphereCollider>();
         ball->SetRadius(radius);
         return ball;
+    }
+
+    // A kinematic 4 x 1 x 4 slab with its top at y = 0.5.
+    Rigidbody* KinematicPlatform() {
+        GameObject* platform = Object("platform", Vec3(0));
+        Box(platform, Vec3(4, 1, 4));
+        auto* body = platform->AddComponent<Rigidbody>();
+        body->SetKinematic(true);
+        return body;
     }
 
     // A dynamic body without gravity, so that only what a test does moves it.

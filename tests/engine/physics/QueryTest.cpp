@@ -32,14 +32,7 @@ protected:
         GameObject* hidden = Object("hidden", Vec3(-5, 0.5f, 0));
         hidden->layer = LayerMask::NameToLayer("Ignore Raycast");
         Ball(hidden);
-        GameObject* hexagon = Object("hexagon", Vec3(0, 0, 10));
-        std::vector<Vec3> corners;
-        for (int corner = 0; corner < 6; ++corner) {
-            const float angle = corner * Mathf::Pi / 3;
-            corners.push_back({std::cos(angle), -0.25f, std::sin(angle)});
-            corners.push_back({std::cos(angle), 0.25f, std::sin(angle)});
-        }
-        hexagon->AddComponent<ConvexHullCollider>()->SetPoints(corners);
+        Object("hexagon", Vec3(0, 0, 10))->AddComponent<ConvexHullCollider>()->SetPoints(testing_physics::HexagonCorners());
     }
 
     static std::string NameOf(const std::optional<RaycastHit>& hit) {
@@ -166,10 +159,13 @@ TEST_F(QueryTest, OverlapSphereListsWhatItTouchesInJoiningOrder) {
     EXPECT_FALSE(physics.CheckSphere(Vec3(5, 3, 0), 0.1f, Everything));
 }
 
-TEST_F(QueryTest, QueriesSeeObjectsMovedAndScaledSinceTheLastStep) {
+TEST_F(QueryTest, QueriesSeeMovesFromCodeOnceSyncedAndAddedCollidersAtOnce) {
+    Steps(1);
     GameObject* tile = world.Find("tile");
     tile->transform().SetPosition(Vec3(5, 0.5f, 5));
     tile->transform().SetLocalScale(Vec3(2));
+    EXPECT_EQ(NameOf(physics.Raycast(Vec3(5, 5, 0), Vec3(0, -1, 0), Far, Everything, Ignore)), "tile");
+    physics.SyncTransforms();
     const std::optional<RaycastHit> hit = physics.Raycast(Vec3(5, 5, 5), Vec3(0, -1, 0), Far, Everything, Ignore);
     ASSERT_EQ(NameOf(hit), "tile");
     EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);  // a ball of radius 1 now
@@ -179,6 +175,10 @@ TEST_F(QueryTest, QueriesSeeObjectsMovedAndScaledSinceTheLastStep) {
     EXPECT_EQ(NameOf(physics.Raycast(Vec3(0, 5, -5), Vec3(0, -1, 0), Far, Everything, Ignore)), "added");
     added->SetEnabled(false);
     EXPECT_EQ(NameOf(physics.Raycast(Vec3(0, 5, -5), Vec3(0, -1, 0), Far, Everything, Ignore)), "ground");
+
+    physics.SetAutoSyncTransforms(true);
+    tile->transform().SetPosition(Vec3(5, 0.5f, -8));
+    EXPECT_EQ(NameOf(physics.Raycast(Vec3(5, 5, -8), Vec3(0, -1, 0), Far, Everything, Ignore)), "tile");
 }
 
 TEST_F(QueryTest, StaticFacadeAsksTheCurrentWorld) {

@@ -12,14 +12,9 @@
 namespace engine {
 namespace {
 
+using testing_physics::ExpectNear;
 using testing_physics::PhysicsScene;
 using testing_physics::Step;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 struct ExplosionCase {
     const char* name;
@@ -119,9 +114,7 @@ TEST_F(RigidbodyTest, GravityPullsDynamicBodiesAndWritesTheirPoseBack) {
 }
 
 TEST_F(RigidbodyTest, KinematicPlatformLiftsTheBodyStandingOnIt) {
-    GameObject* platform = Object("platform", Vec3(0));
-    Box(platform, Vec3(4, 1, 4));
-    platform->AddComponent<Rigidbody>()->SetKinematic(true);
+    GameObject* platform = &KinematicPlatform()->gameObject();
     GameObject* crate = Object("crate", Vec3(0, 1, 0));
     Box(crate);
     crate->AddComponent<Rigidbody>();
