@@ -3,11 +3,14 @@
 namespace engine::ui {
 
 bool Button::Press() {
-    if (!IsInteractable()) return false;
+    if (!IsInteractable())
+        return false;
     onClick.Invoke();
     return true;
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine::ui

@@ -8,7 +8,8 @@ namespace engine::ui {
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* node = transform().parent(); node; node = node->parent()) {
-        if (node->gameObject().GetComponent<Canvas>()) return false;
+        if (node->gameObject().GetComponent<Canvas>())
+            return false;
     }
     return true;
 }
@@ -16,21 +17,26 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (const Transform* node = transform().parent(); node; node = node->parent()) {
-        if (Canvas* above = node->gameObject().GetComponent<Canvas>()) root = above;
+        if (Canvas* above = node->gameObject().GetComponent<Canvas>())
+            root = above;
     }
     return root;
 }
 
 Rect Canvas::screenRect() const {
     Vec2 size = Canvas2D::kReferenceSize;
-    if (UiSystem* system = world().FindSystem<UiSystem>()) size = system->canvasSize();
+    if (UiSystem* system = world().FindSystem<UiSystem>())
+        size = system->canvasSize();
     return Rect{0, 0, size.x, size.y};
 }
 
-void Canvas::OnEnable() { world().System<UiSystem>().Register(*this); }
+void Canvas::OnEnable() {
+    world().System<UiSystem>().Register(*this);
+}
 
 void Canvas::OnDisable() {
-    if (UiSystem* system = world().FindSystem<UiSystem>()) system->Unregister(*this);
+    if (UiSystem* system = world().FindSystem<UiSystem>())
+        system->Unregister(*this);
 }
 
 }  // namespace engine::ui

@@ -10,7 +10,8 @@ template <typename Fn>
 void ForEachGroupUp(const GameObject& object, Fn&& fn) {
     for (const Transform* node = &object.transform(); node; node = node->parent()) {
         for (CanvasGroup* group : node->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled()) fn(*group);
+            if (group->enabled())
+                fn(*group);
         }
     }
 }
@@ -31,7 +32,8 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool interactable = true;
-    ForEachGroupUp(object, [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
+    ForEachGroupUp(object,
+                   [&](const CanvasGroup& group) { interactable = interactable && group.interactable; });
     return interactable;
 }
 

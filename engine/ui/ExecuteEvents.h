@@ -11,10 +11,13 @@ namespace engine::ui {
 template <typename Handler>
 std::vector<Handler*> EventHandlersOn(const GameObject& object) {
     std::vector<Handler*> handlers;
-    if (!object.activeInHierarchy()) return handlers;
+    if (!object.activeInHierarchy())
+        return handlers;
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled() || component->IsDestroyed()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.push_back(handler);
+        if (!component->isActiveAndEnabled() || component->IsDestroyed())
+            continue;
+        if (auto* handler = dynamic_cast<Handler*>(component.get()))
+            handlers.push_back(handler);
     }
     return handlers;
 }
@@ -23,7 +26,8 @@ std::vector<Handler*> EventHandlersOn(const GameObject& object) {
 template <typename Handler>
 GameObject* FindEventHandler(GameObject* start) {
     for (GameObject* object = start; object;) {
-        if (!EventHandlersOn<Handler>(*object).empty()) return object;
+        if (!EventHandlersOn<Handler>(*object).empty())
+            return object;
         Transform* parent = object->transform().parent();
         object = parent ? &parent->gameObject() : nullptr;
     }
@@ -33,9 +37,11 @@ GameObject* FindEventHandler(GameObject* start) {
 // Calls fn on every Handler of target; false when it has none.
 template <typename Handler, typename Fn>
 bool ExecuteEvent(GameObject* target, Fn&& fn) {
-    if (!target) return false;
+    if (!target)
+        return false;
     auto handlers = EventHandlersOn<Handler>(*target);
-    for (Handler* handler : handlers) fn(*handler);
+    for (Handler* handler : handlers)
+        fn(*handler);
     return !handlers.empty();
 }
 

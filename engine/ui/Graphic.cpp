@@ -5,7 +5,9 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Rect Graphic::CanvasRect(const UiPaint& paint) const {
     RectTransform* area = rectTransform();

@@ -11,12 +11,15 @@ namespace engine::ui {
 
 namespace {
 
-int CeilDiv(int value, int divisor) { return divisor > 0 ? (value + divisor - 1) / divisor : 0; }
+int CeilDiv(int value, int divisor) {
+    return divisor > 0 ? (value + divisor - 1) / divisor : 0;
+}
 
 }  // namespace
 
 glm::ivec2 GridLayoutGroup::CellCounts(int count) const {
-    if (count <= 0) return {0, 0};
+    if (count <= 0)
+        return {0, 0};
     int fixed = std::max(1, constraintCount);
     int columns = 1;
     int rows = 1;
@@ -34,11 +37,13 @@ glm::ivec2 GridLayoutGroup::CellCounts(int count) const {
             Vec2 size = area ? area->size() : Vec2{0, 0};
             if (startAxis == Axis::Horizontal) {
                 float width = size.x - padding.left - padding.right;
-                columns = std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+                columns = std::max(
+                    1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
                 rows = CeilDiv(count, columns);
             } else {
                 float height = size.y - padding.top - padding.bottom;
-                rows = std::max(1, static_cast<int>(std::floor((height + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+                rows = std::max(1, static_cast<int>(
+                                       std::floor((height + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
                 columns = CeilDiv(count, rows);
             }
             break;
@@ -57,22 +62,28 @@ glm::ivec2 GridLayoutGroup::CellCounts(int count) const {
 
 void GridLayoutGroup::LayoutChildren() {
     RectTransform* area = GetComponent<RectTransform>();
-    if (!area) return;
+    if (!area)
+        return;
     std::vector<RectTransform*> cells;
     for (Transform* child : transform().children()) {
-        if (!child->gameObject().activeSelf()) continue;
-        if (auto* cell = child->gameObject().GetComponent<RectTransform>()) cells.push_back(cell);
+        if (!child->gameObject().activeSelf())
+            continue;
+        if (auto* cell = child->gameObject().GetComponent<RectTransform>())
+            cells.push_back(cell);
     }
     glm::ivec2 counts = CellCounts(static_cast<int>(cells.size()));
     Vec2 block{counts.x * cellSize.x + std::max(0, counts.x - 1) * spacing.x,
                counts.y * cellSize.y + std::max(0, counts.y - 1) * spacing.y};
     if (fitContent) {
         int axis = startAxis == Axis::Horizontal ? 1 : 0;
-        float needed = axis == 1 ? block.y + padding.top + padding.bottom : block.x + padding.left + padding.right;
-        if (area->size()[axis] != needed) area->SetSizeWithCurrentAnchors(axis, needed);
+        float needed =
+            axis == 1 ? block.y + padding.top + padding.bottom : block.x + padding.left + padding.right;
+        if (area->size()[axis] != needed)
+            area->SetSizeWithCurrentAnchors(axis, needed);
     }
     Vec2 size = area->size();
-    Vec2 spare{size.x - padding.left - padding.right - block.x, size.y - padding.top - padding.bottom - block.y};
+    Vec2 spare{size.x - padding.left - padding.right - block.x,
+               size.y - padding.top - padding.bottom - block.y};
     Vec2 start{padding.left + spare.x * alignment.x, padding.top + spare.y * alignment.y};
     for (int index = 0; index < static_cast<int>(cells.size()); ++index) {
         int column = startAxis == Axis::Horizontal ? index % counts.x : index / counts.y;
@@ -81,9 +92,12 @@ void GridLayoutGroup::LayoutChildren() {
         Vec2 topLeft{start.x + column * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)};
         Vec2 pivot = cell.pivot();
         Vec2 position{topLeft.x + cellSize.x * pivot.x, -(topLeft.y + cellSize.y * (1 - pivot.y))};
-        if (cell.anchorMin() != Vec2{0, 1} || cell.anchorMax() != Vec2{0, 1}) cell.SetAnchors({0, 1}, {0, 1});
-        if (cell.sizeDelta() != cellSize) cell.SetSizeDelta(cellSize);
-        if (cell.anchoredPosition() != position) cell.SetAnchoredPosition(position);
+        if (cell.anchorMin() != Vec2{0, 1} || cell.anchorMax() != Vec2{0, 1})
+            cell.SetAnchors({0, 1}, {0, 1});
+        if (cell.sizeDelta() != cellSize)
+            cell.SetSizeDelta(cellSize);
+        if (cell.anchoredPosition() != position)
+            cell.SetAnchoredPosition(position);
     }
 }
 

@@ -7,11 +7,14 @@
 
 namespace engine::ui {
 
-void Image::SetFillAmount(float value) { _fillAmount = Mathf::Clamp01(value); }
+void Image::SetFillAmount(float value) {
+    _fillAmount = Mathf::Clamp01(value);
+}
 
 void Image::SetNativeSize() {
     RectTransform* area = rectTransform();
-    if (!area || !sprite || sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0) return;
+    if (!area || !sprite || sprite.pixelWidth <= 0 || sprite.pixelHeight <= 0)
+        return;
     area->SetAnchors(area->anchorMin(), area->anchorMin());
     area->SetSizeDelta({static_cast<float>(sprite.pixelWidth), static_cast<float>(sprite.pixelHeight)});
 }

@@ -17,7 +17,7 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    float cornerRadius = 0;     // canvas units
+    float cornerRadius = 0;       // canvas units
     bool preserveAspect = false;  // fit the sprite's aspect inside the rectangle
 
     float fillAmount() const { return _fillAmount; }

@@ -12,11 +12,14 @@ namespace {
 // Byte offset of the code point with the given index.
 std::size_t ByteOffset(std::string_view text, int codePoint) {
     std::size_t position = 0;
-    for (int index = 0; index < codePoint && position < text.size(); ++index) Utf8::Decode(text, position);
+    for (int index = 0; index < codePoint && position < text.size(); ++index)
+        Utf8::Decode(text, position);
     return position;
 }
 
-int CodePointCount(std::string_view text) { return static_cast<int>(Utf8::CountCodePoints(text)); }
+int CodePointCount(std::string_view text) {
+    return static_cast<int>(Utf8::CountCodePoints(text));
+}
 
 // Only printable text goes into a one-line field.
 std::string Printable(std::string_view utf8) {
@@ -24,7 +27,8 @@ std::string Printable(std::string_view utf8) {
     std::size_t position = 0;
     while (position < utf8.size()) {
         char32_t codePoint = Utf8::Decode(utf8, position);
-        if (codePoint < 0x20 || codePoint == 0x7F) continue;
+        if (codePoint < 0x20 || codePoint == 0x7F)
+            continue;
         Utf8::Append(out, codePoint);
     }
     return out;
@@ -33,7 +37,8 @@ std::string Printable(std::string_view utf8) {
 }  // namespace
 
 std::string InputField::Cut(std::string value) const {
-    if (characterLimit > 0 && CodePointCount(value) > characterLimit) value.resize(ByteOffset(value, characterLimit));
+    if (characterLimit > 0 && CodePointCount(value) > characterLimit)
+        value.resize(ByteOffset(value, characterLimit));
     return value;
 }
 
@@ -46,17 +51,20 @@ void InputField::SetTextWithoutNotify(std::string value) {
 void InputField::SetText(std::string value) {
     std::string previous = _text;
     SetTextWithoutNotify(std::move(value));
-    if (_text != previous) onValueChanged.Invoke(_text);
+    if (_text != previous)
+        onValueChanged.Invoke(_text);
 }
 
 void InputField::ActivateInputField() {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     world().System<UiSystem>().Focus(this);
 }
 
 void InputField::DeactivateInputField() {
     UiSystem& system = world().System<UiSystem>();
-    if (system.focusedField() == this) system.Focus(nullptr);
+    if (system.focusedField() == this)
+        system.Focus(nullptr);
 }
 
 void InputField::OnFocusGained() {
@@ -66,20 +74,25 @@ void InputField::OnFocusGained() {
 }
 
 void InputField::OnFocusLost() {
-    if (!_focused) return;
+    if (!_focused)
+        return;
     _focused = false;
     Refresh();
     onEndEdit.Invoke(_text);
 }
 
 void InputField::InsertText(std::string_view utf8) {
-    if (!_focused) return;
+    if (!_focused)
+        return;
     std::string addition = Printable(utf8);
-    if (addition.empty()) return;
+    if (addition.empty())
+        return;
     if (characterLimit > 0) {
         int room = characterLimit - CodePointCount(_text);
-        if (room <= 0) return;
-        if (CodePointCount(addition) > room) addition.resize(ByteOffset(addition, room));
+        if (room <= 0)
+            return;
+        if (CodePointCount(addition) > room)
+            addition.resize(ByteOffset(addition, room));
     }
     std::string value = _text;
     value.insert(ByteOffset(value, _caret), addition);
@@ -88,7 +101,8 @@ void InputField::InsertText(std::string_view utf8) {
 }
 
 void InputField::HandleKey(EditKey key) {
-    if (!_focused) return;
+    if (!_focused)
+        return;
     int length = CodePointCount(_text);
     switch (key) {
         case EditKey::Backspace:
@@ -108,19 +122,33 @@ void InputField::HandleKey(EditKey key) {
                 SetText(std::move(value));
             }
             break;
-        case EditKey::Left: _caret = std::max(0, _caret - 1); break;
-        case EditKey::Right: _caret = std::min(length, _caret + 1); break;
-        case EditKey::Home: _caret = 0; break;
-        case EditKey::End: _caret = length; break;
+        case EditKey::Left:
+            _caret = std::max(0, _caret - 1);
+            break;
+        case EditKey::Right:
+            _caret = std::min(length, _caret + 1);
+            break;
+        case EditKey::Home:
+            _caret = 0;
+            break;
+        case EditKey::End:
+            _caret = length;
+            break;
         case EditKey::Enter:
-        case EditKey::Escape: DeactivateInputField(); return;
+        case EditKey::Escape:
+            DeactivateInputField();
+            return;
     }
     Refresh();
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::Start() { Refresh(); }
+void InputField::Start() {
+    Refresh();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
@@ -131,10 +159,12 @@ void InputField::Refresh() {
     if (Label* label = textComponent.Get()) {
         label->richText = false;
         std::string shown = _text;
-        if (_focused) shown.insert(ByteOffset(shown, _caret), "|");
+        if (_focused)
+            shown.insert(ByteOffset(shown, _caret), "|");
         label->text = shown;
     }
-    if (Label* hint = placeholder.Get()) hint->SetEnabled(_text.empty() && !_focused);
+    if (Label* hint = placeholder.Get())
+        hint->SetEnabled(_text.empty() && !_focused);
 }
 
 }  // namespace engine::ui

@@ -18,9 +18,9 @@ class Label;
 // and runs onEndEdit with the text.
 class InputField : public Selectable, public PointerClickHandler {
 public:
-    Ref<Label> textComponent;   // shows the text (and the caret while focused)
-    Ref<Label> placeholder;     // shown while the text is empty and the field is not focused
-    int characterLimit = 0;     // code points; 0: no limit
+    Ref<Label> textComponent;  // shows the text (and the caret while focused)
+    Ref<Label> placeholder;    // shown while the text is empty and the field is not focused
+    int characterLimit = 0;    // code points; 0: no limit
 
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;

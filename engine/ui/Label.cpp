@@ -21,9 +21,11 @@ struct LinkTag {
 // Reads <link="id">, <link='id'> or <link=id> at text[at].
 std::optional<LinkTag> ReadLinkOpen(std::string_view text, std::size_t at) {
     constexpr std::string_view kOpen = "<link=";
-    if (text.substr(at, kOpen.size()) != kOpen) return std::nullopt;
+    if (text.substr(at, kOpen.size()) != kOpen)
+        return std::nullopt;
     std::size_t close = text.find('>', at + kOpen.size());
-    if (close == std::string_view::npos) return std::nullopt;
+    if (close == std::string_view::npos)
+        return std::nullopt;
     std::string_view id = text.substr(at + kOpen.size(), close - at - kOpen.size());
     if (id.size() >= 2 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front()) {
         id = id.substr(1, id.size() - 2);
@@ -60,7 +62,8 @@ std::string RewriteLinks(std::string_view text, std::vector<std::string>* ids) {
                 continue;
             }
             if (text.substr(at, kLinkClose.size()) == kLinkClose) {
-                if (ids) out += "</color>";
+                if (ids)
+                    out += "</color>";
                 at += kLinkClose.size();
                 continue;
             }
@@ -77,7 +80,8 @@ bool SameRgb(const Color& a, const Color& b) {
 }  // namespace
 
 const TextMetrics& Label::Metrics() const {
-    if (UiSystem* system = world().FindSystem<UiSystem>()) return system->textMetrics();
+    if (UiSystem* system = world().FindSystem<UiSystem>())
+        return system->textMetrics();
     return EstimatedTextMetrics::Shared();
 }
 
@@ -100,7 +104,8 @@ TextStyle Label::style() const {
 }
 
 std::string Label::DisplayText() const {
-    if (!richText || text.find("<link") == std::string::npos) return text;
+    if (!richText || text.find("<link") == std::string::npos)
+        return text;
     return RewriteLinks(text, nullptr);
 }
 
@@ -126,10 +131,12 @@ float ElementScale(const Label& label) {
 }  // namespace
 
 std::optional<std::string> Label::FindLinkAt(Vec2 worldPoint) const {
-    if (!richText || text.find("<link") == std::string::npos) return std::nullopt;
+    if (!richText || text.find("<link") == std::string::npos)
+        return std::nullopt;
     RectTransform* area = rectTransform();
     UiSystem* system = world().FindSystem<UiSystem>();
-    if (!area || !system) return std::nullopt;
+    if (!area || !system)
+        return std::nullopt;
     std::vector<std::string> ids;
     std::string marked = RewriteLinks(text, &ids);
     float canvasHeight = system->canvasSize().y;
@@ -142,18 +149,21 @@ std::optional<std::string> Label::FindLinkAt(Vec2 worldPoint) const {
     for (const TextRun& run : block.runs) {
         float top = run.origin.y - metrics.Ascent(run.fontSize);
         float bottom = top + metrics.LineHeight(run.fontSize) * look.lineSpacing;
-        if (point.x < run.origin.x || point.x > run.origin.x + run.width || point.y < top || point.y > bottom) {
+        if (point.x < run.origin.x || point.x > run.origin.x + run.width || point.y < top ||
+            point.y > bottom) {
             continue;
         }
         for (std::size_t linkIndex = 0; linkIndex < ids.size(); ++linkIndex) {
-            if (SameRgb(run.color, MarkerColor(linkIndex))) return ids[linkIndex];
+            if (SameRgb(run.color, MarkerColor(linkIndex)))
+                return ids[linkIndex];
         }
     }
     return std::nullopt;
 }
 
 void Label::Draw(UiPaint& paint) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     TextStyle look = ScaledStyle(style(), ElementScale(*this));
     paint.canvas.DrawText(CanvasRect(paint), DisplayText(), look);
 }

@@ -15,11 +15,11 @@ struct PointerEventData {
     Vec2 position{0, 0};
     Vec2 pressPosition{0, 0};
     Vec2 delta{0, 0};
-    Vec2 scrollDelta{0, 0};   // mouse wheel: y > 0 scrolls up
+    Vec2 scrollDelta{0, 0};  // mouse wheel: y > 0 scrolls up
     bool dragging = false;
     bool eligibleForClick = false;
-    Ref<GameObject> pointerPress;  // the object that took the press
-    Ref<GameObject> pointerDrag;   // the object being dragged
+    Ref<GameObject> pointerPress;           // the object that took the press
+    Ref<GameObject> pointerDrag;            // the object being dragged
     Ref<GameObject> pointerCurrentRaycast;  // the object of the top hit now
 };
 

@@ -11,13 +11,15 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::parentRectangle() const {
-    if (RectTransform* parent = parentRect()) return parent->rect();
+    if (RectTransform* parent = parentRect())
+        return parent->rect();
     return rect();
 }
 
 Vec2 RectTransform::size() const {
     Vec2 parentSize{0, 0};
-    if (RectTransform* parent = parentRect()) parentSize = parent->size();
+    if (RectTransform* parent = parentRect())
+        parentSize = parent->size();
     return parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
 }
 
@@ -28,7 +30,8 @@ Rect RectTransform::rect() const {
 
 Vec2 RectTransform::AnchorReference() const {
     RectTransform* parent = parentRect();
-    if (!parent) return {0, 0};
+    if (!parent)
+        return {0, 0};
     Rect area = parent->rect();
     Vec2 weighted = _anchorMin + (_anchorMax - _anchorMin) * _pivot;
     return Vec2{area.x, area.y} + weighted * Vec2{area.width, area.height};
@@ -65,7 +68,8 @@ void RectTransform::WriteLocalPosition() {
 
 void RectTransform::LayoutChildren() {
     for (Transform* child : transform().children()) {
-        if (auto* element = child->gameObject().GetComponent<RectTransform>()) element->ApplyLayout();
+        if (auto* element = child->gameObject().GetComponent<RectTransform>())
+            element->ApplyLayout();
     }
 }
 
@@ -74,10 +78,16 @@ void RectTransform::ApplyLayout() {
     LayoutChildren();
 }
 
-void RectTransform::Awake() { WriteLocalPosition(); }
+void RectTransform::Awake() {
+    WriteLocalPosition();
+}
 
-void RectTransform::SetAnchorMin(Vec2 value) { SetAnchors(value, _anchorMax); }
-void RectTransform::SetAnchorMax(Vec2 value) { SetAnchors(_anchorMin, value); }
+void RectTransform::SetAnchorMin(Vec2 value) {
+    SetAnchors(value, _anchorMax);
+}
+void RectTransform::SetAnchorMax(Vec2 value) {
+    SetAnchors(_anchorMin, value);
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SyncFromTransform();
@@ -106,7 +116,8 @@ void RectTransform::SetAnchoredPosition(Vec2 value) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
     Vec2 parentSize{0, 0};
-    if (RectTransform* parent = parentRect()) parentSize = parent->size();
+    if (RectTransform* parent = parentRect())
+        parentSize = parent->size();
     Vec2 delta = _sizeDelta;
     delta[axis] = value - parentSize[axis] * (_anchorMax[axis] - _anchorMin[axis]);
     SetSizeDelta(delta);
@@ -135,7 +146,8 @@ void RectTransform::Place(Vec2 anchor, Vec2 extent, Vec2 position) {
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
     Rect area = rect();
     Mat4 toWorld = transform().localToWorldMatrix();
-    const Vec2 local[4] = {{area.x, area.y}, {area.x, area.yMax()}, {area.xMax(), area.yMax()}, {area.xMax(), area.y}};
+    const Vec2 local[4] = {
+        {area.x, area.y}, {area.x, area.yMax()}, {area.xMax(), area.yMax()}, {area.xMax(), area.y}};
     for (int corner = 0; corner < 4; ++corner) {
         corners[corner] = Vec3(toWorld * Vec4(local[corner].x, local[corner].y, 0, 1));
     }

@@ -13,7 +13,8 @@ namespace {
 
 // How far the content moves for a pull of overStretch beyond its end: less and less the further it is pulled.
 float RubberDelta(float overStretch, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0)
+        return 0;
     return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretch);
 }
 
@@ -37,7 +38,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
-    if (RectTransform* view = viewport.Get()) return view;
+    if (RectTransform* view = viewport.Get())
+        return view;
     return GetComponent<RectTransform>();
 }
 
@@ -49,7 +51,8 @@ Rect ScrollRect::ViewBounds() const {
 Rect ScrollRect::ContentBounds() const {
     RectTransform* view = View();
     RectTransform* moving = content.Get();
-    if (!view || !moving) return Rect{};
+    if (!view || !moving)
+        return Rect{};
     Vec3 corners[4];
     moving->GetWorldCorners(corners);
     Vec2 low = view->WorldToLocal({corners[0].x, corners[0].y});
@@ -76,7 +79,8 @@ Rect ScrollRect::ContentBounds() const {
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Vec2 offset{0, 0};
-    if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType == MovementType::Unrestricted)
+        return offset;
     Rect view = ViewBounds();
     Rect bounds = ContentBounds();
     if (horizontal) {
@@ -102,16 +106,21 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 
 void ScrollRect::SetContentPosition(Vec2 position) {
     RectTransform* moving = content.Get();
-    if (!moving) return;
+    if (!moving)
+        return;
     Vec2 current = moving->anchoredPosition();
-    if (!horizontal) position.x = current.x;
-    if (!vertical) position.y = current.y;
-    if (position != current) moving->SetAnchoredPosition(position);
+    if (!horizontal)
+        position.x = current.x;
+    if (!vertical)
+        position.y = current.y;
+    if (position != current)
+        moving->SetAnchoredPosition(position);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     RectTransform* view = View();
-    if (!view || !content) return;
+    if (!view || !content)
+        return;
     _velocity = {0, 0};
     _dragging = true;
     _pointerStart = view->WorldToLocal(event.position);
@@ -120,40 +129,50 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
 
 void ScrollRect::OnDrag(PointerEventData& event) {
     RectTransform* view = View();
-    if (!_dragging || !view || !content) return;
+    if (!_dragging || !view || !content)
+        return;
     Vec2 position = _contentStart + (view->WorldToLocal(event.position) - _pointerStart);
     Vec2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Rect viewBounds = ViewBounds();
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, viewBounds.width);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, viewBounds.height);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, viewBounds.width);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, viewBounds.height);
     }
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& event) {
-    if (!content) return;
+    if (!content)
+        return;
     Vec2 delta = event.scrollDelta;
     delta.y *= -1;
     if (vertical && !horizontal) {
-        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        if (std::abs(delta.x) > std::abs(delta.y))
+            delta.y = delta.x;
         delta.x = 0;
     }
     if (horizontal && !vertical) {
-        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        if (std::abs(delta.y) > std::abs(delta.x))
+            delta.x = delta.y;
         delta.y = 0;
     }
     Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition());
     SetContentPosition(position);
 }
 
 void ScrollRect::LateUpdate() {
     RectTransform* moving = content.Get();
-    if (!moving) return;
+    if (!moving)
+        return;
     float deltaTime = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({0, 0});
     if (!_dragging && (offset != Vec2{0, 0} || _velocity != Vec2{0, 0}) && deltaTime > 0) {
@@ -161,17 +180,20 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = _velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
                 _velocity[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
                 _velocity[axis] *= std::pow(decelerationRate, deltaTime);
-                if (std::abs(_velocity[axis]) < 1) _velocity[axis] = 0;
+                if (std::abs(_velocity[axis]) < 1)
+                    _velocity[axis] = 0;
                 position[axis] += _velocity[axis] * deltaTime;
             } else {
                 _velocity[axis] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - moving->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - moving->anchoredPosition());
         SetContentPosition(position);
     }
     if (_dragging && inertia && deltaTime > 0) {
@@ -199,7 +221,8 @@ Vec2 ScrollRect::normalizedPosition() {
 
 void ScrollRect::SetNormalizedPosition(Vec2 value) {
     RectTransform* moving = content.Get();
-    if (!moving) return;
+    if (!moving)
+        return;
     Rect view = ViewBounds();
     Rect bounds = ContentBounds();
     Vec2 position = moving->anchoredPosition();

@@ -26,10 +26,10 @@ public:
     bool horizontal = false;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds to spring back
+    float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
-    float scrollSensitivity = 40;   // canvas units per wheel step
+    float scrollSensitivity = 40;     // canvas units per wheel step
 
     Vec2 velocity() const { return _velocity; }
     void StopMovement() { _velocity = {0, 0}; }

@@ -11,19 +11,24 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) _pressed = true;
+    if (IsInteractable())
+        _pressed = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+}
 
 void Selectable::OnDisable() {
     _pressed = false;
-    if (Graphic* graphic = targetGraphic.Get()) graphic->tint = Color::White();
+    if (Graphic* graphic = targetGraphic.Get())
+        graphic->tint = Color::White();
 }
 
 void Selectable::LateUpdate() {
     Graphic* graphic = targetGraphic.Get();
-    if (!graphic) return;
+    if (!graphic)
+        return;
     if (transition != Transition::ColorTint) {
         graphic->tint = Color::White();
         return;

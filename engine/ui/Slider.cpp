@@ -32,24 +32,30 @@ void Slider::SetValueWithoutNotify(float value) {
 void Slider::SetValue(float value) {
     float previous = _value;
     SetValueWithoutNotify(value);
-    if (_value != previous) onValueChanged.Invoke(_value);
+    if (_value != previous)
+        onValueChanged.Invoke(_value);
 }
 
 float Slider::normalizedValue() const {
-    if (minValue == maxValue) return 0;
+    if (minValue == maxValue)
+        return 0;
     return Mathf::InverseLerp(minValue, maxValue, _value);
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue, maxValue, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue, maxValue, value));
+}
 
 void Slider::SetFromPointer(Vec2 worldPoint) {
     RectTransform* area = GetComponent<RectTransform>();
-    if (!area) return;
+    if (!area)
+        return;
     Rect bounds = area->rect();
     Vec2 local = area->WorldToLocal(worldPoint);
     int axis = AxisOf(direction);
     float length = axis == 0 ? bounds.width : bounds.height;
-    if (length <= 0) return;
+    if (length <= 0)
+        return;
     float along = ((axis == 0 ? local.x - bounds.x : local.y - bounds.y)) / length;
     along = Mathf::Clamp01(along);
     SetNormalizedValue(IsReversed(direction) ? 1 - along : along);
@@ -57,14 +63,18 @@ void Slider::SetFromPointer(Vec2 worldPoint) {
 
 void Slider::OnPointerDown(PointerEventData& event) {
     Selectable::OnPointerDown(event);
-    if (IsInteractable()) SetFromPointer(event.position);
+    if (IsInteractable())
+        SetFromPointer(event.position);
 }
 
 void Slider::OnDrag(PointerEventData& event) {
-    if (IsInteractable()) SetFromPointer(event.position);
+    if (IsInteractable())
+        SetFromPointer(event.position);
 }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
 
 void Slider::UpdateVisuals() {
     float amount = normalizedValue();

@@ -10,19 +10,24 @@ void Toggle::SetIsOnWithoutNotify(bool value) {
 }
 
 void Toggle::SetIsOn(bool value) {
-    if (value == _isOn) return;
+    if (value == _isOn)
+        return;
     SetIsOnWithoutNotify(value);
     onValueChanged.Invoke(_isOn);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (IsInteractable())
+        SetIsOn(!_isOn);
 }
 
-void Toggle::Start() { Refresh(); }
+void Toggle::Start() {
+    Refresh();
+}
 
 void Toggle::Refresh() {
-    if (Graphic* mark = graphic.Get()) mark->SetEnabled(_isOn);
+    if (Graphic* mark = graphic.Get())
+        mark->SetEnabled(_isOn);
 }
 
 }  // namespace engine::ui

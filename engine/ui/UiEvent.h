@@ -35,7 +35,8 @@ public:
     }
     std::vector<std::string> ListenerNames() const {
         std::vector<std::string> names;
-        for (const auto& listener : _listeners) names.push_back(listener.name);
+        for (const auto& listener : _listeners)
+            names.push_back(listener.name);
         return names;
     }
     std::size_t Count() const { return _listeners.size(); }
@@ -45,7 +46,8 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = _listeners;
         for (const auto& listener : snapshot) {
-            if (listener.callback) listener.callback(args...);
+            if (listener.callback)
+                listener.callback(args...);
         }
     }
 

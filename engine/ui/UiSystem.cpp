@@ -34,12 +34,15 @@ struct WalkState {
 template <typename Visit>
 void WalkGraphics(const Transform& node, WalkState state, Visit& visit) {
     const GameObject& object = node.gameObject();
-    if (!object.activeSelf() || object.IsDestroyed()) return;
+    if (!object.activeSelf() || object.IsDestroyed())
+        return;
     for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (!canvas->enabled()) return;
+        if (!canvas->enabled())
+            return;
     }
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+        if (!group->enabled())
+            continue;
         state.alpha *= group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
@@ -51,20 +54,26 @@ void WalkGraphics(const Transform& node, WalkState state, Visit& visit) {
         }
     }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled()) visit(*graphic, state);
+        if (graphic->enabled())
+            visit(*graphic, state);
     }
-    for (const Transform* child : node.children()) WalkGraphics(*child, state, visit);
+    for (const Transform* child : node.children())
+        WalkGraphics(*child, state, visit);
 }
 
 template <typename Visit>
 void WalkLayout(const Transform& node, Visit& visit) {
     const GameObject& object = node.gameObject();
-    if (!object.activeSelf() || object.IsDestroyed()) return;
+    if (!object.activeSelf() || object.IsDestroyed())
+        return;
     visit(object);
-    for (const Transform* child : node.children()) WalkLayout(*child, visit);
+    for (const Transform* child : node.children())
+        WalkLayout(*child, visit);
 }
 
-int LayerIndex(const Canvas& canvas) { return static_cast<int>(canvas.layer); }
+int LayerIndex(const Canvas& canvas) {
+    return static_cast<int>(canvas.layer);
+}
 
 bool Contains(const Rect& area, Vec2 point) {
     return point.x >= area.x && point.x <= area.xMax() && point.y >= area.y && point.y <= area.yMax();
@@ -74,13 +83,15 @@ bool Contains(const Rect& area, Vec2 point) {
 
 UiSystem::UiSystem(World& world) : _world(world) {
     UpdateScale();
-    if (InputSystem* input = world.FindSystem<InputSystem>()) ConnectInput(*input);
+    if (InputSystem* input = world.FindSystem<InputSystem>())
+        ConnectInput(*input);
 }
 
 UiSystem::~UiSystem() = default;
 
 void UiSystem::SetScreenSize(Vec2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0) return;
+    if (pixels.x <= 0 || pixels.y <= 0)
+        return;
     _screenPixels = pixels;
     UpdateScale();
 }
@@ -95,50 +106,65 @@ void UiSystem::UpdateScale() {
     _scale = std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
 }
 
-Vec2 UiSystem::CanvasToWorld(Vec2 canvasPoint) const { return {canvasPoint.x, canvasSize().y - canvasPoint.y}; }
+Vec2 UiSystem::CanvasToWorld(Vec2 canvasPoint) const {
+    return {canvasPoint.x, canvasSize().y - canvasPoint.y};
+}
 
-Vec2 UiSystem::WorldToCanvas(Vec2 worldPoint) const { return {worldPoint.x, canvasSize().y - worldPoint.y}; }
+Vec2 UiSystem::WorldToCanvas(Vec2 worldPoint) const {
+    return {worldPoint.x, canvasSize().y - worldPoint.y};
+}
 
 Canvas2D* UiSystem::canvas2D() const {
-    if (_canvas2D) return _canvas2D;
+    if (_canvas2D)
+        return _canvas2D;
     RenderSystem* render = _world.FindSystem<RenderSystem>();
     return render ? &render->canvas() : nullptr;
 }
 
 const TextMetrics& UiSystem::textMetrics() const {
-    if (_metrics) return *_metrics;
-    if (Canvas2D* canvas = canvas2D()) return canvas->textMetrics();
+    if (_metrics)
+        return *_metrics;
+    if (Canvas2D* canvas = canvas2D())
+        return canvas->textMetrics();
     return EstimatedTextMetrics::Shared();
 }
 
 // --- canvases -----------------------------------------------------------------
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(_canvases.begin(), _canvases.end(), &canvas) != _canvases.end()) return;
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) != _canvases.end())
+        return;
     _canvases.push_back(&canvas);
     // A new root covers the screen at once, so what is built under it is placed right away.
-    if (canvas.isRootCanvas()) LayoutRoot(canvas);
+    if (canvas.isRootCanvas())
+        LayoutRoot(canvas);
 }
 
 void UiSystem::LayoutRoot(Canvas& canvas) {
     RectTransform* area = canvas.GetComponent<RectTransform>();
-    if (!area) return;
+    if (!area)
+        return;
     Vec2 size = canvasSize();
     canvas.transform().SetPosition({size.x * 0.5f, size.y * 0.5f, 0});
     canvas.transform().SetLocalScale({1, 1, 1});
-    if (area->pivot() != Vec2{0.5f, 0.5f}) area->SetPivot({0.5f, 0.5f});
+    if (area->pivot() != Vec2{0.5f, 0.5f})
+        area->SetPivot({0.5f, 0.5f});
     area->SetSizeDelta(size);
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
 
 std::vector<Canvas*> UiSystem::SortedRootCanvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : _canvases) {
-        if (canvas->isRootCanvas()) roots.push_back(canvas);
+        if (canvas->isRootCanvas())
+            roots.push_back(canvas);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->layer != b->layer) return LayerIndex(*a) < LayerIndex(*b);
+        if (a->layer != b->layer)
+            return LayerIndex(*a) < LayerIndex(*b);
         return a->sortingOrder < b->sortingOrder;
     });
     return roots;
@@ -149,7 +175,8 @@ void UiSystem::UpdateLayout() {
         LayoutRoot(*canvas);
         auto runGroups = [](const GameObject& object) {
             for (GridLayoutGroup* grid : object.GetComponents<GridLayoutGroup>()) {
-                if (grid->enabled()) grid->LayoutChildren();
+                if (grid->enabled())
+                    grid->LayoutChildren();
             }
         };
         WalkLayout(canvas->transform(), runGroups);
@@ -161,12 +188,16 @@ void UiSystem::UpdateLayout() {
 std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 worldPoint) {
     std::vector<RaycastHit> hits;
     for (Canvas* canvas : SortedRootCanvases()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isActiveAndEnabled())
+            continue;
         std::vector<RaycastHit> canvasHits;
         auto test = [&](Graphic& graphic, const WalkState& state) {
-            if (!graphic.raycastTarget || !state.blocksRaycasts) return;
-            if (state.clipped && !Contains(state.clip, worldPoint)) return;
-            if (graphic.HitTest(worldPoint)) canvasHits.push_back({&graphic, &graphic.gameObject()});
+            if (!graphic.raycastTarget || !state.blocksRaycasts)
+                return;
+            if (state.clipped && !Contains(state.clip, worldPoint))
+                return;
+            if (graphic.HitTest(worldPoint))
+                canvasHits.push_back({&graphic, &graphic.gameObject()});
         };
         WalkGraphics(canvas->transform(), WalkState{}, test);
         // Canvases come back to front; inside one the last drawn is the front.
@@ -175,23 +206,29 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 worldPoint) {
     return hits;
 }
 
-bool UiSystem::IsPointOverUI(Vec2 worldPoint) { return !RaycastAll(worldPoint).empty(); }
+bool UiSystem::IsPointOverUI(Vec2 worldPoint) {
+    return !RaycastAll(worldPoint).empty();
+}
 
 bool UiSystem::IsShown(const GameObject& object) const {
-    if (!object.activeInHierarchy()) return false;
+    if (!object.activeInHierarchy())
+        return false;
     Canvas* root = nullptr;
     for (const Transform* node = &object.transform(); node; node = node->parent()) {
         for (Canvas* canvas : node->gameObject().GetComponents<Canvas>()) {
-            if (!canvas->enabled()) return false;
+            if (!canvas->enabled())
+                return false;
             root = canvas;
         }
     }
-    if (!root || std::find(_canvases.begin(), _canvases.end(), root) == _canvases.end()) return false;
+    if (!root || std::find(_canvases.begin(), _canvases.end(), root) == _canvases.end())
+        return false;
     return CanvasGroup::AlphaAt(object) > 0;
 }
 
 bool UiSystem::Click(GameObject& object) {
-    if (!IsShown(object)) return false;
+    if (!IsShown(object))
+        return false;
     PointerEventData event;
     if (RectTransform* area = object.GetComponent<RectTransform>()) {
         Rect bounds = area->WorldRect();
@@ -199,16 +236,15 @@ bool UiSystem::Click(GameObject& object) {
     }
     event.eligibleForClick = true;
     event.pointerCurrentRaycast = Ref<GameObject>(&object);
-    GameObject* pressed = ExecuteEventUpwards<PointerDownHandler>(&object, [&](PointerDownHandler& handler) {
-        handler.OnPointerDown(event);
-    });
+    GameObject* pressed = ExecuteEventUpwards<PointerDownHandler>(
+        &object, [&](PointerDownHandler& handler) { handler.OnPointerDown(event); });
     GameObject* clickTarget = FindEventHandler<PointerClickHandler>(&object);
-    if (!pressed) pressed = clickTarget;
+    if (!pressed)
+        pressed = clickTarget;
     ExecuteEvent<PointerUpHandler>(pressed, [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
     if (pressed && pressed == clickTarget) {
-        ExecuteEvent<PointerClickHandler>(clickTarget, [&](PointerClickHandler& handler) {
-            handler.OnPointerClick(event);
-        });
+        ExecuteEvent<PointerClickHandler>(
+            clickTarget, [&](PointerClickHandler& handler) { handler.OnPointerClick(event); });
     }
     return true;
 }
@@ -238,18 +274,28 @@ void UiSystem::Scroll(Vec2 canvasPoint, Vec2 wheel) {
 
 void UiSystem::ProcessPointer(const PendingPointer& input) {
     switch (input.kind) {
-        case PendingPointer::Kind::Down: HandleDown(input.world); break;
-        case PendingPointer::Kind::Move: HandleMove(input.world); break;
-        case PendingPointer::Kind::Up: HandleUp(input.world); break;
-        case PendingPointer::Kind::Scroll: HandleScroll(input.world, input.wheel); break;
+        case PendingPointer::Kind::Down:
+            HandleDown(input.world);
+            break;
+        case PendingPointer::Kind::Move:
+            HandleMove(input.world);
+            break;
+        case PendingPointer::Kind::Up:
+            HandleUp(input.world);
+            break;
+        case PendingPointer::Kind::Scroll:
+            HandleScroll(input.world, input.wheel);
+            break;
     }
 }
 
 void UiSystem::HandleDown(Vec2 world) {
-    if (_gestureActive) HandleUp(_event.position);
+    if (_gestureActive)
+        HandleUp(_event.position);
     auto hits = RaycastAll(world);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-    if (InputField* field = _focused.Get(); field && (!top || !top->transform().IsChildOf(field->transform()))) {
+    if (InputField* field = _focused.Get();
+        field && (!top || !top->transform().IsChildOf(field->transform()))) {
         Focus(nullptr);
     }
     _event = PointerEventData{};
@@ -257,26 +303,30 @@ void UiSystem::HandleDown(Vec2 world) {
     _event.eligibleForClick = true;
     _event.pointerCurrentRaycast = Ref<GameObject>(top);
     _gestureActive = true;
-    GameObject* pressed = ExecuteEventUpwards<PointerDownHandler>(top, [&](PointerDownHandler& handler) {
-        handler.OnPointerDown(_event);
-    });
-    if (!pressed) pressed = FindEventHandler<PointerClickHandler>(top);
+    GameObject* pressed = ExecuteEventUpwards<PointerDownHandler>(
+        top, [&](PointerDownHandler& handler) { handler.OnPointerDown(_event); });
+    if (!pressed)
+        pressed = FindEventHandler<PointerClickHandler>(top);
     _event.pointerPress = Ref<GameObject>(pressed);
     _event.pointerDrag = Ref<GameObject>(FindEventHandler<DragHandler>(top));
 }
 
 void UiSystem::HandleMove(Vec2 world) {
-    if (!_gestureActive) return;
+    if (!_gestureActive)
+        return;
     _event.delta = world - _event.position;
     _event.position = world;
     GameObject* dragged = _event.pointerDrag.Get();
-    if (!dragged) return;
+    if (!dragged)
+        return;
     if (!_event.dragging && glm::length(world - _event.pressPosition) >= dragThreshold) {
         _event.dragging = true;
-        ExecuteEvent<BeginDragHandler>(dragged, [&](BeginDragHandler& handler) { handler.OnBeginDrag(_event); });
+        ExecuteEvent<BeginDragHandler>(dragged,
+                                       [&](BeginDragHandler& handler) { handler.OnBeginDrag(_event); });
         // A drag taken by another object (a scroll view under a button) cancels the press.
         if (GameObject* pressed = _event.pointerPress.Get(); pressed && pressed != dragged) {
-            ExecuteEvent<PointerUpHandler>(pressed, [&](PointerUpHandler& handler) { handler.OnPointerUp(_event); });
+            ExecuteEvent<PointerUpHandler>(pressed,
+                                           [&](PointerUpHandler& handler) { handler.OnPointerUp(_event); });
             _event.eligibleForClick = false;
             _event.pointerPress.Reset();
         }
@@ -287,8 +337,10 @@ void UiSystem::HandleMove(Vec2 world) {
 }
 
 void UiSystem::HandleUp(Vec2 world) {
-    if (!_gestureActive) return;
-    if (world != _event.position) HandleMove(world);
+    if (!_gestureActive)
+        return;
+    if (world != _event.position)
+        HandleMove(world);
     auto hits = RaycastAll(world);
     GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     _event.pointerCurrentRaycast = Ref<GameObject>(top);
@@ -296,14 +348,12 @@ void UiSystem::HandleUp(Vec2 world) {
     ExecuteEvent<PointerUpHandler>(pressed, [&](PointerUpHandler& handler) { handler.OnPointerUp(_event); });
     GameObject* clickTarget = FindEventHandler<PointerClickHandler>(top);
     if (pressed && pressed == clickTarget && _event.eligibleForClick) {
-        ExecuteEvent<PointerClickHandler>(clickTarget, [&](PointerClickHandler& handler) {
-            handler.OnPointerClick(_event);
-        });
+        ExecuteEvent<PointerClickHandler>(
+            clickTarget, [&](PointerClickHandler& handler) { handler.OnPointerClick(_event); });
     }
     if (_event.dragging) {
-        ExecuteEvent<EndDragHandler>(_event.pointerDrag.Get(), [&](EndDragHandler& handler) {
-            handler.OnEndDrag(_event);
-        });
+        ExecuteEvent<EndDragHandler>(_event.pointerDrag.Get(),
+                                     [&](EndDragHandler& handler) { handler.OnEndDrag(_event); });
     }
     _event = PointerEventData{};
     _event.position = world;
@@ -326,7 +376,8 @@ Vec2 UiSystem::CurrentPointerPosition() const {
 
 void UiSystem::ConnectInput(InputSystem& input) {
     _input = &input;
-    input.SetPointerOverUiQuery([this](Vec2 canvasPoint) { return IsPointOverUI(CanvasToWorld(canvasPoint)); });
+    input.SetPointerOverUiQuery(
+        [this](Vec2 canvasPoint) { return IsPointOverUI(CanvasToWorld(canvasPoint)); });
 }
 
 namespace {
@@ -346,29 +397,39 @@ constexpr KeyBinding kEditKeys[] = {
 
 void UiSystem::PollInput() {
     if (!_input) {
-        if (InputSystem* input = _world.FindSystem<InputSystem>()) ConnectInput(*input);
-        if (!_input) return;
+        if (InputSystem* input = _world.FindSystem<InputSystem>())
+            ConnectInput(*input);
+        if (!_input)
+            return;
     }
-    if (!canvas2D()) SetScreenSize(_input->screenSize());
+    if (!canvas2D())
+        SetScreenSize(_input->screenSize());
     Vec2 point = _input->pointerReferencePosition();
     if (_input->GetPointerDown()) {
         PointerDown(point);
     } else if (_input->GetPointer() && point != _lastPolledPointer) {
         PointerMove(point);
     }
-    if (_input->GetPointerUp()) PointerUp(point);
+    if (_input->GetPointerUp())
+        PointerUp(point);
     _lastPolledPointer = point;
-    if (!_focused) return;
+    if (!_focused)
+        return;
     for (const KeyBinding& binding : kEditKeys) {
-        if (_input->GetKeyDown(binding.name)) SubmitKey(binding.key);
+        if (_input->GetKeyDown(binding.name))
+            SubmitKey(binding.key);
     }
-    if (!textFromKeyNames) return;
-    if (_input->GetKeyDown("space")) SubmitText(" ");
+    if (!textFromKeyNames)
+        return;
+    if (_input->GetKeyDown("space"))
+        SubmitText(" ");
     for (char c = 'a'; c <= 'z'; ++c) {
-        if (_input->GetKeyDown(std::string_view(&c, 1))) SubmitText(std::string_view(&c, 1));
+        if (_input->GetKeyDown(std::string_view(&c, 1)))
+            SubmitText(std::string_view(&c, 1));
     }
     for (char c = '0'; c <= '9'; ++c) {
-        if (_input->GetKeyDown(std::string_view(&c, 1))) SubmitText(std::string_view(&c, 1));
+        if (_input->GetKeyDown(std::string_view(&c, 1)))
+            SubmitText(std::string_view(&c, 1));
     }
 }
 
@@ -376,50 +437,66 @@ void UiSystem::PollInput() {
 
 void UiSystem::Focus(InputField* field) {
     InputField* previous = _focused.Get();
-    if (previous == field) return;
+    if (previous == field)
+        return;
     _focused = Ref<InputField>(field);
-    if (previous) previous->OnFocusLost();
-    if (field) field->OnFocusGained();
-    if (_textInputSwitch && static_cast<bool>(previous) != static_cast<bool>(field)) _textInputSwitch(field != nullptr);
+    if (previous)
+        previous->OnFocusLost();
+    if (field)
+        field->OnFocusGained();
+    if (_textInputSwitch && static_cast<bool>(previous) != static_cast<bool>(field))
+        _textInputSwitch(field != nullptr);
 }
 
 void UiSystem::SubmitText(std::string_view utf8) {
-    if (InputField* field = _focused.Get()) field->InsertText(utf8);
+    if (InputField* field = _focused.Get())
+        field->InsertText(utf8);
 }
 
 void UiSystem::SubmitKey(EditKey key) {
-    if (InputField* field = _focused.Get()) field->HandleKey(key);
+    if (InputField* field = _focused.Get())
+        field->HandleKey(key);
 }
 
 // --- frame hooks -------------------------------------------------------------------
 
 void UiSystem::AfterUpdate() {
-    if (InputField* field = _focused.Get(); field && !field->isActiveAndEnabled()) Focus(nullptr);
+    if (InputField* field = _focused.Get(); field && !field->isActiveAndEnabled())
+        Focus(nullptr);
     // The drawable's size is the truth where something draws; the input's otherwise.
-    if (Canvas2D* canvas = canvas2D()) SetScreenSize(canvas->pixelSize());
+    if (Canvas2D* canvas = canvas2D())
+        SetScreenSize(canvas->pixelSize());
     PollInput();
     UpdateLayout();
     auto pending = std::move(_pending);
     _pending.clear();
-    for (const PendingPointer& input : pending) ProcessPointer(input);
+    for (const PendingPointer& input : pending)
+        ProcessPointer(input);
 }
 
-void UiSystem::AfterLateUpdate() { UpdateLayout(); }
+void UiSystem::AfterLateUpdate() {
+    UpdateLayout();
+}
 
 void UiSystem::Render() {
     Canvas2D* target = canvas2D();
-    if (!target) return;
+    if (!target)
+        return;
     UiPaint paint{*target, canvasSize().y};
     for (Canvas* canvas : SortedRootCanvases()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isActiveAndEnabled())
+            continue;
         target->SetLayer(canvas->layer);
         auto draw = [&](Graphic& graphic, const WalkState& state) {
-            if (state.alpha <= 0) return;
-            if (state.clipped) target->PushClipRect(paint.ToCanvas(state.clip));
+            if (state.alpha <= 0)
+                return;
+            if (state.clipped)
+                target->PushClipRect(paint.ToCanvas(state.clip));
             target->PushAlpha(state.alpha);
             graphic.Draw(paint);
             target->PopAlpha();
-            if (state.clipped) target->PopClipRect();
+            if (state.clipped)
+                target->PopClipRect();
         };
         WalkGraphics(canvas->transform(), WalkState{}, draw);
     }

@@ -33,23 +33,27 @@ engine::TweenHandle ButtonAnim::Timed(const engine::TweenHandle& tween) const {
 
 void ButtonAnim::StopTweens() {
     engine::TweenManager& tweens = world().System<engine::TweenManager>();
-    if (engine::ui::CanvasGroup* group = _group.Get()) tweens.Kill(group);
+    if (engine::ui::CanvasGroup* group = _group.Get())
+        tweens.Kill(group);
     tweens.Kill(&transform());
 }
 
 void ButtonAnim::OnPointerDown(engine::ui::PointerEventData&) {
-    if (!ButtonInteractable() || pressAnimType != PressAnimType::Scale) return;
+    if (!ButtonInteractable() || pressAnimType != PressAnimType::Scale)
+        return;
     world().System<engine::TweenManager>().Kill(&transform());
     Vec3 pressed{pressedTargetScale.x, pressedTargetScale.y, 1};
-    Timed(ApplyEasing(Tween::Scale(transform(), pressed, pressAnimTime), pressAnimEasingType, pressAnimCurve));
+    Timed(
+        ApplyEasing(Tween::Scale(transform(), pressed, pressAnimTime), pressAnimEasingType, pressAnimCurve));
 }
 
 void ButtonAnim::OnPointerUp(engine::ui::PointerEventData&) {
-    if (!ButtonInteractable()) return;
+    if (!ButtonInteractable())
+        return;
     if (pressAnimType == PressAnimType::Scale) {
         world().System<engine::TweenManager>().Kill(&transform());
-        Timed(ApplyEasing(Tween::Scale(transform(), engine::Vector3::one, releaseAnimTime), releaseAnimEasingType,
-                          releaseAnimCurve));
+        Timed(ApplyEasing(Tween::Scale(transform(), engine::Vector3::one, releaseAnimTime),
+                          releaseAnimEasingType, releaseAnimCurve));
     }
     AudioAssistant::Shot(btnSound);
 }
@@ -57,17 +61,23 @@ void ButtonAnim::OnPointerUp(engine::ui::PointerEventData&) {
 void ButtonAnim::ShowAnim(std::function<void()> onComplete) {
     StopTweens();
     engine::ui::CanvasGroup* group = _group.Get();
-    if (group) group->alpha = 1;
+    if (group)
+        group->alpha = 1;
     transform().SetLocalScale(engine::Vector3::one);
     auto done = [onComplete] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     };
     switch (showAnimType) {
-        case ShowAnimType::None: done(); return;
+        case ShowAnimType::None:
+            done();
+            return;
         case ShowAnimType::FadeIn:
-            if (!group) return;
+            if (!group)
+                return;
             group->alpha = 0;
-            Timed(ApplyEasing(engine::ui::UiTweens::Fade(*group, 1, showAnimTime), showAnimEasingType, showAnimCurve))
+            Timed(ApplyEasing(engine::ui::UiTweens::Fade(*group, 1, showAnimTime), showAnimEasingType,
+                              showAnimCurve))
                 .OnComplete(done);
             return;
         case ShowAnimType::FromScale: {
@@ -78,10 +88,13 @@ void ButtonAnim::ShowAnim(std::function<void()> onComplete) {
             transform().SetLocalScale(Vec3{initScale, initScale, initScale});
             engine::TweenHandle main;
             if (separateAxisShowAnim) {
-                main = ApplyEasing(Tween::ScaleX(transform(), 1, showAnimTime), showAnimXAxisEasingType, showAnimXAxisCurve);
-                Timed(ApplyEasing(Tween::ScaleY(transform(), 1, showAnimTime), showAnimYAxisEasingType, showAnimYAxisCurve));
+                main = ApplyEasing(Tween::ScaleX(transform(), 1, showAnimTime), showAnimXAxisEasingType,
+                                   showAnimXAxisCurve);
+                Timed(ApplyEasing(Tween::ScaleY(transform(), 1, showAnimTime), showAnimYAxisEasingType,
+                                  showAnimYAxisCurve));
             } else {
-                main = ApplyEasing(Tween::Scale(transform(), 1.0f, showAnimTime), showAnimEasingType, showAnimCurve);
+                main = ApplyEasing(Tween::Scale(transform(), 1.0f, showAnimTime), showAnimEasingType,
+                                   showAnimCurve);
             }
             Timed(main).OnComplete(done);
             return;
@@ -93,14 +106,19 @@ void ButtonAnim::HideAnim(std::function<void()> onComplete) {
     StopTweens();
     engine::ui::CanvasGroup* group = _group.Get();
     auto done = [onComplete] {
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     };
     switch (hideAnimType) {
-        case HideAnimType::None: done(); return;
+        case HideAnimType::None:
+            done();
+            return;
         case HideAnimType::FadeOut:
-            if (!group) return;
+            if (!group)
+                return;
             group->alpha = 1;
-            Timed(ApplyEasing(engine::ui::UiTweens::Fade(*group, 0, hideAnimTime), hideAnimEasingType, hideAnimCurve))
+            Timed(ApplyEasing(engine::ui::UiTweens::Fade(*group, 0, hideAnimTime), hideAnimEasingType,
+                              hideAnimCurve))
                 .OnComplete(done);
             return;
         case HideAnimType::ToScale: {
@@ -110,12 +128,13 @@ void ButtonAnim::HideAnim(std::function<void()> onComplete) {
             }
             engine::TweenHandle main;
             if (separateAxisHideAnim) {
-                main = ApplyEasing(Tween::ScaleX(transform(), targetScale, hideAnimTime), hideAnimXAxisEasingType,
-                                   hideAnimXAxisCurve);
-                Timed(ApplyEasing(Tween::ScaleY(transform(), targetScale, hideAnimTime), hideAnimYAxisEasingType,
-                                  hideAnimYAxisCurve));
+                main = ApplyEasing(Tween::ScaleX(transform(), targetScale, hideAnimTime),
+                                   hideAnimXAxisEasingType, hideAnimXAxisCurve);
+                Timed(ApplyEasing(Tween::ScaleY(transform(), targetScale, hideAnimTime),
+                                  hideAnimYAxisEasingType, hideAnimYAxisCurve));
             } else {
-                main = ApplyEasing(Tween::Scale(transform(), targetScale, hideAnimTime), hideAnimEasingType, hideAnimCurve);
+                main = ApplyEasing(Tween::Scale(transform(), targetScale, hideAnimTime), hideAnimEasingType,
+                                   hideAnimCurve);
             }
             Timed(main).OnComplete(done);
             return;

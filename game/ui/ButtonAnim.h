@@ -21,7 +21,9 @@ class VLButton;
 // the button while held and plays the click sound on release. Sits on the
 // button's own object; when it wakes it links itself to the button and
 // turns the button's colour tint off.
-class ButtonAnim : public GameBehaviour, public engine::ui::PointerDownHandler, public engine::ui::PointerUpHandler {
+class ButtonAnim : public GameBehaviour,
+                   public engine::ui::PointerDownHandler,
+                   public engine::ui::PointerUpHandler {
 public:
     enum class ShowAnimType { None = 0, FadeIn = 1, FromScale = 2 };
     enum class PressAnimType { None = 0, Scale = 1 };

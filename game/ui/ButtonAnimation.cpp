@@ -7,19 +7,23 @@
 
 namespace game {
 
-void ButtonAnimation::Start() { _btn = GetComponent<engine::ui::Button>(); }
+void ButtonAnimation::Start() {
+    _btn = GetComponent<engine::ui::Button>();
+}
 
 void ButtonAnimation::OnPointerDown(engine::ui::PointerEventData&) {
     engine::Transform* graphic = btnGraphic.Get();
     engine::ui::Button* button = _btn.Get();
-    if (!graphic || !button || !button->IsInteractable()) return;
+    if (!graphic || !button || !button->IsInteractable())
+        return;
     world().System<engine::TweenManager>().Kill(graphic);
     engine::Tween::Scale(*graphic, engine::Vec3{1.1f, 1.1f, 1}, 0.2f);
 }
 
 void ButtonAnimation::OnPointerUp(engine::ui::PointerEventData&) {
     engine::Transform* graphic = btnGraphic.Get();
-    if (!graphic) return;
+    if (!graphic)
+        return;
     world().System<engine::TweenManager>().Kill(graphic);
     engine::Tween::Scale(*graphic, engine::Vec3{1, 1, 1}, 0.2f);
 }

@@ -48,9 +48,12 @@ enum class EasingType : int {
 };
 
 // The curve every curve setting starts with: the S-curve 3t² − 2t³ from (0, 0) to (1, 1).
-inline engine::AnimationCurve DefaultEasingCurve() { return engine::AnimationCurve::EaseInOut(0, 0, 1, 1); }
+inline engine::AnimationCurve DefaultEasingCurve() {
+    return engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+}
 
 // Gives the tween the curve when type is Custom, and the library's ease of the same number otherwise.
-engine::TweenHandle ApplyEasing(const engine::TweenHandle& tween, EasingType type, const engine::AnimationCurve& curve);
+engine::TweenHandle ApplyEasing(const engine::TweenHandle& tween, EasingType type,
+                                const engine::AnimationCurve& curve);
 
 }  // namespace game

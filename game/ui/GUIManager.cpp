@@ -47,7 +47,8 @@ engine::ui::Canvas* MakeLayer(engine::World& world, engine::Transform& parent, c
 
 void GUIManager::Awake() {
     Singleton<GUIManager>::Awake();
-    if (!layerScreen || !layerPopup || !layerNotify || !layerLoading) BuildLayers();
+    if (!layerScreen || !layerPopup || !layerNotify || !layerLoading)
+        BuildLayers();
     ClearGui();
 }
 
@@ -62,7 +63,8 @@ void GUIManager::BuildLayers() {
 }
 
 void GUIManager::OnDestroy() {
-    if (!_listening) return;
+    if (!_listening)
+        return;
     if (EventGlobalManager* hub = EventGlobalManager::Existing()) {
         hub->OnStartLoadScene.Remove(this, &GUIManager::StartLoading);
         hub->OnFinishLoadScene.Remove(this, &GUIManager::FinishLoading);
@@ -71,14 +73,16 @@ void GUIManager::OnDestroy() {
 
 void GUIManager::Init() {
     EventGlobalManager* hub = EventGlobalManager::Instance();
-    if (!hub) return;
+    if (!hub)
+        return;
     hub->OnStartLoadScene.Add(this, &GUIManager::StartLoading);
     hub->OnFinishLoadScene.Add(this, &GUIManager::FinishLoading);
     _listening = true;
 }
 
 const UiConfig& GUIManager::Config() const {
-    if (uiConfigOverride) return *uiConfigOverride;
+    if (uiConfigOverride)
+        return *uiConfigOverride;
     static const UiConfig empty;
     ConfigManager* config = ConfigManager::Instance();
     return config ? config->uiConfig : empty;
@@ -86,11 +90,16 @@ const UiConfig& GUIManager::Config() const {
 
 engine::ui::Canvas* GUIManager::LayerOf(PanelType kind) const {
     switch (kind) {
-        case PanelType::Screen: return layerScreen.Get();
-        case PanelType::Popup: return layerPopup.Get();
-        case PanelType::Notification: return layerNotify.Get();
-        case PanelType::Loading: return layerLoading.Get();
-        case PanelType::None: break;
+        case PanelType::Screen:
+            return layerScreen.Get();
+        case PanelType::Popup:
+            return layerPopup.Get();
+        case PanelType::Notification:
+            return layerNotify.Get();
+        case PanelType::Loading:
+            return layerLoading.Get();
+        case PanelType::None:
+            break;
     }
     return nullptr;
 }
@@ -100,13 +109,15 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     UIPanel* panel = GetPanel(id);
     if (!panel) {
         if (kind == PanelType::None) {
-            engine::Log::Error("[GUIManager] Panel type " + TypeText(id) + " is of kind None: no panel can be made");
+            engine::Log::Error("[GUIManager] Panel type " + TypeText(id) +
+                               " is of kind None: no panel can be made");
             return nullptr;
         }
         const PanelTemplates::Entry* found = nullptr;
         for (const TemplateId& name : Config().panelInstances) {
             const PanelTemplates::Entry* entry = PanelTemplates::Find(name);
-            if (entry && entry->id == id) found = entry;  // a later duplicate wins
+            if (entry && entry->id == id)
+                found = entry;  // a later duplicate wins
         }
         if (!found) {
             engine::Log::Error("[GUIManager] No panel template for " + TypeText(id));
@@ -117,7 +128,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
         panel = object ? object->GetComponent<UIPanel>() : nullptr;
         if (!panel) {
             engine::Log::Error("[GUIManager] The template for " + TypeText(id) + " builds no panel");
-            if (object) world().Destroy(object);
+            if (object)
+                world().Destroy(object);
             return nullptr;
         }
         _initiedPanels[id] = panel;
@@ -126,7 +138,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     engine::GameObject& object = panel->gameObject();
     switch (kind) {
         case PanelType::Notification:
-            if (!Holds(_showingNotifications, panel)) _showingNotifications.emplace_back(panel);
+            if (!Holds(_showingNotifications, panel))
+                _showingNotifications.emplace_back(panel);
             break;
         case PanelType::Popup:
             Remove(_showingPopups, panel);
@@ -134,7 +147,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
             break;
         default: {
             UIPanel* current = GetCurrentScreen();
-            if (current && current->GetId() != id && current->gameObject().activeSelf()) current->Close();
+            if (current && current->GetId() != id && current->gameObject().activeSelf())
+                current->Close();
             if (Holds(_screenStack, panel)) {
                 _screenStack = MakeElementToTopStack(panel, _screenStack);
             } else {
@@ -148,25 +162,30 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
     return panel;
 }
 
-std::vector<engine::Ref<UIPanel>> GUIManager::MakeElementToTopStack(UIPanel* objectTop,
-                                                                    const std::vector<engine::Ref<UIPanel>>& stack) {
+std::vector<engine::Ref<UIPanel>> GUIManager::MakeElementToTopStack(
+    UIPanel* objectTop, const std::vector<engine::Ref<UIPanel>>& stack) {
     // Top first, as the stack lists itself.
     std::vector<engine::Ref<UIPanel>> topDown(stack.rbegin(), stack.rend());
     for (std::size_t index = 0; index < topDown.size(); ++index) {
-        if (topDown[index].Get() != objectTop) continue;
-        for (std::size_t above = index; above > 0; --above) topDown[above] = topDown[above - 1];
+        if (topDown[index].Get() != objectTop)
+            continue;
+        for (std::size_t above = index; above > 0; --above)
+            topDown[above] = topDown[above - 1];
         topDown[0] = engine::Ref<UIPanel>(objectTop);
     }
     return std::vector<engine::Ref<UIPanel>>(topDown.rbegin(), topDown.rend());
 }
 
-UIPanel* GUIManager::GetCurrentScreen() const { return _screenStack.empty() ? nullptr : _screenStack.back().Get(); }
+UIPanel* GUIManager::GetCurrentScreen() const {
+    return _screenStack.empty() ? nullptr : _screenStack.back().Get();
+}
 
 void GUIManager::GoBackLastScreen() {
     if (!_screenStack.empty()) {
         engine::Ref<UIPanel> top = _screenStack.back();
         _screenStack.pop_back();
-        if (UIPanel* closing = top.Get()) closing->Close();
+        if (UIPanel* closing = top.Get())
+            closing->Close();
     }
     UIPanel* next = GetCurrentScreen();
     if (!next || next->GetId() == UiPanelType::MainScreen) {
@@ -177,10 +196,13 @@ void GUIManager::GoBackLastScreen() {
         }
         return;
     }
-    if (UIPanel* shown = NewPanel(next->GetId())) shown->OnAppear();
+    if (UIPanel* shown = NewPanel(next->GetId()))
+        shown->OnAppear();
 }
 
-UIPanel* GUIManager::GetTopPopup() const { return _showingPopups.empty() ? nullptr : _showingPopups.back().Get(); }
+UIPanel* GUIManager::GetTopPopup() const {
+    return _showingPopups.empty() ? nullptr : _showingPopups.back().Get();
+}
 
 UIPanel* GUIManager::GetPanel(UiPanelType type) const {
     auto found = _initiedPanels.find(type);
@@ -212,39 +234,51 @@ void GUIManager::AddPopupQueue(std::function<void()> action) {
 }
 
 void GUIManager::CheckPopupQueue() {
-    if (!_showingPopups.empty() || _queuePopup.empty()) return;
+    if (!_showingPopups.empty() || _queuePopup.empty())
+        return;
     std::function<void()> action = std::move(_queuePopup.front());
     _queuePopup.pop_front();
-    if (action) action();
+    if (action)
+        action();
 }
 
 void GUIManager::StartLoading() {
-    if (UILoading* loading = loadingUi.Get(); loading && loading->root) loading->root->SetActive(true);
+    if (UILoading* loading = loadingUi.Get(); loading && loading->root)
+        loading->root->SetActive(true);
 }
 
 void GUIManager::FinishLoading() {
-    if (UILoading* loading = loadingUi.Get(); loading && loading->root) loading->root->SetActive(false);
+    if (UILoading* loading = loadingUi.Get(); loading && loading->root)
+        loading->root->SetActive(false);
 }
 
 void GUIManager::ShowGui() {
-    if (engine::ui::Canvas* layer = layerPopup.Get()) layer->SetEnabled(true);
-    if (engine::ui::Canvas* layer = layerScreen.Get()) layer->SetEnabled(true);
+    if (engine::ui::Canvas* layer = layerPopup.Get())
+        layer->SetEnabled(true);
+    if (engine::ui::Canvas* layer = layerScreen.Get())
+        layer->SetEnabled(true);
 }
 
 void GUIManager::HideGui() {
-    if (engine::ui::Canvas* layer = layerPopup.Get()) layer->SetEnabled(false);
-    if (engine::ui::Canvas* layer = layerScreen.Get()) layer->SetEnabled(false);
+    if (engine::ui::Canvas* layer = layerPopup.Get())
+        layer->SetEnabled(false);
+    if (engine::ui::Canvas* layer = layerScreen.Get())
+        layer->SetEnabled(false);
 }
 
 void GUIManager::ClearGui() {
     for (const auto& [type, panel] : _initiedPanels) {
-        if (UIPanel* created = panel.Get()) created->Hide();
+        if (UIPanel* created = panel.Get())
+            created->Hide();
     }
     for (engine::ui::Canvas* layer : {layerScreen.Get(), layerPopup.Get(), layerNotify.Get()}) {
-        if (layer) DestroyChildren(&layer->transform());
+        if (layer)
+            DestroyChildren(&layer->transform());
     }
 }
 
-void GUIManager::DestroyChildren(engine::Transform* parent) { Utils::DestroyChildren(parent); }
+void GUIManager::DestroyChildren(engine::Transform* parent) {
+    Utils::DestroyChildren(parent);
+}
 
 }  // namespace game

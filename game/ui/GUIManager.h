@@ -78,8 +78,8 @@ public:
     // Destroys every child of parent, the last one first (at the end of the frame).
     static void DestroyChildren(engine::Transform* parent);
     // The same panels with objectTop on top, the others in their former order (bottom first).
-    static std::vector<engine::Ref<UIPanel>> MakeElementToTopStack(UIPanel* objectTop,
-                                                                   const std::vector<engine::Ref<UIPanel>>& stack);
+    static std::vector<engine::Ref<UIPanel>> MakeElementToTopStack(
+        UIPanel* objectTop, const std::vector<engine::Ref<UIPanel>>& stack);
 
     // Read-only views for tests and tools.
     const std::vector<engine::Ref<UIPanel>>& screenStack() const { return _screenStack; }

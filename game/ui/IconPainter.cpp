@@ -16,13 +16,15 @@ void IconPainter::Fill(const Shape& shape, const engine::Color& color) {
             Vec2 point{(column + 0.5f) * pixel, (row + 0.5f) * pixel};
             float coverage = engine::Mathf::Clamp01(0.5f - shape(point) / pixel);
             float alpha = color.a * coverage;
-            if (alpha <= 0) continue;
+            if (alpha <= 0)
+                continue;
             std::uint8_t* texel = _image.At(column, row);
             float below = texel[3] / 255.0f;
             float out = alpha + below * (1 - alpha);
             const float channels[3] = {color.r, color.g, color.b};
             for (int channel = 0; channel < 3; ++channel) {
-                float mixed = (channels[channel] * alpha + texel[channel] / 255.0f * below * (1 - alpha)) / out;
+                float mixed =
+                    (channels[channel] * alpha + texel[channel] / 255.0f * below * (1 - alpha)) / out;
                 texel[channel] = static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(mixed) * 255));
             }
             texel[3] = static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(out) * 255));
@@ -58,18 +60,21 @@ IconPainter::Shape IconPainter::Box(Vec2 center, Vec2 halfSize, float cornerRadi
 
 IconPainter::Shape IconPainter::Polygon(std::vector<Vec2> points) {
     return [points = std::move(points)](Vec2 point) {
-        if (points.size() < 3) return 1.0f;
+        if (points.size() < 3)
+            return 1.0f;
         float distance = glm::dot(point - points[0], point - points[0]);
         float sign = 1;
         for (std::size_t index = 0, previous = points.size() - 1; index < points.size(); previous = index++) {
             Vec2 edge = points[previous] - points[index];
             Vec2 toPoint = point - points[index];
-            Vec2 nearest = toPoint - edge * engine::Mathf::Clamp01(glm::dot(toPoint, edge) / glm::dot(edge, edge));
+            Vec2 nearest =
+                toPoint - edge * engine::Mathf::Clamp01(glm::dot(toPoint, edge) / glm::dot(edge, edge));
             distance = std::min(distance, glm::dot(nearest, nearest));
             bool above = point.y >= points[index].y;
             bool belowPrevious = point.y < points[previous].y;
             bool leftOf = edge.x * toPoint.y > edge.y * toPoint.x;
-            if ((above && belowPrevious && leftOf) || (!above && !belowPrevious && !leftOf)) sign = -sign;
+            if ((above && belowPrevious && leftOf) || (!above && !belowPrevious && !leftOf))
+                sign = -sign;
         }
         return sign * std::sqrt(distance);
     };
@@ -78,7 +83,8 @@ IconPainter::Shape IconPainter::Polygon(std::vector<Vec2> points) {
 IconPainter::Shape IconPainter::Line(Vec2 from, Vec2 to, float thickness) {
     return [=](Vec2 point) {
         Vec2 along = to - from;
-        float t = engine::Mathf::Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-8f));
+        float t =
+            engine::Mathf::Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-8f));
         return glm::length(point - from - along * t) - thickness * 0.5f;
     };
 }

@@ -23,7 +23,8 @@ public:
 
     void Fill(const Shape& shape, const engine::Color& color);
     // The shape with an outline of the given width (picture units) around it.
-    void FillOutlined(const Shape& shape, const engine::Color& color, const engine::Color& outline, float width);
+    void FillOutlined(const Shape& shape, const engine::Color& color, const engine::Color& outline,
+                      float width);
 
     engine::Image Take() { return std::move(_image); }
     const engine::Image& image() const { return _image; }

@@ -25,7 +25,8 @@ PanelAnim::SlideDistances PanelAnim::Distances(const engine::Rect& canvas, const
 }
 
 bool PanelAnim::UsesBody() const {
-    if (!popup) return false;
+    if (!popup)
+        return false;
     bool inMoves = animIn != AnimInType::None && animIn != AnimInType::FadeAlpha;
     bool outMoves = animOut != AnimOutType::None && animOut != AnimOutType::FadeAlpha;
     return inMoves || outMoves;
@@ -33,13 +34,16 @@ bool PanelAnim::UsesBody() const {
 
 engine::Transform* PanelAnim::PanelRoot() const {
     UIPanel* panel = _target.Get();
-    if (!panel) return nullptr;
-    if (engine::ui::Canvas* canvas = panel->root.Get()) return &canvas->transform();
+    if (!panel)
+        return nullptr;
+    if (engine::ui::Canvas* canvas = panel->root.Get())
+        return &canvas->transform();
     return &panel->transform();
 }
 
 engine::Transform* PanelAnim::AnimatedNode() const {
-    if (UsesBody()) return &popup->transform();
+    if (UsesBody())
+        return &popup->transform();
     return PanelRoot();
 }
 
@@ -63,7 +67,8 @@ engine::TweenHandle PanelAnim::Timed(const engine::TweenHandle& tween) const {
 
 engine::TweenHandle PanelAnim::FadeRootGroup(float from, float to, float duration) {
     engine::ui::CanvasGroup* group = rootGraphic.Get();
-    if (!group) return {};
+    if (!group)
+        return {};
     group->alpha = from;
     return Timed(engine::ui::UiTweens::Fade(*group, to, duration));
 }
@@ -75,7 +80,8 @@ void PanelAnim::Setup(UIPanel* target) {
 
 void PanelAnim::StopBody() {
     // Only a body the animations move has a place of its own to go back to.
-    if (!UsesBody()) return;
+    if (!UsesBody())
+        return;
     engine::Transform& body = popup->transform();
     world().System<engine::TweenManager>().Kill(&body);
     body.SetLocalPosition(_initLocalPosition);
@@ -90,14 +96,17 @@ void PanelAnim::StartAnimIn() {
     }
     StopBody();
     engine::Transform* root = PanelRoot();
-    if (!root) return;
+    if (!root)
+        return;
     root->SetLocalScale(engine::Vector3::one);
     tweens.Kill(root);
-    if (UIPanel* panel = _target.Get(); panel && panel->root) tweens.Complete(panel->root.Get());
+    if (UIPanel* panel = _target.Get(); panel && panel->root)
+        tweens.Complete(panel->root.Get());
 
     engine::TweenHandle main;
     switch (animIn) {
-        case AnimInType::None: return;
+        case AnimInType::None:
+            return;
         case AnimInType::FromTop:
         case AnimInType::FromLeft:
         case AnimInType::FromRight:
@@ -106,10 +115,14 @@ void PanelAnim::StartAnimIn() {
             if (UsesBody()) {
                 SlideDistances distances = CurrentDistances();
                 Vec3 shift{0, 0, 0};
-                if (animIn == AnimInType::FromTop) shift.y = distances.top;
-                if (animIn == AnimInType::FromLeft) shift.x = -distances.left;
-                if (animIn == AnimInType::FromRight) shift.x = distances.right;
-                if (animIn == AnimInType::FromBot) shift.y = -distances.bottom;
+                if (animIn == AnimInType::FromTop)
+                    shift.y = distances.top;
+                if (animIn == AnimInType::FromLeft)
+                    shift.x = -distances.left;
+                if (animIn == AnimInType::FromRight)
+                    shift.x = distances.right;
+                if (animIn == AnimInType::FromBot)
+                    shift.y = -distances.bottom;
                 engine::Transform& body = popup->transform();
                 body.SetLocalPosition(body.localPosition() + shift);
                 main = Tween::LocalMove(body, -shift, animInTime).SetRelative();
@@ -117,19 +130,25 @@ void PanelAnim::StartAnimIn() {
                 Vec2 screen = ScreenSize();
                 Vec3 place = root->localPosition();
                 bool horizontal = animIn == AnimInType::FromLeft || animIn == AnimInType::FromRight;
-                if (animIn == AnimInType::FromLeft) place.x = -screen.x;
-                if (animIn == AnimInType::FromRight) place.x = screen.x;
-                if (animIn == AnimInType::FromTop) place.y = screen.y;
-                if (animIn == AnimInType::FromBot) place.y = -screen.y;
+                if (animIn == AnimInType::FromLeft)
+                    place.x = -screen.x;
+                if (animIn == AnimInType::FromRight)
+                    place.x = screen.x;
+                if (animIn == AnimInType::FromTop)
+                    place.y = screen.y;
+                if (animIn == AnimInType::FromBot)
+                    place.y = -screen.y;
                 root->SetLocalPosition(place);
-                main = horizontal ? Tween::LocalMoveX(*root, 0, animInTime) : Tween::LocalMoveY(*root, 0, animInTime);
+                main = horizontal ? Tween::LocalMoveX(*root, 0, animInTime)
+                                  : Tween::LocalMoveY(*root, 0, animInTime);
             }
             ApplyEasing(main, animInEasingType, animInCurve);
             break;
         }
         case AnimInType::FadeAlpha:
             main = FadeRootGroup(0, 1, animInTime);
-            if (!main.IsActive()) return;  // no root group: shown as it is, no completion
+            if (!main.IsActive())
+                return;  // no root group: shown as it is, no completion
             ApplyEasing(main, animInEasingType, animInCurve);
             break;
         case AnimInType::FromScale: {
@@ -137,8 +156,10 @@ void PanelAnim::StartAnimIn() {
             engine::Transform* node = AnimatedNode();
             node->SetLocalScale(Vec3{initScale, initScale, initScale});
             if (separateAxisAnimIn) {
-                main = ApplyEasing(Tween::ScaleX(*node, 1, animInTime), animInXAxisEasingType, animInXAxisCurve);
-                Timed(ApplyEasing(Tween::ScaleY(*node, 1, animInTime), animInYAxisEasingType, animInYAxisCurve))
+                main =
+                    ApplyEasing(Tween::ScaleX(*node, 1, animInTime), animInXAxisEasingType, animInXAxisCurve);
+                Timed(
+                    ApplyEasing(Tween::ScaleY(*node, 1, animInTime), animInYAxisEasingType, animInYAxisCurve))
                     .SetDelay(delayAnimIn);
             } else {
                 main = ApplyEasing(Tween::Scale(*node, 1.0f, animInTime), animInEasingType, animInCurve);
@@ -152,13 +173,16 @@ void PanelAnim::StartAnimIn() {
 void PanelAnim::StartAnimOut() {
     engine::TweenManager& tweens = world().System<engine::TweenManager>();
     StopBody();
-    if (UIPanel* panel = _target.Get(); panel && panel->root) tweens.Complete(panel->root.Get());
+    if (UIPanel* panel = _target.Get(); panel && panel->root)
+        tweens.Complete(panel->root.Get());
     engine::Transform* root = PanelRoot();
-    if (!root) return;
+    if (!root)
+        return;
 
     engine::TweenHandle main;
     switch (animOut) {
-        case AnimOutType::None: return;
+        case AnimOutType::None:
+            return;
         case AnimOutType::ToTop:
         case AnimOutType::ToLeft:
         case AnimOutType::ToRight:
@@ -167,17 +191,25 @@ void PanelAnim::StartAnimOut() {
             if (UsesBody()) {
                 SlideDistances distances = CurrentDistances();
                 Vec3 shift{0, 0, 0};
-                if (animOut == AnimOutType::ToTop) shift.y = distances.top;
-                if (animOut == AnimOutType::ToLeft) shift.x = -distances.left;
-                if (animOut == AnimOutType::ToRight) shift.x = distances.right;
-                if (animOut == AnimOutType::ToBot) shift.y = -distances.bottom;
+                if (animOut == AnimOutType::ToTop)
+                    shift.y = distances.top;
+                if (animOut == AnimOutType::ToLeft)
+                    shift.x = -distances.left;
+                if (animOut == AnimOutType::ToRight)
+                    shift.x = distances.right;
+                if (animOut == AnimOutType::ToBot)
+                    shift.y = -distances.bottom;
                 main = Tween::LocalMove(popup->transform(), shift, animOutTime).SetRelative();
             } else {
                 Vec2 screen = ScreenSize();
-                if (animOut == AnimOutType::ToLeft) main = Tween::LocalMoveX(*root, -0.25f * screen.x, animOutTime);
-                if (animOut == AnimOutType::ToRight) main = Tween::LocalMoveX(*root, 0.25f * screen.x, animOutTime);
-                if (animOut == AnimOutType::ToTop) main = Tween::LocalMoveY(*root, 0.25f * screen.y, animOutTime);
-                if (animOut == AnimOutType::ToBot) main = Tween::LocalMoveY(*root, -0.25f * screen.y, animOutTime);
+                if (animOut == AnimOutType::ToLeft)
+                    main = Tween::LocalMoveX(*root, -0.25f * screen.x, animOutTime);
+                if (animOut == AnimOutType::ToRight)
+                    main = Tween::LocalMoveX(*root, 0.25f * screen.x, animOutTime);
+                if (animOut == AnimOutType::ToTop)
+                    main = Tween::LocalMoveY(*root, 0.25f * screen.y, animOutTime);
+                if (animOut == AnimOutType::ToBot)
+                    main = Tween::LocalMoveY(*root, -0.25f * screen.y, animOutTime);
             }
             ApplyEasing(main, animOutEasingType, animOutCurve);
             break;
@@ -200,7 +232,8 @@ void PanelAnim::StartAnimOut() {
                 Timed(ApplyEasing(Tween::ScaleY(*node, targetScale, animOutTime), animOutYAxisEasingType,
                                   animOutYAxisCurve));
             } else {
-                main = ApplyEasing(Tween::Scale(*node, targetScale, animOutTime), animOutEasingType, animOutCurve);
+                main = ApplyEasing(Tween::Scale(*node, targetScale, animOutTime), animOutEasingType,
+                                   animOutCurve);
             }
             break;
         }
@@ -208,12 +241,15 @@ void PanelAnim::StartAnimOut() {
     Timed(main).OnComplete([this] { OnAnimOutComplete(); });
 }
 
-void PanelAnim::OnAnimInComplete() { animInCompletedEvent.Invoke(); }
+void PanelAnim::OnAnimInComplete() {
+    animInCompletedEvent.Invoke();
+}
 
 void PanelAnim::OnAnimOutComplete() {
     animOutCompletedEvent.Invoke();
     CancelInvoke();
-    if (UIPanel* panel = _target.Get()) panel->Hide();
+    if (UIPanel* panel = _target.Get())
+        panel->Hide();
 }
 
 }  // namespace game

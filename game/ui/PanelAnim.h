@@ -22,8 +22,24 @@ class UIPanel;
 // animation that ends hides the panel.
 class PanelAnim : public GameBehaviour {
 public:
-    enum class AnimInType { None = 0, FromTop = 1, FromLeft = 2, FromRight = 3, FromBot = 4, FadeAlpha = 5, FromScale = 6 };
-    enum class AnimOutType { None = 0, ToTop = 1, ToLeft = 2, ToRight = 3, ToBot = 4, FadeAlpha = 5, ToScale = 6 };
+    enum class AnimInType {
+        None = 0,
+        FromTop = 1,
+        FromLeft = 2,
+        FromRight = 3,
+        FromBot = 4,
+        FadeAlpha = 5,
+        FromScale = 6
+    };
+    enum class AnimOutType {
+        None = 0,
+        ToTop = 1,
+        ToLeft = 2,
+        ToRight = 3,
+        ToBot = 4,
+        FadeAlpha = 5,
+        ToScale = 6
+    };
 
     AnimInType animIn = AnimInType::None;
     engine::ui::UiEvent<> animInCompletedEvent;

@@ -18,10 +18,13 @@ const PanelTemplates::Entry* PanelTemplates::Find(const TemplateId& name) {
 
 std::vector<TemplateId> PanelTemplates::Names() {
     std::vector<TemplateId> names;
-    for (const auto& [name, entry] : Table()) names.push_back(name);
+    for (const auto& [name, entry] : Table())
+        names.push_back(name);
     return names;
 }
 
-void PanelTemplates::Clear() { Table().clear(); }
+void PanelTemplates::Clear() {
+    Table().clear();
+}
 
 }  // namespace game

@@ -11,11 +11,13 @@ namespace game {
 
 bool PointerHandler::IsPointerOverUI() {
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return false;
+    if (!world)
+        return false;
     engine::ui::UiSystem& ui = world->System<engine::ui::UiSystem>();
     auto hits = ui.RaycastAll(ui.CurrentPointerPosition());
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const engine::ui::RaycastHit& hit) { return hit.gameObject->layer == engine::ui::kUiLayer; });
+    return std::any_of(hits.begin(), hits.end(), [](const engine::ui::RaycastHit& hit) {
+        return hit.gameObject->layer == engine::ui::kUiLayer;
+    });
 }
 
 }  // namespace game

@@ -17,9 +17,12 @@ int PositiveModulo(int value, int divisor) {
 
 // The theme's picture; its first sticker where the theme names no picture the interface knows.
 engine::Sprite ThemePicture(UiSprites& sprites, const LevelConfig& level) {
-    if (!level.Theme) return {};
-    if (UiSprites::Knows(level.Theme->Icon)) return sprites.Get(level.Theme->Icon);
-    if (!level.Theme->Stickers.empty()) return sprites.Get(level.Theme->Stickers.front().Sprite);
+    if (!level.Theme)
+        return {};
+    if (UiSprites::Knows(level.Theme->Icon))
+        return sprites.Get(level.Theme->Icon);
+    if (!level.Theme->Stickers.empty())
+        return sprites.Get(level.Theme->Stickers.front().Sprite);
     return {};
 }
 
@@ -41,7 +44,8 @@ void ProgressBar::Init() {
     if (engine::ui::Image* image = nextTheme.Get()) {
         image->sprite = ThemePicture(sprites, config->Levels[PositiveModulo(level + 3, count)]);
     }
-    if (engine::ui::Image* fill = progress.Get()) fill->SetFillAmount((PositiveModulo(level - 1, 4) + 1) * 0.25f);
+    if (engine::ui::Image* fill = progress.Get())
+        fill->SetFillAmount((PositiveModulo(level - 1, 4) + 1) * 0.25f);
 }
 
 }  // namespace game

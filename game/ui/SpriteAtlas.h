@@ -17,7 +17,8 @@ public:
     // The picture called name; none when the atlas holds no such name.
     std::optional<engine::Sprite> GetSprite(std::string_view name) const {
         auto found = _sprites.find(name);
-        if (found == _sprites.end()) return std::nullopt;
+        if (found == _sprites.end())
+            return std::nullopt;
         return found->second;
     }
     std::size_t size() const { return _sprites.size(); }

@@ -13,9 +13,11 @@ void TextLinkHandler::Awake() {
 
 void TextLinkHandler::OnPointerClick(engine::ui::PointerEventData& event) {
     engine::ui::Label* label = _label.Get();
-    if (!label) return;
+    if (!label)
+        return;
     auto link = label->FindLinkAt(event.position);
-    if (!link || link->find("www") == std::string::npos) return;
+    if (!link || link->find("www") == std::string::npos)
+        return;
     if (!engine::ui::UrlOpener::IsWebAddress(*link)) {
         engine::Log::Warning("[TextLinkHandler] Not a web address, not opened: " + *link);
         return;

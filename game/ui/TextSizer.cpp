@@ -4,7 +4,9 @@
 
 namespace game {
 
-void TextSizer::Start() { Refresh(); }
+void TextSizer::Start() {
+    Refresh();
+}
 
 void TextSizer::Refresh() {
     _pending = true;
@@ -23,26 +25,38 @@ bool TextSizer::Controls(int axis) const {
 }
 
 float TextSizer::Bound(int axis, bool upper) const {
-    if (Controls(axis)) return upper ? MaxSize[axis] : MinSize[axis];
+    if (Controls(axis))
+        return upper ? MaxSize[axis] : MinSize[axis];
     engine::ui::RectTransform* rect = _rect.Get();
     return rect ? rect->size()[axis] - Padding[axis] : 0;
 }
 
-float TextSizer::MinX() const { return Bound(0, false); }
-float TextSizer::MinY() const { return Bound(1, false); }
-float TextSizer::MaxX() const { return Bound(0, true); }
-float TextSizer::MaxY() const { return Bound(1, true); }
+float TextSizer::MinX() const {
+    return Bound(0, false);
+}
+float TextSizer::MinY() const {
+    return Bound(1, false);
+}
+float TextSizer::MaxX() const {
+    return Bound(0, true);
+}
+float TextSizer::MaxY() const {
+    return Bound(1, true);
+}
 
 void TextSizer::Update() {
     engine::ui::Label* text = Text.Get();
     engine::ui::RectTransform* rect = _rect.Get();
-    if (_textMissing || !text || !rect) return;
-    if (!_pending && text->text == _lastText && rect->size() == _lastSize && ControlAxes == _lastAxes) return;
+    if (_textMissing || !text || !rect)
+        return;
+    if (!_pending && text->text == _lastText && rect->size() == _lastSize && ControlAxes == _lastAxes)
+        return;
     engine::Vec2 preferred = text->GetPreferredSize(MaxX());
     const float minimum[2] = {MinX(), MinY()};
     const float maximum[2] = {MaxX(), MaxY()};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!Controls(axis)) continue;
+        if (!Controls(axis))
+            continue;
         float size = engine::Mathf::Clamp(preferred[axis], minimum[axis], maximum[axis]) + Padding[axis];
         rect->SetSizeWithCurrentAnchors(axis, size);
     }

@@ -5,26 +5,30 @@ namespace game {
 void UILabel::SetText(const std::string& value) {
     _text = value;
     for (engine::ui::Label* label : {plainLabel.Get(), richLabel.Get()}) {
-        if (label) label->text = value;
+        if (label)
+            label->text = value;
     }
 }
 
 void UILabel::SetColor(const engine::Color& value) {
     _color = value;
     for (engine::ui::Label* label : {plainLabel.Get(), richLabel.Get()}) {
-        if (label) label->color = value;
+        if (label)
+            label->color = value;
     }
 }
 
 void UILabel::Show() {
     for (engine::ui::Label* label : {plainLabel.Get(), richLabel.Get()}) {
-        if (label) label->SetEnabled(true);
+        if (label)
+            label->SetEnabled(true);
     }
 }
 
 void UILabel::Hide() {
     for (engine::ui::Label* label : {plainLabel.Get(), richLabel.Get()}) {
-        if (label) label->SetEnabled(false);
+        if (label)
+            label->SetEnabled(false);
     }
 }
 

@@ -30,7 +30,8 @@ UILoading* UILoading::Build(engine::Transform& layer) {
     bar->SetValueWithoutNotify(0);
     loading->progressBar = bar;
 
-    engine::ui::Label* line = UiStyle::Text(screen->transform(), "Text", "Loading...", 56, UiPalette::TextLight);
+    engine::ui::Label* line =
+        UiStyle::Text(screen->transform(), "Text", "Loading...", 56, UiPalette::TextLight);
     line->rectTransform()->Place({0.5f, 0.2f}, {900, 90}, {0, 90});
     loading->loadingLb = line;
 
@@ -39,16 +40,19 @@ UILoading* UILoading::Build(engine::Transform& layer) {
 }
 
 void UILoading::ChangeLoadingBackground(const engine::Sprite& sprite) {
-    if (engine::ui::Image* background = loadingBg.Get()) background->sprite = sprite;
+    if (engine::ui::Image* background = loadingBg.Get())
+        background->sprite = sprite;
 }
 
 void UILoading::Write(const std::string& text) {
-    if (engine::ui::Label* label = loadingLb.Get()) label->text = text;
+    if (engine::ui::Label* label = loadingLb.Get())
+        label->text = text;
 }
 
 void UILoading::Progress(float p, float speed) {
     engine::ui::Slider* bar = progressBar.Get();
-    if (!bar) return;
+    if (!bar)
+        return;
     world().System<engine::TweenManager>().Kill(bar);
     float distance = std::abs(p - bar->value());
     if (speed <= 0 || distance == 0) {

@@ -10,38 +10,47 @@ namespace game {
 
 void UIPanel::Awake() {
     gui = GUIManager::Instance();
-    if (PanelAnim* animator = panelAnimator.Get()) animator->Setup(this);
+    if (PanelAnim* animator = panelAnimator.Get())
+        animator->Setup(this);
 }
 
 void UIPanel::OnAppear() {
-    if (PanelAnim* animator = panelAnimator.Get()) animator->StartAnimIn();
+    if (PanelAnim* animator = panelAnimator.Get())
+        animator->StartAnimIn();
     RegisterEvent();
     AudioAssistant::Shot(openSound);
     if (Kind() == PanelType::Popup) {
-        if (popupBannerRequest) popupBannerRequest();
-        if (EventGlobalManager* hub = Evm()) hub->OnOpenPopup.Dispatch();
+        if (popupBannerRequest)
+            popupBannerRequest();
+        if (EventGlobalManager* hub = Evm())
+            hub->OnOpenPopup.Dispatch();
     }
 }
 
 void UIPanel::OnDisappear() {
-    if (PanelAnim* animator = panelAnimator.Get()) animator->StartAnimOut();
+    if (PanelAnim* animator = panelAnimator.Get())
+        animator->StartAnimOut();
     UnregisterEvent();
     AudioAssistant::Shot(closeSound);
     if (Kind() == PanelType::Popup) {
-        if (EventGlobalManager* hub = Evm()) hub->OnClosePopup.Dispatch();
+        if (EventGlobalManager* hub = Evm())
+            hub->OnClosePopup.Dispatch();
     }
 }
 
 void UIPanel::Close() {
     OnDisappear();
     PanelAnim* animator = panelAnimator.Get();
-    if (!animator || animator->animOut == PanelAnim::AnimOutType::None) Hide();
+    if (!animator || animator->animOut == PanelAnim::AnimOutType::None)
+        Hide();
     if (GUIManager* manager = gui.Get()) {
         manager->Dismiss(this);
         manager->CheckPopupQueue();
     }
 }
 
-void UIPanel::Hide() { gameObject().SetActive(false); }
+void UIPanel::Hide() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace game

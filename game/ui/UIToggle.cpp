@@ -14,9 +14,11 @@ void UIToggle::Select() {
 
 void UIToggle::Toggle(bool on) {
     for (const auto& object : toggleObj) {
-        if (object) object->SetActive(on);
+        if (object)
+            object->SetActive(on);
     }
-    if (on) OnToggleEvent.Invoke();
+    if (on)
+        OnToggleEvent.Invoke();
     if (UIToggleGroup* owner = group.Get(); owner && owner->ScaleDiff) {
         float scale = on ? 1.0f : 0.8f;
         transform().SetLocalScale({scale, scale, scale});
@@ -24,9 +26,11 @@ void UIToggle::Toggle(bool on) {
 }
 
 void UIToggleGroup::Select(UIToggle* toggle) {
-    if (toggle) toggle->Toggle(true);
+    if (toggle)
+        toggle->Toggle(true);
     for (const auto& other : listToggle) {
-        if (other && other.Get() != toggle) other->Toggle(false);
+        if (other && other.Get() != toggle)
+            other->Toggle(false);
     }
 }
 

@@ -16,35 +16,46 @@ constexpr const char* kFinish = "Finish";
 
 engine::Vec3 Direction(UITweener::ANIM anim) {
     switch (anim) {
-        case UITweener::ANIM::MOVE_LEFT: return engine::Vector3::left;
-        case UITweener::ANIM::MOVE_RIGHT: return engine::Vector3::right;
-        case UITweener::ANIM::MOVE_UP: return engine::Vector3::up;
-        case UITweener::ANIM::MOVE_DOWN: return engine::Vector3::down;
-        default: return engine::Vector3::zero;
+        case UITweener::ANIM::MOVE_LEFT:
+            return engine::Vector3::left;
+        case UITweener::ANIM::MOVE_RIGHT:
+            return engine::Vector3::right;
+        case UITweener::ANIM::MOVE_UP:
+            return engine::Vector3::up;
+        case UITweener::ANIM::MOVE_DOWN:
+            return engine::Vector3::down;
+        default:
+            return engine::Vector3::zero;
     }
 }
 
-bool IsMove(UITweener::ANIM anim) { return Direction(anim) != engine::Vector3::zero; }
+bool IsMove(UITweener::ANIM anim) {
+    return Direction(anim) != engine::Vector3::zero;
+}
 
 }  // namespace
 
 void UITweener::Awake() {
-    if (engine::ui::CanvasGroup* group = Root.Get()) originPos = group->transform().localPosition();
+    if (engine::ui::CanvasGroup* group = Root.Get())
+        originPos = group->transform().localPosition();
 }
 
 void UITweener::OnEnable() {
-    if (AutoPlay) AnimIn();
+    if (AutoPlay)
+        AnimIn();
 }
 
 float UITweener::MaxDuration() const {
     float longest = 0;
-    for (const AnimUISetup& setup : Anims) longest = std::max(longest, setup.Delay + setup.Duration);
+    for (const AnimUISetup& setup : Anims)
+        longest = std::max(longest, setup.Delay + setup.Duration);
     return longest;
 }
 
 void UITweener::StopRootTweens() {
     engine::ui::CanvasGroup* group = Root.Get();
-    if (!group) return;
+    if (!group)
+        return;
     engine::TweenManager& tweens = world().System<engine::TweenManager>();
     tweens.Kill(group);
     tweens.Kill(&group->transform());
@@ -52,7 +63,8 @@ void UITweener::StopRootTweens() {
 
 void UITweener::Apply(const AnimUISetup& setup, float value) {
     engine::ui::CanvasGroup* group = Root.Get();
-    if (!group) return;
+    if (!group)
+        return;
     if (IsMove(setup.Anim)) {
         group->transform().SetLocalPosition(originPos + Direction(setup.Anim) * value);
     } else if (setup.Anim == ANIM::SCALE) {
@@ -64,12 +76,14 @@ void UITweener::Apply(const AnimUISetup& setup, float value) {
 
 void UITweener::Reset() {
     StopRootTweens();
-    for (const AnimUISetup& setup : Anims) Apply(setup, setup.ValueFrom);
+    for (const AnimUISetup& setup : Anims)
+        Apply(setup, setup.ValueFrom);
 }
 
 void UITweener::Complete() {
     StopRootTweens();
-    for (const AnimUISetup& setup : Anims) Apply(setup, setup.ValueTo);
+    for (const AnimUISetup& setup : Anims)
+        Apply(setup, setup.ValueTo);
 }
 
 void UITweener::AnimIn() {
@@ -91,7 +105,8 @@ void UITweener::Finish(bool forward) {
         Reset();
     }
     // The finish stops tweens that end on this very frame before they can hide the tweener.
-    if (HideInFinish && !Anims.empty()) gameObject().SetActive(false);
+    if (HideInFinish && !Anims.empty())
+        gameObject().SetActive(false);
 }
 
 void UITweener::Play(bool forward) {
@@ -103,20 +118,24 @@ void UITweener::Play(bool forward) {
         Finish(forward);
         return;
     }
-    for (const AnimUISetup& setup : Anims) StartRoutine(PlaySetup(setup, forward));
+    for (const AnimUISetup& setup : Anims)
+        StartRoutine(PlaySetup(setup, forward));
     Invoke(kFinish, MaxDuration(), [this, forward] { Finish(forward); });
 }
 
 engine::Routine UITweener::PlaySetup(AnimUISetup setup, bool forward) {
-    if (setup.Delay > 0) co_await engine::WaitForSeconds{setup.Delay};
+    if (setup.Delay > 0)
+        co_await engine::WaitForSeconds{setup.Delay};
     engine::ui::CanvasGroup* group = Root.Get();
-    if (!group) co_return;
+    if (!group)
+        co_return;
     float from = forward ? setup.ValueFrom : setup.ValueTo;
     float to = forward ? setup.ValueTo : setup.ValueFrom;
     Apply(setup, from);
     engine::TweenHandle tween;
     if (IsMove(setup.Anim)) {
-        tween = engine::Tween::LocalMove(group->transform(), originPos + Direction(setup.Anim) * to, setup.Duration);
+        tween = engine::Tween::LocalMove(group->transform(), originPos + Direction(setup.Anim) * to,
+                                         setup.Duration);
     } else if (setup.Anim == ANIM::SCALE) {
         tween = engine::Tween::Scale(group->transform(), to, setup.Duration);
     } else if (setup.Anim == ANIM::FADE) {
@@ -126,7 +145,8 @@ engine::Routine UITweener::PlaySetup(AnimUISetup setup, bool forward) {
     }
     engine::Ref<engine::GameObject> object(&gameObject());
     tween.OnComplete([this, object] {
-        if (HideInFinish && object) object->SetActive(false);
+        if (HideInFinish && object)
+            object->SetActive(false);
     });
 }
 
@@ -135,13 +155,15 @@ engine::Routine UITweener::PlaySetup(AnimUISetup setup, bool forward) {
 float UITweenPlayer::MaxDuration() const {
     float longest = 0;
     for (const auto& tweener : ListTween) {
-        if (tweener) longest = std::max(longest, tweener->MaxDuration());
+        if (tweener)
+            longest = std::max(longest, tweener->MaxDuration());
     }
     return longest;
 }
 
 void UITweenPlayer::OnEnable() {
-    if (AutoPlay) PlayForward();
+    if (AutoPlay)
+        PlayForward();
 }
 
 void UITweenPlayer::PlayForward() {
@@ -150,7 +172,8 @@ void UITweenPlayer::PlayForward() {
         return;
     }
     for (const auto& tweener : ListTween) {
-        if (tweener && tweener->gameObject().activeInHierarchy()) tweener->AnimIn();
+        if (tweener && tweener->gameObject().activeInHierarchy())
+            tweener->AnimIn();
     }
     CancelInvoke(kFinish);
     Invoke(kFinish, MaxDuration(), [this] { OnForwardFinish.Invoke(); });
@@ -162,7 +185,8 @@ void UITweenPlayer::PlayReserve() {
         return;
     }
     for (const auto& tweener : ListTween) {
-        if (tweener && tweener->gameObject().activeInHierarchy()) tweener->AnimOut();
+        if (tweener && tweener->gameObject().activeInHierarchy())
+            tweener->AnimOut();
     }
     CancelInvoke(kFinish);
     Invoke(kFinish, MaxDuration(), [this] { OnReserveFinish.Invoke(); });

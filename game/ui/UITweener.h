@@ -16,7 +16,15 @@ namespace game {
 // to their end states) or backward.
 class UITweener : public engine::Component {
 public:
-    enum class ANIM { NONE = 0, MOVE_LEFT = 1, MOVE_RIGHT = 2, MOVE_UP = 3, MOVE_DOWN = 4, SCALE = 5, FADE = 6 };
+    enum class ANIM {
+        NONE = 0,
+        MOVE_LEFT = 1,
+        MOVE_RIGHT = 2,
+        MOVE_UP = 3,
+        MOVE_DOWN = 4,
+        SCALE = 5,
+        FADE = 6
+    };
 
     // One animation: a distance for moves (from originPos), a uniform scale
     // for SCALE, an alpha for FADE.

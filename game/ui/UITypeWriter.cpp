@@ -12,7 +12,8 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
     while (true) {
         std::size_t space = text.find(' ', start);
         words.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (space == std::string::npos) return words;
+        if (space == std::string::npos)
+            return words;
         start = space + 1;
     }
 }
@@ -20,7 +21,8 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
 }  // namespace
 
 void UITypeWriter::Start() {
-    if (AutoStart) StartEffect();
+    if (AutoStart)
+        StartEffect();
 }
 
 void UITypeWriter::Init(const std::string& content, float duration) {
@@ -41,7 +43,8 @@ void UITypeWriter::StartEffect() {
     _wordIndex = 0;
     float interval = Duration / (static_cast<float>(Words.size()) * 1.5f);
     Step();
-    if (!IsFinished) InvokeRepeating(kStep, interval, interval, [this] { Step(); });
+    if (!IsFinished)
+        InvokeRepeating(kStep, interval, interval, [this] { Step(); });
 }
 
 void UITypeWriter::Step() {
@@ -51,12 +54,14 @@ void UITypeWriter::Step() {
     }
     _text += " " + Words[_wordIndex];
     ++_wordIndex;
-    if (UILabel* label = Label.Get()) label->SetText(_text);
+    if (UILabel* label = Label.Get())
+        label->SetText(_text);
 }
 
 void UITypeWriter::FinishEffect() {
     IsFinished = true;
-    if (UILabel* label = Label.Get()) label->SetText(Content);
+    if (UILabel* label = Label.Get())
+        label->SetText(Content);
     _wordIndex = 0;
     _text.clear();
     CancelInvoke(kStep);

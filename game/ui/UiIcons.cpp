@@ -30,10 +30,12 @@ void PaintCoin(IconPainter& p) {
 }
 
 void PaintGem(IconPainter& p) {
-    Shape outline = IconPainter::Polygon({{0.28f, 0.2f}, {0.72f, 0.2f}, {0.9f, 0.4f}, {0.5f, 0.88f}, {0.1f, 0.4f}});
+    Shape outline =
+        IconPainter::Polygon({{0.28f, 0.2f}, {0.72f, 0.2f}, {0.9f, 0.4f}, {0.5f, 0.88f}, {0.1f, 0.4f}});
     p.FillOutlined(outline, UiPalette::GemDark, kInk, kOutline);
     p.Fill(IconPainter::Polygon({{0.28f, 0.2f}, {0.72f, 0.2f}, {0.9f, 0.4f}, {0.1f, 0.4f}}), UiPalette::Gem);
-    p.Fill(IconPainter::Polygon({{0.3f, 0.4f}, {0.7f, 0.4f}, {0.5f, 0.86f}}), Color::FromBytes(0x7F, 0xF0, 0xFF));
+    p.Fill(IconPainter::Polygon({{0.3f, 0.4f}, {0.7f, 0.4f}, {0.5f, 0.86f}}),
+           Color::FromBytes(0x7F, 0xF0, 0xFF));
     p.Fill(IconPainter::Polygon({{0.33f, 0.23f}, {0.5f, 0.23f}, {0.42f, 0.38f}, {0.2f, 0.38f}}), kShine);
 }
 
@@ -43,7 +45,8 @@ void PaintStar(IconPainter& p) {
 }
 
 Shape HeartShape() {
-    Shape lobes = IconPainter::Union(IconPainter::Circle({0.34f, 0.38f}, 0.2f), IconPainter::Circle({0.66f, 0.38f}, 0.2f));
+    Shape lobes = IconPainter::Union(IconPainter::Circle({0.34f, 0.38f}, 0.2f),
+                                     IconPainter::Circle({0.66f, 0.38f}, 0.2f));
     Shape tip = IconPainter::Polygon({{0.16f, 0.46f}, {0.84f, 0.46f}, {0.5f, 0.86f}});
     return IconPainter::Union(lobes, tip);
 }
@@ -81,7 +84,8 @@ void PaintLock(IconPainter& p) {
     p.FillOutlined(IconPainter::Ring({0.5f, 0.38f}, 0.17f, 0.08f), Color::FromBytes(0xB8, 0xBE, 0xCC), kInk,
                    kOutline);
     p.FillOutlined(IconPainter::Box({0.5f, 0.64f}, {0.28f, 0.22f}, 0.06f), UiPalette::Gold, kInk, kOutline);
-    p.Fill(IconPainter::Union(IconPainter::Circle({0.5f, 0.6f}, 0.06f), IconPainter::Box({0.5f, 0.69f}, {0.025f, 0.08f})),
+    p.Fill(IconPainter::Union(IconPainter::Circle({0.5f, 0.6f}, 0.06f),
+                              IconPainter::Box({0.5f, 0.69f}, {0.025f, 0.08f})),
            UiPalette::GoldDark);
 }
 
@@ -105,10 +109,11 @@ void PaintVideo(IconPainter& p) {
 
 void PaintGift(IconPainter& p) {
     p.FillOutlined(IconPainter::Box({0.5f, 0.64f}, {0.32f, 0.24f}, 0.04f), UiPalette::Danger, kInk, kOutline);
-    p.FillOutlined(IconPainter::Box({0.5f, 0.38f}, {0.38f, 0.09f}, 0.04f), Color::FromBytes(0xFF, 0x6B, 0x7A), kInk,
-                   kOutline);
+    p.FillOutlined(IconPainter::Box({0.5f, 0.38f}, {0.38f, 0.09f}, 0.04f), Color::FromBytes(0xFF, 0x6B, 0x7A),
+                   kInk, kOutline);
     p.Fill(IconPainter::Box({0.5f, 0.6f}, {0.07f, 0.32f}), UiPalette::Gold);
-    p.FillOutlined(IconPainter::Union(IconPainter::Circle({0.38f, 0.22f}, 0.09f), IconPainter::Circle({0.62f, 0.22f}, 0.09f)),
+    p.FillOutlined(IconPainter::Union(IconPainter::Circle({0.38f, 0.22f}, 0.09f),
+                                      IconPainter::Circle({0.62f, 0.22f}, 0.09f)),
                    UiPalette::Gold, kInk, kOutline * 0.7f);
 }
 
@@ -130,8 +135,7 @@ void PaintWheel(IconPainter& p) {
     for (int segment = 0; segment < 8; ++segment) {
         float from = segment * engine::Mathf::Pi / 4;
         float to = from + engine::Mathf::Pi / 4;
-        Shape wedge = IconPainter::Polygon({kCenter,
-                                            kCenter + Vec2{std::cos(from), std::sin(from)} * 0.6f,
+        Shape wedge = IconPainter::Polygon({kCenter, kCenter + Vec2{std::cos(from), std::sin(from)} * 0.6f,
                                             kCenter + Vec2{std::cos(to), std::sin(to)} * 0.6f});
         p.Fill(IconPainter::Intersect(wedge, IconPainter::Circle(kCenter, 0.36f)), segments[segment % 4]);
     }
@@ -148,15 +152,21 @@ void PaintCalendar(IconPainter& p) {
 }
 
 void PaintShop(IconPainter& p) {
-    p.FillOutlined(IconPainter::Ring({0.5f, 0.34f}, 0.14f, 0.06f), UiPalette::GoldDark, kInk, kOutline * 0.6f);
+    p.FillOutlined(IconPainter::Ring({0.5f, 0.34f}, 0.14f, 0.06f), UiPalette::GoldDark, kInk,
+                   kOutline * 0.6f);
     p.FillOutlined(IconPainter::Polygon({{0.2f, 0.38f}, {0.8f, 0.38f}, {0.86f, 0.86f}, {0.14f, 0.86f}}),
                    UiPalette::Primary, kInk, kOutline);
     p.Fill(IconPainter::Circle({0.5f, 0.6f}, 0.1f), UiPalette::Gold);
 }
 
 void PaintCrown(IconPainter& p) {
-    Shape crown = IconPainter::Polygon({{0.14f, 0.3f}, {0.32f, 0.52f}, {0.5f, 0.22f}, {0.68f, 0.52f}, {0.86f, 0.3f},
-                                        {0.8f, 0.76f}, {0.2f, 0.76f}});
+    Shape crown = IconPainter::Polygon({{0.14f, 0.3f},
+                                        {0.32f, 0.52f},
+                                        {0.5f, 0.22f},
+                                        {0.68f, 0.52f},
+                                        {0.86f, 0.3f},
+                                        {0.8f, 0.76f},
+                                        {0.2f, 0.76f}});
     p.FillOutlined(crown, UiPalette::Gold, kInk, kOutline);
     p.Fill(IconPainter::Box({0.5f, 0.7f}, {0.3f, 0.04f}), UiPalette::GoldDark);
     p.Fill(IconPainter::Circle({0.5f, 0.56f}, 0.06f), UiPalette::Danger);
@@ -172,7 +182,8 @@ void PaintFace(IconPainter& p, const Color& skin, bool knockedOut) {
         }
         p.Fill(IconPainter::Line({0.38f, 0.68f}, {0.62f, 0.68f}, 0.05f), kInk);
     } else {
-        p.Fill(IconPainter::Union(IconPainter::Circle({0.37f, 0.44f}, 0.06f), IconPainter::Circle({0.63f, 0.44f}, 0.06f)),
+        p.Fill(IconPainter::Union(IconPainter::Circle({0.37f, 0.44f}, 0.06f),
+                                  IconPainter::Circle({0.63f, 0.44f}, 0.06f)),
                kInk);
         p.Fill(IconPainter::Intersect(IconPainter::Ring({0.5f, 0.56f}, 0.14f, 0.05f),
                                       IconPainter::Box({0.5f, 0.7f}, {0.2f, 0.06f})),
@@ -181,13 +192,15 @@ void PaintFace(IconPainter& p, const Color& skin, bool knockedOut) {
 }
 
 void PaintSpeaker(IconPainter& p, bool on) {
-    Shape speaker = IconPainter::Union(IconPainter::Box({0.26f, 0.5f}, {0.09f, 0.12f}, 0.02f),
-                                       IconPainter::Polygon({{0.3f, 0.4f}, {0.52f, 0.22f}, {0.52f, 0.78f}, {0.3f, 0.6f}}));
+    Shape speaker = IconPainter::Union(
+        IconPainter::Box({0.26f, 0.5f}, {0.09f, 0.12f}, 0.02f),
+        IconPainter::Polygon({{0.3f, 0.4f}, {0.52f, 0.22f}, {0.52f, 0.78f}, {0.3f, 0.6f}}));
     p.FillOutlined(speaker, kWhite, kInk, kOutline);
     if (on) {
-        Shape waves = IconPainter::Union(IconPainter::Ring({0.52f, 0.5f}, 0.14f, 0.05f), IconPainter::Ring({0.52f, 0.5f}, 0.27f, 0.05f));
-        p.FillOutlined(IconPainter::Intersect(waves, IconPainter::Box({0.74f, 0.5f}, {0.16f, 0.3f})), kWhite, kInk,
-                       kOutline * 0.6f);
+        Shape waves = IconPainter::Union(IconPainter::Ring({0.52f, 0.5f}, 0.14f, 0.05f),
+                                         IconPainter::Ring({0.52f, 0.5f}, 0.27f, 0.05f));
+        p.FillOutlined(IconPainter::Intersect(waves, IconPainter::Box({0.74f, 0.5f}, {0.16f, 0.3f})), kWhite,
+                       kInk, kOutline * 0.6f);
     } else {
         Shape cross = IconPainter::Union(IconPainter::Line({0.64f, 0.38f}, {0.86f, 0.62f}, 0.07f),
                                          IconPainter::Line({0.86f, 0.38f}, {0.64f, 0.62f}, 0.07f));
@@ -199,9 +212,11 @@ void PaintVibrate(IconPainter& p) {
     p.FillOutlined(IconPainter::Box(kCenter, {0.17f, 0.3f}, 0.05f), kWhite, kInk, kOutline);
     p.Fill(IconPainter::Box({0.5f, 0.48f}, {0.12f, 0.2f}, 0.02f), UiPalette::Primary);
     for (float side : {-1.0f, 1.0f}) {
-        Shape zig = IconPainter::Union(IconPainter::Line({0.5f + side * 0.26f, 0.34f}, {0.5f + side * 0.33f, 0.44f}, 0.045f),
-                                       IconPainter::Line({0.5f + side * 0.33f, 0.44f}, {0.5f + side * 0.26f, 0.56f}, 0.045f));
-        zig = IconPainter::Union(zig, IconPainter::Line({0.5f + side * 0.26f, 0.56f}, {0.5f + side * 0.33f, 0.66f}, 0.045f));
+        Shape zig = IconPainter::Union(
+            IconPainter::Line({0.5f + side * 0.26f, 0.34f}, {0.5f + side * 0.33f, 0.44f}, 0.045f),
+            IconPainter::Line({0.5f + side * 0.33f, 0.44f}, {0.5f + side * 0.26f, 0.56f}, 0.045f));
+        zig = IconPainter::Union(
+            zig, IconPainter::Line({0.5f + side * 0.26f, 0.56f}, {0.5f + side * 0.33f, 0.66f}, 0.045f));
         p.FillOutlined(zig, kWhite, kInk, kOutline * 0.5f);
     }
 }
@@ -210,7 +225,8 @@ void PaintHand(IconPainter& p) {
     // A pointing hand: the raised finger, then the fist with its curled fingers and thumb.
     Shape finger = IconPainter::Box({0.42f, 0.3f}, {0.075f, 0.22f}, 0.075f);
     Shape fist = IconPainter::Box({0.53f, 0.66f}, {0.2f, 0.2f}, 0.09f);
-    Shape curled = IconPainter::Union(IconPainter::Circle({0.56f, 0.48f}, 0.075f), IconPainter::Circle({0.68f, 0.51f}, 0.07f));
+    Shape curled = IconPainter::Union(IconPainter::Circle({0.56f, 0.48f}, 0.075f),
+                                      IconPainter::Circle({0.68f, 0.51f}, 0.07f));
     Shape thumb = IconPainter::Box({0.3f, 0.62f}, {0.07f, 0.13f}, 0.07f, -30);
     Shape hand = IconPainter::Union(IconPainter::Union(finger, fist), IconPainter::Union(curled, thumb));
     p.FillOutlined(hand, kWhite, kInk, kOutline);
@@ -218,10 +234,13 @@ void PaintHand(IconPainter& p) {
 }
 
 void PaintModes(IconPainter& p) {
-    p.FillOutlined(IconPainter::Box({0.34f, 0.34f}, {0.16f, 0.16f}, 0.05f), UiPalette::Danger, kInk, kOutline);
-    p.FillOutlined(IconPainter::Box({0.66f, 0.34f}, {0.16f, 0.16f}, 0.05f), UiPalette::Primary, kInk, kOutline);
+    p.FillOutlined(IconPainter::Box({0.34f, 0.34f}, {0.16f, 0.16f}, 0.05f), UiPalette::Danger, kInk,
+                   kOutline);
+    p.FillOutlined(IconPainter::Box({0.66f, 0.34f}, {0.16f, 0.16f}, 0.05f), UiPalette::Primary, kInk,
+                   kOutline);
     p.FillOutlined(IconPainter::Box({0.34f, 0.66f}, {0.16f, 0.16f}, 0.05f), UiPalette::Gold, kInk, kOutline);
-    p.FillOutlined(IconPainter::Box({0.66f, 0.66f}, {0.16f, 0.16f}, 0.05f), UiPalette::Confirm, kInk, kOutline);
+    p.FillOutlined(IconPainter::Box({0.66f, 0.66f}, {0.16f, 0.16f}, 0.05f), UiPalette::Confirm, kInk,
+                   kOutline);
 }
 
 const std::map<std::string_view, std::function<void(IconPainter&)>>& Painters() {
@@ -256,15 +275,16 @@ const std::map<std::string_view, std::function<void(IconPainter&)>>& Painters() 
 }  // namespace
 
 const std::vector<std::string_view>& Names() {
-    static const std::vector<std::string_view> names = {Coin,  Gem,      Star,     Heart, Settings, Close,     Check,   Lock,
-                                                        Play,  Video,    Gift,     Trophy, Wheel,   Calendar,  Shop,    Crown,
-                                                        Enemy, EnemyDown, SoundOn, SoundOff, Vibrate, Hand,    Modes};
+    static const std::vector<std::string_view> names = {
+        Coin,  Gem,      Star, Heart, Settings, Close,     Check,   Lock,     Play,    Video, Gift, Trophy,
+        Wheel, Calendar, Shop, Crown, Enemy,    EnemyDown, SoundOn, SoundOff, Vibrate, Hand,  Modes};
     return names;
 }
 
 engine::Image Paint(std::string_view name, int size) {
     auto found = Painters().find(name);
-    if (found == Painters().end() || size <= 0) return engine::Image{};
+    if (found == Painters().end() || size <= 0)
+        return engine::Image{};
     IconPainter painter(size);
     found->second(painter);
     return painter.Take();

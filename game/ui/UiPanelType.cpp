@@ -11,19 +11,48 @@ namespace {
 constexpr int kTypeCount = 35;
 
 constexpr std::array<std::string_view, kTypeCount> kNames = {
-    "None",                "MainScreen",        "PopupSetting",        "VictoryScreen",     "DefeatScreen",
-    "ContinueScreen",      "PopupRate",         "PopupTutorial",       "PopupNoInternet",   "PopupNotification",
-    "PopupWarning",        "PlayScreen",        "DemoPopup",           "DemoBottomPopup",   "DemoSidePopup",
-    "ScreenDemoShop",      "PopupOnlineReward", "PopupLuckyWheel",     "PopupOfflineReward", "PopupChestRoom",
-    "PopupDailyReward",    "PopupLeaderboard",  "PopupUnlockProgress", "PopupShop",         "",
-    "PopupRank",           "PopupRoulette",     "PopupConsent",        "PopupInterAdsNotif", "ColorRacePlayScreen",
-    "ChallengePlayScreen", "PopupChangeMode",   "PopupTrophyCount",    "PopupBreakAds",     "SdkPlaceHolder",
+    "None",
+    "MainScreen",
+    "PopupSetting",
+    "VictoryScreen",
+    "DefeatScreen",
+    "ContinueScreen",
+    "PopupRate",
+    "PopupTutorial",
+    "PopupNoInternet",
+    "PopupNotification",
+    "PopupWarning",
+    "PlayScreen",
+    "DemoPopup",
+    "DemoBottomPopup",
+    "DemoSidePopup",
+    "ScreenDemoShop",
+    "PopupOnlineReward",
+    "PopupLuckyWheel",
+    "PopupOfflineReward",
+    "PopupChestRoom",
+    "PopupDailyReward",
+    "PopupLeaderboard",
+    "PopupUnlockProgress",
+    "PopupShop",
+    "",
+    "PopupRank",
+    "PopupRoulette",
+    "PopupConsent",
+    "PopupInterAdsNotif",
+    "ColorRacePlayScreen",
+    "ChallengePlayScreen",
+    "PopupChangeMode",
+    "PopupTrophyCount",
+    "PopupBreakAds",
+    "SdkPlaceHolder",
 };
 
 const std::array<PanelType, kTypeCount>& Kinds() {
     static const std::array<PanelType, kTypeCount> kinds = [] {
         std::array<PanelType, kTypeCount> table{};
-        for (int index = 0; index < kTypeCount; ++index) table[index] = GameHelper::GetPanelType(kNames[index]);
+        for (int index = 0; index < kTypeCount; ++index)
+            table[index] = GameHelper::GetPanelType(kNames[index]);
         return table;
     }();
     return kinds;
@@ -37,9 +66,11 @@ std::string_view UiPanelTypeName(UiPanelType type) {
 }
 
 std::optional<UiPanelType> UiPanelTypeFromName(std::string_view name) {
-    if (name.empty()) return std::nullopt;
+    if (name.empty())
+        return std::nullopt;
     for (int index = 0; index < kTypeCount; ++index) {
-        if (kNames[index] == name) return static_cast<UiPanelType>(index);
+        if (kNames[index] == name)
+            return static_cast<UiPanelType>(index);
     }
     return std::nullopt;
 }

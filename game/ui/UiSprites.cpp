@@ -15,7 +15,9 @@ std::map<std::string, UiSprites::Painter, std::less<>>& UiSprites::Painters() {
     return painters;
 }
 
-void UiSprites::RegisterPicture(std::string name, Painter painter) { Painters()[std::move(name)] = std::move(painter); }
+void UiSprites::RegisterPicture(std::string name, Painter painter) {
+    Painters()[std::move(name)] = std::move(painter);
+}
 
 engine::Sprite UiSprites::MakePainted(std::string_view name, const Painter& painter) {
     engine::Sprite sprite;
@@ -36,12 +38,14 @@ bool UiSprites::Knows(std::string_view name) {
 }
 
 engine::Sprite UiSprites::Get(std::string_view name) {
-    if (auto known = _made.GetSprite(name)) return *known;
+    if (auto known = _made.GetSprite(name))
+        return *known;
     const auto& icons = UiIcons::Names();
     if (std::find(icons.begin(), icons.end(), name) != icons.end()) {
         return MakePainted(name, [name](int size) { return UiIcons::Paint(name, size); });
     }
-    if (auto painter = Painters().find(name); painter != Painters().end()) return MakePainted(name, painter->second);
+    if (auto painter = Painters().find(name); painter != Painters().end())
+        return MakePainted(name, painter->second);
     if (engine::StickerLibrary::Find(name)) {
         engine::RenderSystem* render = _world.FindSystem<engine::RenderSystem>();
         engine::Sprite sprite = render ? render->stickers().Get(name) : engine::Sprite{};
@@ -59,8 +63,10 @@ engine::Sprite UiSprites::Get(std::string_view name) {
 const SpriteAtlas& UiSprites::Atlas() {
     std::size_t known = UiIcons::Names().size() + Painters().size();
     if (_atlasCount != known) {
-        for (std::string_view name : UiIcons::Names()) _atlas.Add(std::string(name), Get(name));
-        for (const auto& [name, painter] : Painters()) _atlas.Add(name, Get(name));
+        for (std::string_view name : UiIcons::Names())
+            _atlas.Add(std::string(name), Get(name));
+        for (const auto& [name, painter] : Painters())
+            _atlas.Add(name, Get(name));
         _atlasCount = known;
     }
     return _atlas;

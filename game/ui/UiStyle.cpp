@@ -60,7 +60,8 @@ GameObject* PanelRootObject(engine::Transform* parent, const std::string& name) 
 
 }  // namespace detail
 
-ui::Image* Box(engine::Transform& parent, const std::string& name, Vec2 size, const Color& color, float cornerRadius) {
+ui::Image* Box(engine::Transform& parent, const std::string& name, Vec2 size, const Color& color,
+               float cornerRadius) {
     auto* image = Element(parent, name, size)->AddComponent<ui::Image>();
     image->color = color;
     image->cornerRadius = cornerRadius;
@@ -127,8 +128,8 @@ VLButton* MakeButton(GameObject& object) {
 
 }  // namespace
 
-VLButton* Button(engine::Transform& parent, const std::string& name, const std::string& caption, const Color& face,
-                 Vec2 size) {
+VLButton* Button(engine::Transform& parent, const std::string& name, const std::string& caption,
+                 const Color& face, Vec2 size) {
     ui::Image* lip = Box(parent, name, size, Darker(face), kCornerRadius);
     auto* top = Inset(lip->transform(), "Face", 0, 0, 0, 14)->AddComponent<ui::Image>();
     top->color = face;

@@ -38,7 +38,8 @@ inline constexpr engine::Vec2 kButtonSize{460, 160};
 inline constexpr engine::Vec2 kIconButtonSize{150, 150};
 
 // A plain interface object with a RectTransform.
-engine::GameObject* Element(engine::Transform& parent, const std::string& name, engine::Vec2 size = {100, 100});
+engine::GameObject* Element(engine::Transform& parent, const std::string& name,
+                            engine::Vec2 size = {100, 100});
 // An object that fills its parent.
 engine::GameObject* Stretched(engine::Transform& parent, const std::string& name);
 
@@ -55,7 +56,8 @@ engine::ui::Image* Dim(engine::Transform& parent);
 // A popup's body: a cream card with a rim and a drop shadow. Returns the card.
 engine::ui::Image* Body(engine::Transform& parent, engine::Vec2 size);
 // A painted icon (UiIcons) that keeps its aspect; it lets presses through.
-engine::ui::Image* Icon(engine::Transform& parent, const std::string& name, std::string_view icon, engine::Vec2 size);
+engine::ui::Image* Icon(engine::Transform& parent, const std::string& name, std::string_view icon,
+                        engine::Vec2 size);
 // Text in the round bold face; it lets presses through.
 engine::ui::Label* Text(engine::Transform& parent, const std::string& name, const std::string& text,
                         float fontSize = kTextSize, const engine::Color& color = UiPalette::TextDark,

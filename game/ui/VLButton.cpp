@@ -7,7 +7,8 @@ namespace game {
 
 void VLButton::Show(bool instant) {
     gameObject().SetActive(true);
-    if (ButtonAnim* animator = buttonAnim.Get(); animator && !instant) animator->ShowAnim(nullptr);
+    if (ButtonAnim* animator = buttonAnim.Get(); animator && !instant)
+        animator->ShowAnim(nullptr);
 }
 
 void VLButton::Hide(bool instant) {
@@ -18,7 +19,8 @@ void VLButton::Hide(bool instant) {
     }
     engine::Ref<engine::GameObject> object(&gameObject());
     animator->HideAnim([object] {
-        if (engine::GameObject* hidden = object.Get()) hidden->SetActive(false);
+        if (engine::GameObject* hidden = object.Get())
+            hidden->SetActive(false);
     });
 }
 

@@ -146,9 +146,11 @@ TEST_F(ScrollListTest, ElasticListSpringsBackAfterBeingPulledPastItsTop) {
     Move(point + Vec2{0, -40});
     Move(point + Vec2{0, -300});
     EXPECT_LT(content->anchoredPosition().y, 0);
-    EXPECT_GT(content->anchoredPosition().y, -300) << "pulled past the end, the list moves less than the finger";
+    EXPECT_GT(content->anchoredPosition().y, -300)
+        << "pulled past the end, the list moves less than the finger";
     Release(point + Vec2{0, -300});
-    for (int frame = 0; frame < 120; ++frame) world.StepFrame();
+    for (int frame = 0; frame < 120; ++frame)
+        world.StepFrame();
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
 }
 

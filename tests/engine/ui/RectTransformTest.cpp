@@ -21,7 +21,13 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheElementOnTheCanvas) {
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {300, 120}, {-20, -40}, {760, 1760, 300, 120}},
         {"full stretch inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -200}, {0, 0}, {50, 100, 980, 1720}},
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 30}, {0, 30, 1080, 150}},
-        {"pivot moves the box, not the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {10, 10}, {550, 970, 100, 100}},
+        {"pivot moves the box, not the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         {10, 10},
+         {550, 970, 100, 100}},
     };
     GameObject* canvas = MakeCanvas();
     for (const LayoutCase& layout : cases) {

@@ -31,7 +31,8 @@ protected:
     }
 
     // An element of the given size whose centre sits at anchoredPosition from the parent's centre.
-    GameObject* MakeElement(GameObject* parent, const std::string& name, Vec2 size, Vec2 anchoredPosition = {0, 0}) {
+    GameObject* MakeElement(GameObject* parent, const std::string& name, Vec2 size,
+                            Vec2 anchoredPosition = {0, 0}) {
         GameObject* object = world.CreateGameObject(name, &parent->transform());
         object->layer = kUiLayer;
         auto* area = object->AddComponent<RectTransform>();

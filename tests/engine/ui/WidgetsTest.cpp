@@ -95,7 +95,8 @@ TEST_F(WidgetsTest, GridPlacesCellsRowByRowAndGrowsToHoldThem) {
         int cell;
         float left, top;  // from the grid's top-left corner
     };
-    for (Expected expected : {Expected{0, 5, 7}, Expected{1, 115, 7}, Expected{2, 5, 77}, Expected{4, 5, 147}}) {
+    for (Expected expected :
+         {Expected{0, 5, 7}, Expected{1, 115, 7}, Expected{2, 5, 77}, Expected{4, 5, 147}}) {
         SCOPED_TRACE(expected.cell);
         Rect placed = cells[expected.cell]->WorldRect();
         EXPECT_NEAR(placed.x - gridRect.x, expected.left, 1e-3f);

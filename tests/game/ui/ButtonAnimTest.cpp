@@ -32,7 +32,8 @@ protected:
         RunSeconds(0.25);
     }
     bool ClickSounded() const {
-        return std::count(AudioAssistant::mixBuffer.begin(), AudioAssistant::mixBuffer.end(), TypeSound::Button) > 0;
+        return std::count(AudioAssistant::mixBuffer.begin(), AudioAssistant::mixBuffer.end(),
+                          TypeSound::Button) > 0;
     }
     float ScaleX() const { return button->transform().localScale().x; }
 

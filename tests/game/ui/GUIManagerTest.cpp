@@ -20,8 +20,8 @@ struct ScreenStep {
 struct ScreenCase {
     const char* name;
     std::vector<ScreenStep> steps;
-    std::vector<UiPanelType> stack;         // bottom to top
-    std::map<UiPanelType, int> closes;      // disappear steps per screen
+    std::vector<UiPanelType> stack;     // bottom to top
+    std::map<UiPanelType, int> closes;  // disappear steps per screen
 };
 
 TEST_F(GUIManagerTest, ShowingScreensKeepsTheStackInOrderAndClosesTheOldScreen) {
@@ -32,7 +32,10 @@ TEST_F(GUIManagerTest, ShowingScreensKeepsTheStackInOrderAndClosesTheOldScreen) 
         {"a new screen closes the current one", {{false, A}, {false, B}}, {A, B}, {{A, 1}, {B, 0}}},
         {"A, B, A brings A back to the top", {{false, A}, {false, B}, {false, A}}, {B, A}, {{A, 1}, {B, 1}}},
         {"the current screen again is not closed", {{false, A}, {false, A}}, {A}, {{A, 0}}},
-        {"an inactive current screen is not closed", {{false, A}, {true}, {false, B}}, {A, B}, {{A, 0}, {B, 0}}},
+        {"an inactive current screen is not closed",
+         {{false, A}, {true}, {false, B}},
+         {A, B},
+         {{A, 0}, {B, 0}}},
     };
     for (const ScreenCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -45,15 +48,19 @@ TEST_F(GUIManagerTest, ShowingScreensKeepsTheStackInOrderAndClosesTheOldScreen) 
             }
         }
         std::vector<UiPanelType> stack;
-        for (UIPanel* panel : Stack()) stack.push_back(panel->GetId());
+        for (UIPanel* panel : Stack())
+            stack.push_back(panel->GetId());
         EXPECT_EQ(stack, test.stack);
         for (auto [type, closes] : test.closes) {
             SCOPED_TRACE(UiPanelTypeName(type));
             auto* panel = gui->GetPanel(type);
             ASSERT_NE(panel, nullptr);
-            EXPECT_EQ(type == A ? static_cast<Main*>(panel)->disappears : static_cast<Play*>(panel)->disappears, closes);
+            EXPECT_EQ(
+                type == A ? static_cast<Main*>(panel)->disappears : static_cast<Play*>(panel)->disappears,
+                closes);
         }
-        EXPECT_TRUE(gui->GetCurrentScreen()->gameObject().activeSelf() || test.steps.back().deactivateCurrent);
+        EXPECT_TRUE(gui->GetCurrentScreen()->gameObject().activeSelf() ||
+                    test.steps.back().deactivateCurrent);
     }
 }
 
@@ -233,11 +240,13 @@ TEST_F(GUIManagerTest, ClearingTheGuiHidesPanelsAndEmptiesAllButTheLoadingLayer)
 TEST(MakeElementToTopStackTest, MovesTheElementToTheTopKeepingTheOthersInOrder) {
     engine::World world;
     std::vector<UIPanel*> panels;
-    for (const char* name : {"A", "B", "C"}) panels.push_back(world.CreateGameObject(name)->AddComponent<UIPanel>());
+    for (const char* name : {"A", "B", "C"})
+        panels.push_back(world.CreateGameObject(name)->AddComponent<UIPanel>());
     std::vector<engine::Ref<UIPanel>> stack(panels.begin(), panels.end());
     auto names = [](const std::vector<engine::Ref<UIPanel>>& list) {
         std::string text;
-        for (const auto& panel : list) text += panel->gameObject().name;
+        for (const auto& panel : list)
+            text += panel->gameObject().name;
         return text;
     };
     EXPECT_EQ(names(GUIManager::MakeElementToTopStack(panels[0], stack)), "BCA");

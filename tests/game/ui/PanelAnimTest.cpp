@@ -18,7 +18,10 @@ TEST(PanelAnimDistancesTest, SlideDistancesFollowTheBodysPlaceOnTheCanvas) {
         // A centred body: half its size on the near side, half its size plus the canvas on the far side.
         {"centred body", {0, 0, 1080, 1920}, {-300, -200, 600, 400}, {300, 1380, 200, 2120}},
         {"body with its pivot at its corner", {0, 0, 1080, 1920}, {0, 0, 600, 400}, {600, 1080, 400, 1920}},
-        {"canvas rectangle starting off the origin", {100, 50, 1080, 1920}, {-300, -200, 600, 400}, {200, 1480, 150, 2170}},
+        {"canvas rectangle starting off the origin",
+         {100, 50, 1080, 1920},
+         {-300, -200, 600, 400},
+         {200, 1480, 150, 2170}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -60,8 +63,9 @@ TEST_F(PanelAnimTest, SideSlidesStartOffTheBodysPlaceByTheSlideDistanceAndComeBa
         PanelAnim::AnimInType type;
         engine::Vec2 start;
     };
-    for (Case test : {Case{PanelAnim::AnimInType::FromLeft, {-300, 0}}, Case{PanelAnim::AnimInType::FromRight, {1380, 0}},
-                      Case{PanelAnim::AnimInType::FromBot, {0, -200}}, Case{PanelAnim::AnimInType::FromTop, {0, 2120}}}) {
+    for (Case test :
+         {Case{PanelAnim::AnimInType::FromLeft, {-300, 0}}, Case{PanelAnim::AnimInType::FromRight, {1380, 0}},
+          Case{PanelAnim::AnimInType::FromBot, {0, -200}}, Case{PanelAnim::AnimInType::FromTop, {0, 2120}}}) {
         SCOPED_TRACE(static_cast<int>(test.type));
         animator->animIn = test.type;
         Prepare();

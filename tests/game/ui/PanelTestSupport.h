@@ -71,7 +71,8 @@ protected:
         config.panelInstances = {"MainScreen", "PlayScreen", "VictoryScreen", "PopupSetting", "PopupShop"};
         GUIManager::uiConfigOverride = &config;
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(line);
         });
         engine::Log::SetStderrEnabled(false);
         ResetWorld();
@@ -96,22 +97,26 @@ protected:
     template <typename T>
     T* Show(UiPanelType id) {
         auto* panel = dynamic_cast<T*>(gui->NewPanel(id));
-        if (panel) panel->OnAppear();
+        if (panel)
+            panel->OnAppear();
         return panel;
     }
 
     void RunSeconds(double seconds) {
-        for (double at = 0; at < seconds; at += 1.0 / 60.0) world->StepFrame(1.0 / 60.0);
+        for (double at = 0; at < seconds; at += 1.0 / 60.0)
+            world->StepFrame(1.0 / 60.0);
     }
 
     std::vector<UIPanel*> Stack() const {
         std::vector<UIPanel*> panels;
-        for (const auto& panel : gui->screenStack()) panels.push_back(panel.Get());
+        for (const auto& panel : gui->screenStack())
+            panels.push_back(panel.Get());
         return panels;
     }
     std::vector<UIPanel*> Popups() const {
         std::vector<UIPanel*> panels;
-        for (const auto& panel : gui->showingPopups()) panels.push_back(panel.Get());
+        for (const auto& panel : gui->showingPopups())
+            panels.push_back(panel.Get());
         return panels;
     }
 

@@ -51,7 +51,8 @@ protected:
 
     engine::Transform& Root() { return screen->transform(); }
     void Run(double seconds) {
-        for (int step = 0; step < static_cast<int>(seconds * 100 + 0.5); ++step) world->StepFrame(0.01);
+        for (int step = 0; step < static_cast<int>(seconds * 100 + 0.5); ++step)
+            world->StepFrame(0.01);
     }
 
     engine::ui::UiSystem& ui = world->System<engine::ui::UiSystem>();
@@ -68,8 +69,9 @@ TEST_F(WidgetsTest, PointerIsOverTheInterfaceOnlyAboveElementsOfTheInterfaceLaye
         engine::Vec2 point;
         bool over;
     };
-    for (Case test : {Case{"on the button", {540, 960}, true}, Case{"on an element of another layer", {540, 1460}, false},
-                      Case{"on the play field", {100, 100}, false}}) {
+    for (Case test :
+         {Case{"on the button", {540, 960}, true}, Case{"on an element of another layer", {540, 1460}, false},
+          Case{"on the play field", {100, 100}, false}}) {
         SCOPED_TRACE(test.name);
         ui.PointerMove(ui.WorldToCanvas(test.point));
         EXPECT_EQ(PointerHandler::IsPointerOverUI(), test.over);
@@ -100,13 +102,16 @@ TEST_F(WidgetsTest, LevelBarFillsInQuartersAndShowsTheThemesOfItsBlock) {
     bar->currentTheme = UiStyle::Box(Root(), "Current", {100, 100}, UiPalette::Panel);
     bar->nextTheme = UiStyle::Box(Root(), "Next", {100, 100}, UiPalette::Panel);
     bar->progress = UiStyle::Box(Root(), "Fill", {400, 40}, UiPalette::Fill);
-    auto themeShown = [&](const engine::ui::Image* image) { return backend.pictures.at(image->sprite.texture.id).At(0, 0)[0]; };
+    auto themeShown = [&](const engine::ui::Image* image) {
+        return backend.pictures.at(image->sprite.texture.id).At(0, 0)[0];
+    };
     struct Case {
         int level;
         float fill;
         int current, next;
     };
-    for (Case test : {Case{1, 0.25f, 0, 4}, Case{2, 0.5f, 1, 5}, Case{4, 1.0f, 3, 1}, Case{5, 0.25f, 4, 2}, Case{7, 0.75f, 0, 4}}) {
+    for (Case test : {Case{1, 0.25f, 0, 4}, Case{2, 0.5f, 1, 5}, Case{4, 1.0f, 3, 1}, Case{5, 0.25f, 4, 2},
+                      Case{7, 0.75f, 0, 4}}) {
         SCOPED_TRACE(test.level);
         game->data.user.level = test.level;
         bar->Init();
@@ -144,7 +149,8 @@ TEST_F(TweenerTest, ATweenerWithoutSetupsFinishesAtOnce) {
 }
 
 TEST_F(TweenerTest, SetupsPlayAfterTheirDelaysAndTheFinishComesAfterTheLongest) {
-    tweener->Anims = {{UITweener::ANIM::MOVE_LEFT, 0, 0.2f, 100, 0}, {UITweener::ANIM::FADE, 0.1f, 0.3f, 0, 1}};
+    tweener->Anims = {{UITweener::ANIM::MOVE_LEFT, 0, 0.2f, 100, 0},
+                      {UITweener::ANIM::FADE, 0.1f, 0.3f, 0, 1}};
     EXPECT_FLOAT_EQ(tweener->MaxDuration(), 0.4f);
     tweener->AnimIn();
     EXPECT_FLOAT_EQ(X(), -100) << "the start state: 100 to the left of the rest position";
@@ -341,7 +347,8 @@ TEST_F(WidgetsTest, TextSizerFitsTheControlledAxesToTheTextWithinItsLimits) {
     text->text = "A much longer line of text";
     world->StepFrame();
     EXPECT_NEAR(text->rectTransform()->size().x, 150 + 20, 1e-3f) << "clamped to the largest width";
-    EXPECT_NEAR(sizer->MaxY(), preferred.y, 1e-3f) << "an axis it does not control bounds at its present size";
+    EXPECT_NEAR(sizer->MaxY(), preferred.y, 1e-3f)
+        << "an axis it does not control bounds at its present size";
 }
 
 TEST_F(WidgetsTest, ClickedLinksOpenOnlyWebAddresses) {
