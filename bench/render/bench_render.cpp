@@ -55,7 +55,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
     system.SetTextMetrics(&text);
     engine::RenderDemo::Build(world);
     world.StepFrame();
-    for (auto _ : state) world.StepFrame(1.0 / 60);
+    for (auto _ : state)
+        world.StepFrame(1.0 / 60);
     system.SetBackend(nullptr);
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
@@ -84,18 +85,21 @@ void BM_GlFrame720x1280(benchmark::State& state) {
     system.SetTextMetrics(&text);
     system.SetEmojiSource(&text);
     engine::RenderDemo::Build(world);
-    for (int warmUp = 0; warmUp < 5; ++warmUp) world.StepFrame(1.0 / 60);
+    for (int warmUp = 0; warmUp < 5; ++warmUp)
+        world.StepFrame(1.0 / 60);
     renderer->Finish();
     double totalSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         world.StepFrame(1.0 / 60);
         renderer->Finish();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
     }
-    const double meanMs = totalSeconds * 1000.0 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double meanMs =
+        totalSeconds * 1000.0 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["frame_ms"] = meanMs;
     state.counters["budget_ratio"] = meanMs / kFrameBudgetMs;
     state.SetLabel(renderer->glVersion());

@@ -5,10 +5,13 @@
 
 namespace engine {
 
-void BlobShadow::OnEnable() { world().System<RenderSystem>().Register(this); }
+void BlobShadow::OnEnable() {
+    world().System<RenderSystem>().Register(this);
+}
 
 void BlobShadow::OnDisable() {
-    if (auto* system = world().FindSystem<RenderSystem>()) system->Unregister(this);
+    if (auto* system = world().FindSystem<RenderSystem>())
+        system->Unregister(this);
 }
 
 }  // namespace engine

@@ -48,15 +48,19 @@ Camera::ViewRay Camera::ViewportPointToRay(const Vec2& viewport) const {
 
 Camera* Camera::main() {
     World* world = World::CurrentOrNull();
-    if (!world) return nullptr;
+    if (!world)
+        return nullptr;
     auto* system = world->FindSystem<RenderSystem>();
     return system ? system->MainCamera() : nullptr;
 }
 
-void Camera::OnEnable() { world().System<RenderSystem>().Register(this); }
+void Camera::OnEnable() {
+    world().System<RenderSystem>().Register(this);
+}
 
 void Camera::OnDisable() {
-    if (auto* system = world().FindSystem<RenderSystem>()) system->Unregister(this);
+    if (auto* system = world().FindSystem<RenderSystem>())
+        system->Unregister(this);
 }
 
 }  // namespace engine

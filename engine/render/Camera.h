@@ -19,7 +19,7 @@ public:
     float farClipPlane = 500;
     ClearMode clearMode = ClearMode::Sky;  // Sky: the environment's gradient
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
-    int depth = 0;               // among cameras without the tag, the highest depth is main
+    int depth = 0;  // among cameras without the tag, the highest depth is main
     float aspect = 9.0f / 16.0f;
 
     // Camera space is right-handed for OpenGL: the world's +Z becomes -Z, so

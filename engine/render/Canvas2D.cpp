@@ -17,7 +17,8 @@ void CanvasLayerCommands::Clear() {
 void Canvas2D::BeginFrame(Vec2 pixelSize) {
     _pixelSize = {std::max(pixelSize.x, 1.0f), std::max(pixelSize.y, 1.0f)};
     UpdateScale();
-    for (CanvasLayerCommands& layer : _layers) layer.Clear();
+    for (CanvasLayerCommands& layer : _layers)
+        layer.Clear();
     _clipStack.clear();
     _alphaStack.clear();
     _layer = CanvasLayer::Screen;
@@ -36,7 +37,9 @@ void Canvas2D::UpdateScale() {
     _scale = std::exp2(widthLog + (heightLog - widthLog) * _match);
 }
 
-void Canvas2D::PushClipRect(const Rect& rect) { _clipStack.push_back(Rect::Intersect(clipRect(), rect)); }
+void Canvas2D::PushClipRect(const Rect& rect) {
+    _clipStack.push_back(Rect::Intersect(clipRect(), rect));
+}
 
 void Canvas2D::PopClipRect() {
     if (_clipStack.empty()) {
@@ -47,12 +50,15 @@ void Canvas2D::PopClipRect() {
 }
 
 Rect Canvas2D::clipRect() const {
-    if (!_clipStack.empty()) return _clipStack.back();
+    if (!_clipStack.empty())
+        return _clipStack.back();
     const Vec2 extent = size();
     return {0, 0, extent.x, extent.y};
 }
 
-void Canvas2D::PushAlpha(float alpha) { _alphaStack.push_back(this->alpha() * std::clamp(alpha, 0.0f, 1.0f)); }
+void Canvas2D::PushAlpha(float alpha) {
+    _alphaStack.push_back(this->alpha() * std::clamp(alpha, 0.0f, 1.0f));
+}
 
 void Canvas2D::PopAlpha() {
     if (_alphaStack.empty()) {
@@ -62,16 +68,21 @@ void Canvas2D::PopAlpha() {
     _alphaStack.pop_back();
 }
 
-float Canvas2D::alpha() const { return _alphaStack.empty() ? 1.0f : _alphaStack.back(); }
+float Canvas2D::alpha() const {
+    return _alphaStack.empty() ? 1.0f : _alphaStack.back();
+}
 
 void Canvas2D::DrawImage(const Rect& rect, const ImageStyle& style) {
     const Rect clip = clipRect();
-    if (rect.IsEmpty() || Rect::Intersect(rect, clip).IsEmpty()) return;
+    if (rect.IsEmpty() || Rect::Intersect(rect, clip).IsEmpty())
+        return;
     ImageStyle recorded = style;
     recorded.color.a *= alpha();
-    if (recorded.color.a <= 0) return;
+    if (recorded.color.a <= 0)
+        return;
     recorded.fillAmount = std::clamp(recorded.fillAmount, 0.0f, 1.0f);
-    if (recorded.filled && recorded.fillAmount <= 0) return;
+    if (recorded.filled && recorded.fillAmount <= 0)
+        return;
     recorded.cornerRadius = std::clamp(recorded.cornerRadius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
     CanvasLayerCommands& layer = _layers[Index(_layer)];
     layer.order.push_back({CanvasCommand::Kind::Image, static_cast<std::uint32_t>(layer.images.size())});
@@ -81,10 +92,13 @@ void Canvas2D::DrawImage(const Rect& rect, const ImageStyle& style) {
 void Canvas2D::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {
     const Rect clip = clipRect();
     const float groupAlpha = alpha();
-    if (text.empty() || clip.IsEmpty() || groupAlpha <= 0) return;
+    if (text.empty() || clip.IsEmpty() || groupAlpha <= 0)
+        return;
     TextBlock block = TextLayout::Layout(text, style, rect, textMetrics());
-    if (block.runs.empty()) return;
-    for (TextRun& run : block.runs) run.color.a *= groupAlpha;
+    if (block.runs.empty())
+        return;
+    for (TextRun& run : block.runs)
+        run.color.a *= groupAlpha;
     CanvasText recorded{rect,
                         clip,
                         std::move(block),

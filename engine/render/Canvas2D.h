@@ -34,8 +34,8 @@ struct ImageStyle {
     bool filled = false;           // cut by fillAmount (below); otherwise drawn whole
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
-    bool fillClockwise = true;     // Radial360 only
-    float fillAmount = 1;          // clamped to [0, 1]
+    bool fillClockwise = true;  // Radial360 only
+    float fillAmount = 1;       // clamped to [0, 1]
 };
 
 // One image as recorded: rect and clip in canvas units, alpha already multiplied in.

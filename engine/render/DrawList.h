@@ -79,7 +79,7 @@ struct TransparentDraw {
 // Everything the backend needs for one frame. Opaque meshes are sorted by
 // material, then mesh; transparent items and particles back to front.
 struct FrameDrawList {
-    bool hasCamera = false;   // without a camera only the sky (or clear color) and the canvas show
+    bool hasCamera = false;  // without a camera only the sky (or clear color) and the canvas show
     CameraView camera;
     RenderEnvironment environment;
     std::vector<MeshDraw> opaque;

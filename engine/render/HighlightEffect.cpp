@@ -17,7 +17,8 @@ void HighlightEffect::HitFX(const Color& color, float duration, float intensity)
 }
 
 float HighlightEffect::flashAmount() const {
-    if (_flashDuration <= 0 || _flashElapsed >= _flashDuration) return 0;
+    if (_flashDuration <= 0 || _flashElapsed >= _flashDuration)
+        return 0;
     return _flashIntensity * (1.0f - _flashElapsed / _flashDuration);
 }
 
@@ -29,24 +30,30 @@ void HighlightEffect::Refresh() {
     _collected = true;
 }
 
-void HighlightEffect::Start() { Refresh(); }
+void HighlightEffect::Start() {
+    Refresh();
+}
 
 void HighlightEffect::LateUpdate() {
     _flashElapsed += Time::deltaTime();
     Apply(true);
 }
 
-void HighlightEffect::OnDisable() { Apply(false); }
+void HighlightEffect::OnDisable() {
+    Apply(false);
+}
 
 void HighlightEffect::Apply(bool active) {
-    if (!_collected) Refresh();
+    if (!_collected)
+        Refresh();
     const float flash = active ? flashAmount() : 0.0f;
     const float steady = active ? std::clamp(overlay, 0.0f, 1.0f) : 0.0f;
     // The stronger of the steady overlay and the flash shows, in its own color.
     const bool flashWins = flash > steady;
     for (const Ref<MeshRenderer>& ref : _renderers) {
         MeshRenderer* renderer = ref.Get();
-        if (!renderer) continue;
+        if (!renderer)
+            continue;
         renderer->outline = active && highlighted;
         renderer->outlineColor = outlineColor;
         renderer->outlineWidth = outlineWidth;

@@ -16,10 +16,10 @@ class MeshRenderer;
 // change shows in the same frame.
 class HighlightEffect : public Component {
 public:
-    bool highlighted = false;             // outline shown
+    bool highlighted = false;  // outline shown
     Color outlineColor = Color::Black();
-    float outlineWidth = 0.04f;           // world units
-    float overlay = 0;                    // steady overlay, 0..1 (1: the whole surface in overlayColor)
+    float outlineWidth = 0.04f;  // world units
+    float overlay = 0;           // steady overlay, 0..1 (1: the whole surface in overlayColor)
     Color overlayColor = Color::White();
 
     void SetHighlighted(bool value) { highlighted = value; }

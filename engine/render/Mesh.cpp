@@ -38,9 +38,11 @@ void Mesh::RecalculateBounds() {
 void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& color) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     const bool wantColors = !colors.empty() || !other.colors.empty() || color != Color::White();
-    if (wantColors && colors.size() < positions.size()) colors.resize(positions.size(), Color::White());
+    if (wantColors && colors.size() < positions.size())
+        colors.resize(positions.size(), Color::White());
     const bool wantUvs = !uvs.empty() || !other.uvs.empty();
-    if (wantUvs && uvs.size() < positions.size()) uvs.resize(positions.size(), Vec2(0));
+    if (wantUvs && uvs.size() < positions.size())
+        uvs.resize(positions.size(), Vec2(0));
 
     // Normals follow the inverse transpose so that scaled parts keep unit, perpendicular normals.
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
@@ -48,7 +50,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& color) 
         positions.push_back(Vec3(transform * Vec4(other.positions[index], 1)));
         const Vec3 normal = index < other.normals.size() ? other.normals[index] : Vec3(0, 1, 0);
         normals.push_back(glm::normalize(normalMatrix * normal));
-        if (wantUvs) uvs.push_back(index < other.uvs.size() ? other.uvs[index] : Vec2(0));
+        if (wantUvs)
+            uvs.push_back(index < other.uvs.size() ? other.uvs[index] : Vec2(0));
         if (wantColors) {
             const Color own = index < other.colors.size() ? other.colors[index] : Color::White();
             colors.push_back(own * color);
@@ -83,11 +86,16 @@ std::vector<Vec3> Mesh::SmoothNormals() const {
 
 bool Mesh::IsValid() const {
     const std::size_t count = positions.size();
-    if (normals.size() != count) return false;
-    if (!uvs.empty() && uvs.size() != count) return false;
-    if (!colors.empty() && colors.size() != count) return false;
-    if (indices.size() % 3 != 0) return false;
-    return std::all_of(indices.begin(), indices.end(), [count](std::uint32_t index) { return index < count; });
+    if (normals.size() != count)
+        return false;
+    if (!uvs.empty() && uvs.size() != count)
+        return false;
+    if (!colors.empty() && colors.size() != count)
+        return false;
+    if (indices.size() % 3 != 0)
+        return false;
+    return std::all_of(indices.begin(), indices.end(),
+                       [count](std::uint32_t index) { return index < count; });
 }
 
 }  // namespace engine

@@ -20,10 +20,10 @@ public:
 
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;          // one per position
-    std::vector<Vec2> uvs;              // empty, or one per position (v = 0 at the top of a texture)
-    std::vector<Color> colors;          // empty (all white), or one per position; multiplies the material color
-    std::vector<std::uint32_t> indices; // three per triangle
+    std::vector<Vec3> normals;  // one per position
+    std::vector<Vec2> uvs;      // empty, or one per position (v = 0 at the top of a texture)
+    std::vector<Color> colors;  // empty (all white), or one per position; multiplies the material color
+    std::vector<std::uint32_t> indices;  // three per triangle
 
     // Unique for the process; the backend's cache key.
     std::uint64_t id() const { return _id; }

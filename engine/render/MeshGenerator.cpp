@@ -28,8 +28,10 @@ public:
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, const Vec3& outward) {
         const auto& p = _mesh->positions;
         const Vec3 cross = glm::cross(p[b] - p[a], p[c] - p[a]);
-        if (glm::dot(cross, cross) < 1e-20f) return;  // degenerate (a pole or a zero-width strip)
-        if (glm::dot(cross, outward) < 0) std::swap(b, c);
+        if (glm::dot(cross, cross) < 1e-20f)
+            return;  // degenerate (a pole or a zero-width strip)
+        if (glm::dot(cross, outward) < 0)
+            std::swap(b, c);
         _mesh->indices.insert(_mesh->indices.end(), {a, b, c});
     }
 
@@ -73,7 +75,9 @@ private:
     std::shared_ptr<Mesh> _mesh;
 };
 
-Vec3 OnCircle(float angle, float radius, float y) { return {std::cos(angle) * radius, y, std::sin(angle) * radius}; }
+Vec3 OnCircle(float angle, float radius, float y) {
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
 
 // A ring of flat-faced side quads around Y between two heights (prisms).
 void FlatSides(Builder& builder, int sides, float radius, float bottom, float top, float startAngle) {
@@ -81,8 +85,8 @@ void FlatSides(Builder& builder, int sides, float radius, float bottom, float to
         const float a0 = startAngle + kTwoPi * side / sides;
         const float a1 = startAngle + kTwoPi * (side + 1) / sides;
         const Vec3 normal = glm::normalize(OnCircle((a0 + a1) * 0.5f, 1, 0));
-        builder.FlatQuad(OnCircle(a0, radius, bottom), OnCircle(a1, radius, bottom), OnCircle(a1, radius, top),
-                         OnCircle(a0, radius, top), normal);
+        builder.FlatQuad(OnCircle(a0, radius, bottom), OnCircle(a1, radius, bottom),
+                         OnCircle(a1, radius, top), OnCircle(a0, radius, top), normal);
     }
 }
 
@@ -96,7 +100,8 @@ void Cap(Builder& builder, int sides, float radius, float y, bool up, float star
         rim.push_back(builder.Vertex(OnCircle(angle, radius, y), normal,
                                      {0.5f + 0.5f * std::cos(angle), 0.5f - 0.5f * std::sin(angle)}));
     }
-    for (int side = 0; side < sides; ++side) builder.Triangle(center, rim[side], rim[(side + 1) % sides], normal);
+    for (int side = 0; side < sides; ++side)
+        builder.Triangle(center, rim[side], rim[(side + 1) % sides], normal);
 }
 
 // Rows of a surface of revolution around Y: each profile point (radius, y,
@@ -113,8 +118,8 @@ void Revolve(Builder& builder, const std::vector<ProfilePoint>& profile, int seg
     for (const ProfilePoint& point : profile) {
         for (int segment = 0; segment <= segments; ++segment) {
             const float angle = kTwoPi * segment / segments;
-            const Vec3 normal = glm::normalize(Vec3(std::cos(angle) * point.normal.x, point.normal.y,
-                                                    std::sin(angle) * point.normal.x));
+            const Vec3 normal = glm::normalize(
+                Vec3(std::cos(angle) * point.normal.x, point.normal.y, std::sin(angle) * point.normal.x));
             builder.Vertex(OnCircle(angle, point.radius, point.y), normal,
                            {static_cast<float>(segment) / segments, point.v});
         }
@@ -162,7 +167,8 @@ std::shared_ptr<Mesh> RoundedBox(const Vec3& size, float radius, int segments) {
             values.push_back(-innerHalf - (half - innerHalf) * std::tan(Mathf::Pi * 0.25f * step / segments));
         }
         values.push_back(-innerHalf);
-        if (innerHalf > 0) values.push_back(innerHalf);
+        if (innerHalf > 0)
+            values.push_back(innerHalf);
         for (int step = 1; step <= segments; ++step) {
             values.push_back(innerHalf + (half - innerHalf) * std::tan(Mathf::Pi * 0.25f * step / segments));
         }
@@ -191,7 +197,8 @@ std::shared_ptr<Mesh> RoundedBox(const Vec3& size, float radius, int segments) {
                 const float length = glm::length(direction);
                 Vec3 normal;
                 normal[axis] = sign;
-                if (length > 1e-6f) normal = direction / length;
+                if (length > 1e-6f)
+                    normal = direction / length;
                 const Vec3 position = core + normal * r;
                 builder.Vertex(position, normal,
                                {(u + h[uAxis]) / (2 * h[uAxis]), 1.0f - (v + h[vAxis]) / (2 * h[vAxis])});
@@ -237,8 +244,10 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capR
         const float y = centerY + radius * normal.y;
         profile.push_back({radius * normal.x, y, normal, (total * 0.5f - y) / total});
     };
-    for (int ring = 0; ring <= capRings; ++ring) add(Mathf::Pi * 0.5f * ring / capRings, straight);
-    for (int ring = 0; ring <= capRings; ++ring) add(Mathf::Pi * 0.5f * (1 + static_cast<float>(ring) / capRings), -straight);
+    for (int ring = 0; ring <= capRings; ++ring)
+        add(Mathf::Pi * 0.5f * ring / capRings, straight);
+    for (int ring = 0; ring <= capRings; ++ring)
+        add(Mathf::Pi * 0.5f * (1 + static_cast<float>(ring) / capRings), -straight);
     Revolve(builder, profile, segments);
     return builder.Finish();
 }

@@ -21,10 +21,13 @@ Material& MeshRenderer::material() {
     return *_material;
 }
 
-void MeshRenderer::OnEnable() { world().System<RenderSystem>().Register(this); }
+void MeshRenderer::OnEnable() {
+    world().System<RenderSystem>().Register(this);
+}
 
 void MeshRenderer::OnDisable() {
-    if (auto* system = world().FindSystem<RenderSystem>()) system->Unregister(this);
+    if (auto* system = world().FindSystem<RenderSystem>())
+        system->Unregister(this);
 }
 
 }  // namespace engine

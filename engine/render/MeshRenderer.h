@@ -29,9 +29,9 @@ public:
 
     bool outline = false;
     Color outlineColor = Color::Black();
-    float outlineWidth = 0.04f;            // world units the outline stands out
+    float outlineWidth = 0.04f;  // world units the outline stands out
     Color overlayColor = Color::White();
-    float overlayAmount = 0;               // 0..1: blend of the surface towards overlayColor
+    float overlayAmount = 0;  // 0..1: blend of the surface towards overlayColor
 
     void OnEnable() override;
     void OnDisable() override;

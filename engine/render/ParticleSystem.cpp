@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 
-const std::vector<Color> kFestive{Color::FromBytes(255, 71, 87),  Color::FromBytes(255, 200, 40),
-                                  Color::FromBytes(46, 213, 115), Color::FromBytes(30, 144, 255),
+const std::vector<Color> kFestive{Color::FromBytes(255, 71, 87),   Color::FromBytes(255, 200, 40),
+                                  Color::FromBytes(46, 213, 115),  Color::FromBytes(30, 144, 255),
                                   Color::FromBytes(255, 107, 205), Color::FromBytes(255, 140, 30)};
 
 // A direction within angle degrees of +Y.
@@ -130,7 +130,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     _emitting = false;
-    if (clear) _particles.clear();
+    if (clear)
+        _particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -149,7 +150,8 @@ void ParticleSystem::Emit(int count) {
             case EmitterShape::Sphere:
             case EmitterShape::Hemisphere:
                 direction = random.onUnitSphere();
-                if (settings.emitter == EmitterShape::Hemisphere) direction.y = std::abs(direction.y);
+                if (settings.emitter == EmitterShape::Hemisphere)
+                    direction.y = std::abs(direction.y);
                 offset = direction * settings.radius * random.Range(0.0f, 1.0f);
                 break;
             case EmitterShape::Cone: {
@@ -186,7 +188,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt < 0) return;
+    if (dt < 0)
+        return;
     if (_emitting) {
         _cycleTime += dt;
         if (settings.rate > 0) {
@@ -214,9 +217,11 @@ void ParticleSystem::Simulate(float dt) {
         particle.rotation += particle.spin * dt;
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
         particle.size = particle.startSize * (1 + (settings.endSize - 1) * life);
-        Color color = settings.useEndColor ? Lerp(particle.startColor, settings.endColor, life) : particle.startColor;
+        Color color =
+            settings.useEndColor ? Lerp(particle.startColor, settings.endColor, life) : particle.startColor;
         const float fadeStart = 1 - std::clamp(settings.fadeOut, 0.0f, 1.0f);
-        if (life > fadeStart) color.a *= (1 - life) / std::max(1 - fadeStart, 1e-4f);
+        if (life > fadeStart)
+            color.a *= (1 - life) / std::max(1 - fadeStart, 1e-4f);
         particle.color = color;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
@@ -228,13 +233,17 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::OnEnable() {
     world().System<RenderSystem>().Register(this);
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
 void ParticleSystem::OnDisable() {
-    if (auto* system = world().FindSystem<RenderSystem>()) system->Unregister(this);
+    if (auto* system = world().FindSystem<RenderSystem>())
+        system->Unregister(this);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 }  // namespace engine

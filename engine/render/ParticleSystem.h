@@ -10,7 +10,14 @@
 namespace engine {
 
 // The effects the game plays.
-enum class ParticlePreset : std::uint8_t { Confetti, HitSpark, DeathPuff, Explosion, GrowthGlow, UnlockBurst };
+enum class ParticlePreset : std::uint8_t {
+    Confetti,
+    HitSpark,
+    DeathPuff,
+    Explosion,
+    GrowthGlow,
+    UnlockBurst
+};
 
 // The picture of one particle, drawn procedurally by the backend.
 enum class ParticleShape : std::uint8_t { Disc, Square, Star };
@@ -26,28 +33,28 @@ enum class EmitterShape : std::uint8_t {
 
 // One effect's tuning. Ranges pick uniformly between min and max per particle.
 struct ParticleSettings {
-    float duration = 1;          // seconds of one emission cycle
-    bool loop = false;           // start a new cycle when one ends
-    int burst = 10;              // particles at the start of every cycle
-    float rate = 0;              // more particles per second during a cycle
+    float duration = 1;  // seconds of one emission cycle
+    bool loop = false;   // start a new cycle when one ends
+    int burst = 10;      // particles at the start of every cycle
+    float rate = 0;      // more particles per second during a cycle
     int maxParticles = 256;
-    float lifetimeMin = 1, lifetimeMax = 1;    // seconds
-    float speedMin = 1, speedMax = 2;          // world units per second
-    float sizeMin = 0.1f, sizeMax = 0.2f;      // world units (diameter)
-    float endSize = 1;           // size at the end of life, times the start size
-    float spinMin = 0, spinMax = 0;            // degrees per second
-    Vec3 gravity{0, 0, 0};       // world units per second squared
-    float drag = 0;              // share of the speed lost per second
+    float lifetimeMin = 1, lifetimeMax = 1;     // seconds
+    float speedMin = 1, speedMax = 2;           // world units per second
+    float sizeMin = 0.1f, sizeMax = 0.2f;       // world units (diameter)
+    float endSize = 1;                          // size at the end of life, times the start size
+    float spinMin = 0, spinMax = 0;             // degrees per second
+    Vec3 gravity{0, 0, 0};                      // world units per second squared
+    float drag = 0;                             // share of the speed lost per second
     std::vector<Color> colors{Color::White()};  // each particle takes one
-    bool useEndColor = false;    // blend towards endColor over life
+    bool useEndColor = false;                   // blend towards endColor over life
     Color endColor = Color::White();
-    float fadeOut = 0.3f;        // last share of life over which alpha goes to 0
+    float fadeOut = 0.3f;  // last share of life over which alpha goes to 0
     EmitterShape emitter = EmitterShape::Sphere;
     float radius = 0.1f;
-    float coneAngle = 25;        // degrees, Cone and Ring
+    float coneAngle = 25;  // degrees, Cone and Ring
     ParticleShape shape = ParticleShape::Disc;
-    bool additive = false;       // glowing (added) rather than blended
-    bool worldSpace = true;      // false: particles move with the object
+    bool additive = false;   // glowing (added) rather than blended
+    bool worldSpace = true;  // false: particles move with the object
 };
 
 // One live particle (in world space, or in the object's space when not worldSpace).
@@ -55,7 +62,7 @@ struct Particle {
     Vec3 position{0};
     Vec3 velocity{0};
     Color startColor;
-    Color color;         // current, with fade
+    Color color;  // current, with fade
     float age = 0;
     float lifetime = 1;
     float startSize = 0.1f;
@@ -73,8 +80,8 @@ public:
     explicit ParticleSystem(ParticlePreset preset) : settings(Preset(preset)) {}
 
     ParticleSettings settings;
-    bool playOnAwake = true;          // Play when the component becomes active
-    bool destroyWhenFinished = false; // the object is destroyed once a non-looping effect is over
+    bool playOnAwake = true;           // Play when the component becomes active
+    bool destroyWhenFinished = false;  // the object is destroyed once a non-looping effect is over
 
     static ParticleSettings Preset(ParticlePreset preset);
 

@@ -16,7 +16,9 @@ struct Rect {
     float yMax() const { return y + height; }
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     Vec2 size() const { return {width, height}; }
-    bool Contains(Vec2 point) const { return point.x >= x && point.x <= xMax() && point.y >= y && point.y <= yMax(); }
+    bool Contains(Vec2 point) const {
+        return point.x >= x && point.x <= xMax() && point.y >= y && point.y <= yMax();
+    }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
 
     // Overlap of two rectangles; an empty rectangle (zero size) when they do not meet.

@@ -85,7 +85,8 @@ public:
 };
 
 GameObject* AddMesh(World& world, const char* name, const std::shared_ptr<const Mesh>& mesh,
-                    const std::shared_ptr<Material>& material, const Vec3& position, Transform* parent = nullptr) {
+                    const std::shared_ptr<Material>& material, const Vec3& position,
+                    Transform* parent = nullptr) {
     GameObject* object = world.CreateGameObject(name, parent);
     object->transform().SetLocalPosition(position);
     object->AddComponent<MeshRenderer>(mesh, material);
@@ -141,8 +142,8 @@ void Build(World& world) {
         const float z = ((character / 4) - 1.5f) * 2.2f - 0.3f;
         GameObject* root = world.CreateGameObject(character == 0 ? "Player" : "Bot");
         root->transform().SetPosition({x, 0.31f, z});  // standing on the sticker plate
-        auto shirt = Material::Create(kPlatformColors[(character + 2) % kPlatformColors.size()] * Color(0.8f, 0.8f, 0.8f),
-                                      "shirt");
+        auto shirt = Material::Create(
+            kPlatformColors[(character + 2) % kPlatformColors.size()] * Color(0.8f, 0.8f, 0.8f), "shirt");
         AddMesh(world, "Body", bodyMesh, shirt, {0, 0.45f, 0}, &root->transform());
         AddMesh(world, "Head", headMesh, skin, {0, 1.05f, 0}, &root->transform());
         root->AddComponent<BlobShadow>()->radius = 0.55f;
@@ -151,7 +152,8 @@ void Build(World& world) {
             highlight->highlighted = true;
             highlight->outlineColor = character == 0 ? Color::White() : Color::Black();
         }
-        if (character == 5) root->AddComponent<HighlightEffect>()->overlay = 0.6f;
+        if (character == 5)
+            root->AddComponent<HighlightEffect>()->overlay = 0.6f;
     }
 
     // Scenery: the sticker board and a few trees at the edge, fading into the fog.
@@ -171,7 +173,8 @@ void Build(World& world) {
         const Vec3 base{(tree % 2 == 0 ? -8.0f : 8.0f), -0.5f, -4.0f + tree * 3.0f};
         AddMesh(world, "Trunk", trunkMesh, trunk, base);
         AddMesh(world, "Crown", crownMesh, leaves, base + Vec3(0, 1.4f, 0));
-        AddMesh(world, "Rock", rockMesh, platformMaterials[tree % platformMaterials.size()], base + Vec3(1.2f, 0, 0.5f));
+        AddMesh(world, "Rock", rockMesh, platformMaterials[tree % platformMaterials.size()],
+                base + Vec3(1.2f, 0, 0.5f));
     }
 
     GameObject* confetti = world.CreateGameObject("Confetti");

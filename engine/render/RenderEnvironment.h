@@ -16,11 +16,11 @@ struct RenderEnvironment {
     Color ambientGround{0.42f, 0.38f, 0.40f, 1};  // ambient from below
     Color rimColor{1, 1, 1, 1};
     float rimStrength = 0.35f;
-    float rimPower = 3;                           // higher: a thinner rim
+    float rimPower = 3;  // higher: a thinner rim
 
     bool fog = true;
     Color fogColor{0.74f, 0.86f, 0.98f, 1};
-    float fogStart = 25;                          // world units from the camera
+    float fogStart = 25;  // world units from the camera
     float fogEnd = 90;
 
     Color skyTop{0.36f, 0.62f, 0.98f, 1};

@@ -24,14 +24,16 @@ namespace {
 
 template <typename T>
 void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
 }
 
 // Keeps the order of the others, so draw order stays stable from frame to frame.
 template <typename T>
 void Remove(std::vector<T*>& list, T* item) {
     const auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
 }
 
 // Moves what a dynamic body carries from where the last physics step left it
@@ -39,11 +41,13 @@ void Remove(std::vector<T*>& list, T* item) {
 // and steps do not line up. Identity for anything without a dynamic body.
 Mat4 InterpolationCorrection(const Transform& where, float alpha) {
     const Rigidbody* body = where.gameObject().GetComponentInParent<Rigidbody>();
-    if (!body || body->isKinematic() || !body->isActiveAndEnabled()) return Mat4(1);
+    if (!body || body->isKinematic() || !body->isActiveAndEnabled())
+        return Mat4(1);
     const Pose drawn = body->InterpolatedPose(alpha);
     const Transform& stepped = body->transform();
     const Mat4 toDrawn = glm::translate(Mat4(1), drawn.position) * glm::mat4_cast(drawn.rotation);
-    const Mat4 fromStepped = glm::mat4_cast(glm::conjugate(stepped.rotation())) * glm::translate(Mat4(1), -stepped.position());
+    const Mat4 fromStepped =
+        glm::mat4_cast(glm::conjugate(stepped.rotation())) * glm::translate(Mat4(1), -stepped.position());
     return toDrawn * fromStepped;
 }
 
@@ -53,19 +57,26 @@ Vec3 MeshCenterInWorld(const Mesh& mesh, const Mat4& model) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : _world(world) { _canvas.BeginFrame(Canvas2D::kReferenceSize); }
+RenderSystem::RenderSystem(World& world) : _world(world) {
+    _canvas.BeginFrame(Canvas2D::kReferenceSize);
+}
 
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::SetBackend(RenderBackend* backend) {
     _backend = backend;
     _stickers.SetBackend(backend);
-    if (_backend) _canvas.BeginFrame(_backend->DrawableSize());
+    if (_backend)
+        _canvas.BeginFrame(_backend->DrawableSize());
 }
 
-Vec2 RenderSystem::DrawableSize() const { return _backend ? _backend->DrawableSize() : _canvas.pixelSize(); }
+Vec2 RenderSystem::DrawableSize() const {
+    return _backend ? _backend->DrawableSize() : _canvas.pixelSize();
+}
 
-void RenderSystem::SetResolutionScale(float scale) { _resolutionScale = std::clamp(scale, 0.25f, 1.0f); }
+void RenderSystem::SetResolutionScale(float scale) {
+    _resolutionScale = std::clamp(scale, 0.25f, 1.0f);
+}
 
 TextureHandle RenderSystem::CreateTexture(const Image& image, bool smooth) {
     return _backend ? _backend->CreateTexture(image, smooth) : TextureHandle{};
@@ -93,8 +104,10 @@ void RenderSystem::Render() {
 Camera* RenderSystem::MainCamera() const {
     Camera* best = nullptr;
     for (Camera* camera : _cameras) {
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
-        if (!best || camera->depth > best->depth) best = camera;
+        if (camera->gameObject().CompareTag("MainCamera"))
+            return camera;
+        if (!best || camera->depth > best->depth)
+            best = camera;
     }
     return best;
 }
@@ -106,9 +119,10 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     _frame.canvas = &_canvas;
 
     const TimeState& time = _world.time();
-    _interpolation = time.fixedDeltaTime > 0
-                         ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
-                         : 1.0f;
+    _interpolation =
+        time.fixedDeltaTime > 0
+            ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
+            : 1.0f;
 
     Camera* camera = MainCamera();
     Vec3 eye(0);
@@ -136,17 +150,20 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     for (const BlobShadow* shadow : _shadows) {
         const Transform& where = shadow->transform();
         const Vec3 scale = where.lossyScale();
-        const Vec3 position = Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+        const Vec3 position =
+            Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
         _frame.shadows.push_back({position + Vec3(0, shadow->heightOffset, 0),
-                                  shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)), shadow->opacity});
+                                  shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)),
+                                  shadow->opacity});
     }
 
     for (const ParticleSystem* system : _particleSystems) {
-        if (system->particles().empty()) continue;
+        if (system->particles().empty())
+            continue;
         const Transform& where = system->transform();
-        const Mat4 toWorld = system->settings.worldSpace
-                                 ? Mat4(1)
-                                 : InterpolationCorrection(where, _interpolation) * where.localToWorldMatrix();
+        const Mat4 toWorld = system->settings.worldSpace ? Mat4(1)
+                                                         : InterpolationCorrection(where, _interpolation) *
+                                                               where.localToWorldMatrix();
         const float distance = glm::length(system->transform().position() - eye);
         _frame.particles.push_back({&system->particles(), &system->settings, toWorld, distance});
     }
@@ -159,7 +176,8 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
     for (const MeshRenderer* renderer : _meshRenderers) {
         const Mesh* mesh = renderer->mesh().get();
         const Material* material = renderer->sharedMaterial().get();
-        if (!mesh || !material || mesh->indices.empty()) continue;
+        if (!mesh || !material || mesh->indices.empty())
+            continue;
         MeshDraw draw;
         draw.mesh = mesh;
         draw.material = material;
@@ -171,7 +189,8 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
         draw.overlayColor = renderer->overlayColor;
         draw.overlayAmount = std::clamp(renderer->overlayAmount, 0.0f, 1.0f);
         if (material->transparent) {
-            if (material->color.a <= 0) continue;
+            if (material->color.a <= 0)
+                continue;
             draw.distance = glm::length(MeshCenterInWorld(*mesh, draw.model) - eye);
             _frame.transparentMeshes.push_back(draw);
         } else {
@@ -180,14 +199,16 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
     }
     // Grouping by material, then mesh, saves state changes in the backend.
     std::stable_sort(_frame.opaque.begin(), _frame.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        if (a.material->id() != b.material->id())
+            return a.material->id() < b.material->id();
         return a.mesh->id() < b.mesh->id();
     });
 }
 
 void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
     for (const SpriteRenderer* renderer : _spriteRenderers) {
-        if (!renderer->sprite || renderer->color.a <= 0) continue;
+        if (!renderer->sprite || renderer->color.a <= 0)
+            continue;
         const Transform& where = renderer->transform();
         SpriteDraw draw;
         draw.sprite = renderer->sprite;
@@ -196,9 +217,11 @@ void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
         draw.fog = renderer->fog;
         draw.sortingOrder = renderer->sortingOrder;
         if (renderer->billboard && camera) {
-            // Facing the camera: the quad's -Z normal points back at the eye, so it keeps the camera's rotation.
+            // Facing the camera: the quad's -Z normal points back at the eye, so it keeps the camera's
+            // rotation.
             const Vec3 scale = where.lossyScale();
-            const Vec3 position = Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+            const Vec3 position =
+                Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
             draw.model = glm::translate(Mat4(1), position) * glm::mat4_cast(camera->transform().rotation()) *
                          glm::scale(Mat4(1), scale);
         } else {
@@ -227,20 +250,41 @@ void RenderSystem::SortTransparent() {
                      [&](const TransparentDraw& a, const TransparentDraw& b) {
                          const float da = distance(a);
                          const float db = distance(b);
-                         if (da != db) return da > db;
+                         if (da != db)
+                             return da > db;
                          return order(a) < order(b);
                      });
 }
 
-void RenderSystem::Register(MeshRenderer* renderer) { AddOnce(_meshRenderers, renderer); }
-void RenderSystem::Unregister(MeshRenderer* renderer) { Remove(_meshRenderers, renderer); }
-void RenderSystem::Register(SpriteRenderer* renderer) { AddOnce(_spriteRenderers, renderer); }
-void RenderSystem::Unregister(SpriteRenderer* renderer) { Remove(_spriteRenderers, renderer); }
-void RenderSystem::Register(BlobShadow* shadow) { AddOnce(_shadows, shadow); }
-void RenderSystem::Unregister(BlobShadow* shadow) { Remove(_shadows, shadow); }
-void RenderSystem::Register(ParticleSystem* particles) { AddOnce(_particleSystems, particles); }
-void RenderSystem::Unregister(ParticleSystem* particles) { Remove(_particleSystems, particles); }
-void RenderSystem::Register(Camera* camera) { AddOnce(_cameras, camera); }
-void RenderSystem::Unregister(Camera* camera) { Remove(_cameras, camera); }
+void RenderSystem::Register(MeshRenderer* renderer) {
+    AddOnce(_meshRenderers, renderer);
+}
+void RenderSystem::Unregister(MeshRenderer* renderer) {
+    Remove(_meshRenderers, renderer);
+}
+void RenderSystem::Register(SpriteRenderer* renderer) {
+    AddOnce(_spriteRenderers, renderer);
+}
+void RenderSystem::Unregister(SpriteRenderer* renderer) {
+    Remove(_spriteRenderers, renderer);
+}
+void RenderSystem::Register(BlobShadow* shadow) {
+    AddOnce(_shadows, shadow);
+}
+void RenderSystem::Unregister(BlobShadow* shadow) {
+    Remove(_shadows, shadow);
+}
+void RenderSystem::Register(ParticleSystem* particles) {
+    AddOnce(_particleSystems, particles);
+}
+void RenderSystem::Unregister(ParticleSystem* particles) {
+    Remove(_particleSystems, particles);
+}
+void RenderSystem::Register(Camera* camera) {
+    AddOnce(_cameras, camera);
+}
+void RenderSystem::Unregister(Camera* camera) {
+    Remove(_cameras, camera);
+}
 
 }  // namespace engine

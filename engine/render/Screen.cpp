@@ -12,13 +12,19 @@ namespace engine {
 
 namespace {
 
-RenderSystem& System() { return World::Current().System<RenderSystem>(); }
+RenderSystem& System() {
+    return World::Current().System<RenderSystem>();
+}
 
 }  // namespace
 
-int Screen::nativeWidth() { return static_cast<int>(System().DrawableSize().x); }
+int Screen::nativeWidth() {
+    return static_cast<int>(System().DrawableSize().x);
+}
 
-int Screen::nativeHeight() { return static_cast<int>(System().DrawableSize().y); }
+int Screen::nativeHeight() {
+    return static_cast<int>(System().DrawableSize().y);
+}
 
 int Screen::width() {
     RenderSystem& system = System();
@@ -32,7 +38,8 @@ int Screen::height() {
 
 void Screen::SetResolution(int width, int height, bool) {
     if (width <= 0 || height <= 0) {
-        Log::Warning("Screen::SetResolution: refused " + std::to_string(width) + " x " + std::to_string(height));
+        Log::Warning("Screen::SetResolution: refused " + std::to_string(width) + " x " +
+                     std::to_string(height));
         return;
     }
     RenderSystem& system = System();

@@ -15,11 +15,11 @@ class SpriteRenderer : public Component {
 public:
     Sprite sprite;
     Color color = Color::White();
-    Vec2 size{1, 1};            // local units before the transform's scale
-    bool preserveAspect = true; // height = width / the sprite's aspect
+    Vec2 size{1, 1};             // local units before the transform's scale
+    bool preserveAspect = true;  // height = width / the sprite's aspect
     bool billboard = false;
     bool fog = true;
-    int sortingOrder = 0;       // higher draws later among sprites at the same distance
+    int sortingOrder = 0;  // higher draws later among sprites at the same distance
 
     // The quad's local size after preserveAspect.
     Vec2 DrawSize() const;

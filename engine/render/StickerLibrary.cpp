@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kBorderPixels = 5;
 
-Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return Color::FromBytes(r, g, b); }
+Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return Color::FromBytes(r, g, b);
+}
 
 }  // namespace
 
@@ -56,25 +58,29 @@ const std::vector<StickerInfo>& StickerLibrary::Catalog() {
 
 const StickerInfo* StickerLibrary::Find(std::string_view id) {
     const auto& catalog = Catalog();
-    const auto it = std::find_if(catalog.begin(), catalog.end(), [id](const StickerInfo& info) { return info.id == id; });
+    const auto it =
+        std::find_if(catalog.begin(), catalog.end(), [id](const StickerInfo& info) { return info.id == id; });
     return it == catalog.end() ? nullptr : &*it;
 }
 
 void StickerLibrary::SetBackend(RenderBackend* backend) {
-    if (backend == _backend) return;
+    if (backend == _backend)
+        return;
     DropTextures();
     _backend = backend;
 }
 
 void StickerLibrary::SetEmojiSource(const EmojiSource* source) {
-    if (source == _emoji) return;
+    if (source == _emoji)
+        return;
     DropTextures();
     _emoji = source;
 }
 
 void StickerLibrary::DropTextures() {
     if (_backend) {
-        for (auto& [key, sprite] : _sprites) _backend->DestroyTexture(sprite.texture);
+        for (auto& [key, sprite] : _sprites)
+            _backend->DestroyTexture(sprite.texture);
     }
     _sprites.clear();
 }
@@ -89,7 +95,8 @@ Image StickerLibrary::Picture(const StickerInfo& sticker) const {
                 for (int column = 0; column < picture->width; ++column) {
                     const int x = column + offsetX;
                     const int y = row + offsetY;
-                    if (x < 0 || y < 0 || x >= kPictureSize || y >= kPictureSize) continue;
+                    if (x < 0 || y < 0 || x >= kPictureSize || y >= kPictureSize)
+                        continue;
                     std::copy_n(picture->At(column, row), 4, padded.At(x, y));
                 }
             }
@@ -109,15 +116,19 @@ Sprite StickerLibrary::Get(std::string_view id) {
         return {};
     }
     const std::string key = "sticker:" + sticker->id;
-    if (auto it = _sprites.find(key); it != _sprites.end()) return it->second;
-    if (!_backend) return {};
+    if (auto it = _sprites.find(key); it != _sprites.end())
+        return it->second;
+    if (!_backend)
+        return {};
     return MakeSprite(key, Picture(*sticker));
 }
 
 Sprite StickerLibrary::Emoji(std::string_view utf8, const Color& fallbackColor) {
     const std::string key = "emoji:" + std::string(utf8);
-    if (auto it = _sprites.find(key); it != _sprites.end()) return it->second;
-    if (!_backend) return {};
+    if (auto it = _sprites.find(key); it != _sprites.end())
+        return it->second;
+    if (!_backend)
+        return {};
     StickerInfo info{std::string(utf8), std::string(utf8), StickerShape::Circle, fallbackColor};
     return MakeSprite(key, Picture(info));
 }
@@ -127,7 +138,8 @@ Sprite StickerLibrary::MakeSprite(const std::string& key, const Image& picture) 
     sprite.texture = _backend->CreateTexture(picture, true);
     sprite.pixelWidth = picture.width;
     sprite.pixelHeight = picture.height;
-    if (sprite.texture) _sprites.emplace(key, sprite);
+    if (sprite.texture)
+        _sprites.emplace(key, sprite);
     return sprite;
 }
 

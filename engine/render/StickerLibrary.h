@@ -17,8 +17,8 @@ class RenderBackend;
 // One sticker picture the game can show: an emoji, and the bold shape drawn
 // in its place when the emoji font is missing.
 struct StickerInfo {
-    std::string id;      // the name content refers to ("apple")
-    std::string emoji;   // UTF-8
+    std::string id;     // the name content refers to ("apple")
+    std::string emoji;  // UTF-8
     StickerShape fallbackShape = StickerShape::Circle;
     Color fallbackColor = Color::White();
 };

@@ -17,12 +17,14 @@ float PolygonDistance(const Polygon& polygon, Vec2 point) {
     for (std::size_t index = 0, previous = polygon.size() - 1; index < polygon.size(); previous = index++) {
         const Vec2 edge = polygon[previous] - polygon[index];
         const Vec2 toPoint = point - polygon[index];
-        const Vec2 closest = toPoint - edge * std::clamp(glm::dot(toPoint, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+        const Vec2 closest =
+            toPoint - edge * std::clamp(glm::dot(toPoint, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
         distance = std::min(distance, glm::dot(closest, closest));
         const bool c1 = point.y >= polygon[index].y;
         const bool c2 = point.y < polygon[previous].y;
         const bool c3 = edge.x * toPoint.y > edge.y * toPoint.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
+            sign = -sign;
     }
     return sign * std::sqrt(distance);
 }
@@ -113,8 +115,8 @@ float ShapeDistance(StickerShape shape, Vec2 p) {
             return PolygonDistance(drop, p);
         }
         case StickerShape::Bolt: {
-            static const Polygon bolt{{0.15f, 0.95f}, {-0.55f, -0.05f}, {-0.05f, -0.05f},
-                                      {-0.2f, -0.95f}, {0.55f, 0.1f},   {0.05f, 0.1f}};
+            static const Polygon bolt{{0.15f, 0.95f},  {-0.55f, -0.05f}, {-0.05f, -0.05f},
+                                      {-0.2f, -0.95f}, {0.55f, 0.1f},    {0.05f, 0.1f}};
             return PolygonDistance(bolt, p);
         }
         case StickerShape::Flower: {
@@ -127,7 +129,7 @@ float ShapeDistance(StickerShape shape, Vec2 p) {
             return distance;
         }
         case StickerShape::Arrow: {
-            static const Polygon arrow{{0, 0.95f},     {0.75f, 0.15f},  {0.3f, 0.15f}, {0.3f, -0.9f},
+            static const Polygon arrow{{0, 0.95f},     {0.75f, 0.15f}, {0.3f, 0.15f},  {0.3f, -0.9f},
                                        {-0.3f, -0.9f}, {-0.3f, 0.15f}, {-0.75f, 0.15f}};
             return PolygonDistance(arrow, p);
         }
@@ -135,7 +137,9 @@ float ShapeDistance(StickerShape shape, Vec2 p) {
     return 1;
 }
 
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
 
 }  // namespace
 
@@ -150,11 +154,13 @@ Image DrawShape(StickerShape shape, const Color& fill, int size) {
             const Vec2 p((column + 0.5f) * unitsPerPixel - 1, 1 - (row + 0.5f) * unitsPerPixel);
             const float distance = ShapeDistance(shape, p / 0.88f) * 0.88f;
             const float coverage = std::clamp(0.5f - (distance - outline) / unitsPerPixel, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
+            if (coverage <= 0)
+                continue;
             const float inner = std::clamp(0.5f - distance / unitsPerPixel, 0.0f, 1.0f);
             // Lighter towards the top, like a glossy print.
             Color body = Lerp(fill, Color::White(), std::clamp(p.y * 0.25f + 0.05f, 0.0f, 0.3f));
-            const float glint = std::clamp(1 - glm::length((p - Vec2(-0.3f, 0.38f)) * Vec2(1, 1.7f)) / 0.16f, 0.0f, 1.0f);
+            const float glint =
+                std::clamp(1 - glm::length((p - Vec2(-0.3f, 0.38f)) * Vec2(1, 1.7f)) / 0.16f, 0.0f, 1.0f);
             body = Lerp(body, Color::White(), glint * 0.85f);
             const Color color = Lerp(dark, body, inner);
             std::uint8_t* pixel = image.At(column, row);
@@ -168,7 +174,8 @@ Image DrawShape(StickerShape shape, const Color& fill, int size) {
 }
 
 Image WithBorder(const Image& picture, int borderPixels) {
-    if (!picture.IsValid() || borderPixels <= 0) return picture;
+    if (!picture.IsValid() || borderPixels <= 0)
+        return picture;
     const int width = picture.width;
     const int height = picture.height;
     // Distance-limited dilation of the alpha: every pixel takes the strongest
@@ -179,11 +186,14 @@ Image WithBorder(const Image& picture, int borderPixels) {
             float best = 0;
             for (int dy = -borderPixels; dy <= borderPixels && best < 1; ++dy) {
                 const int y = row + dy;
-                if (y < 0 || y >= height) continue;
+                if (y < 0 || y >= height)
+                    continue;
                 for (int dx = -borderPixels; dx <= borderPixels; ++dx) {
                     const int x = column + dx;
-                    if (x < 0 || x >= width) continue;
-                    const float reach = std::clamp(borderPixels + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                    if (x < 0 || x >= width)
+                        continue;
+                    const float reach =
+                        std::clamp(borderPixels + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
                     best = std::max(best, picture.At(x, y)[3] / 255.0f * reach);
                 }
             }
@@ -200,7 +210,8 @@ Image WithBorder(const Image& picture, int borderPixels) {
             // The picture over a white die-cut ground.
             const float outAlpha = alpha + ground * (1 - alpha);
             for (int channel = 0; channel < 3; ++channel) {
-                const float value = outAlpha > 0 ? (source[channel] / 255.0f * alpha + ground * (1 - alpha)) / outAlpha : 0;
+                const float value =
+                    outAlpha > 0 ? (source[channel] / 255.0f * alpha + ground * (1 - alpha)) / outAlpha : 0;
                 target[channel] = Byte(value);
             }
             target[3] = Byte(outAlpha);

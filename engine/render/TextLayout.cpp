@@ -20,27 +20,29 @@ struct NamedColor {
 
 // The color names rich text accepts besides hex values.
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", Color::FromBytes(0, 255, 255)},      {"black", Color::FromBytes(0, 0, 0)},
-    {"blue", Color::FromBytes(0, 0, 255)},        {"brown", Color::FromBytes(165, 42, 42)},
-    {"cyan", Color::FromBytes(0, 255, 255)},      {"darkblue", Color::FromBytes(0, 0, 160)},
-    {"fuchsia", Color::FromBytes(255, 0, 255)},   {"green", Color::FromBytes(0, 128, 0)},
-    {"grey", Color::FromBytes(128, 128, 128)},    {"lightblue", Color::FromBytes(173, 216, 230)},
-    {"lime", Color::FromBytes(0, 255, 0)},        {"magenta", Color::FromBytes(255, 0, 255)},
-    {"maroon", Color::FromBytes(128, 0, 0)},      {"navy", Color::FromBytes(0, 0, 128)},
-    {"olive", Color::FromBytes(128, 128, 0)},     {"orange", Color::FromBytes(255, 165, 0)},
-    {"purple", Color::FromBytes(128, 0, 128)},    {"red", Color::FromBytes(255, 0, 0)},
-    {"silver", Color::FromBytes(192, 192, 192)},  {"teal", Color::FromBytes(0, 128, 128)},
-    {"white", Color::FromBytes(255, 255, 255)},   {"yellow", Color::FromBytes(255, 255, 0)},
+    {"aqua", Color::FromBytes(0, 255, 255)},     {"black", Color::FromBytes(0, 0, 0)},
+    {"blue", Color::FromBytes(0, 0, 255)},       {"brown", Color::FromBytes(165, 42, 42)},
+    {"cyan", Color::FromBytes(0, 255, 255)},     {"darkblue", Color::FromBytes(0, 0, 160)},
+    {"fuchsia", Color::FromBytes(255, 0, 255)},  {"green", Color::FromBytes(0, 128, 0)},
+    {"grey", Color::FromBytes(128, 128, 128)},   {"lightblue", Color::FromBytes(173, 216, 230)},
+    {"lime", Color::FromBytes(0, 255, 0)},       {"magenta", Color::FromBytes(255, 0, 255)},
+    {"maroon", Color::FromBytes(128, 0, 0)},     {"navy", Color::FromBytes(0, 0, 128)},
+    {"olive", Color::FromBytes(128, 128, 0)},    {"orange", Color::FromBytes(255, 165, 0)},
+    {"purple", Color::FromBytes(128, 0, 128)},   {"red", Color::FromBytes(255, 0, 0)},
+    {"silver", Color::FromBytes(192, 192, 192)}, {"teal", Color::FromBytes(0, 128, 128)},
+    {"white", Color::FromBytes(255, 255, 255)},  {"yellow", Color::FromBytes(255, 255, 0)},
 }};
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -48,10 +50,12 @@ std::string_view Unquote(std::string_view value) {
 
 std::optional<Color> ParseColorValue(std::string_view value) {
     value = Unquote(value);
-    if (!value.empty() && value.front() == '#') return Color::FromHex(value);
+    if (!value.empty() && value.front() == '#')
+        return Color::FromHex(value);
     const std::string name = Lower(value);
     for (const NamedColor& named : kNamedColors) {
-        if (named.name == name) return named.color;
+        if (named.name == name)
+            return named.color;
     }
     return std::nullopt;
 }
@@ -60,7 +64,8 @@ std::optional<Color> ParseColorValue(std::string_view value) {
 std::optional<float> ParseSizeValue(std::string_view value, float currentSize) {
     value = Unquote(value);
     const bool percent = !value.empty() && value.back() == '%';
-    if (percent) value.remove_suffix(1);
+    if (percent)
+        value.remove_suffix(1);
     float number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || !(number > 0) || number > 10000) {
@@ -81,34 +86,42 @@ struct TagState {
 bool ApplyTag(std::string_view tag, TagState& state, const TextStyle& style) {
     const std::string lowered = Lower(tag);
     const std::string_view name = lowered;
-    if (name == "b") return ++state.boldDepth, true;
-    if (name == "i") return ++state.italicDepth, true;
+    if (name == "b")
+        return ++state.boldDepth, true;
+    if (name == "i")
+        return ++state.italicDepth, true;
     if (name == "/b") {
-        if (state.boldDepth > 0) --state.boldDepth;
+        if (state.boldDepth > 0)
+            --state.boldDepth;
         return true;
     }
     if (name == "/i") {
-        if (state.italicDepth > 0) --state.italicDepth;
+        if (state.italicDepth > 0)
+            --state.italicDepth;
         return true;
     }
     if (name == "/color") {
-        if (!state.colors.empty()) state.colors.pop_back();
+        if (!state.colors.empty())
+            state.colors.pop_back();
         return true;
     }
     if (name == "/size") {
-        if (!state.sizes.empty()) state.sizes.pop_back();
+        if (!state.sizes.empty())
+            state.sizes.pop_back();
         return true;
     }
     if (name.starts_with("color=")) {
         const auto color = ParseColorValue(tag.substr(6));
-        if (!color) return false;
+        if (!color)
+            return false;
         state.colors.push_back(*color);
         return true;
     }
     if (name.starts_with("size=")) {
         const float current = state.sizes.empty() ? style.fontSize : state.sizes.back();
         const auto size = ParseSizeValue(tag.substr(5), current);
-        if (!size) return false;
+        if (!size)
+            return false;
         state.sizes.push_back(*size);
         return true;
     }
@@ -117,11 +130,13 @@ bool ApplyTag(std::string_view tag, TagState& state, const TextStyle& style) {
 
 void AppendToSpans(std::vector<TextSpan>& spans, std::string_view text, const TagState& state,
                    const TextStyle& style) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     const float size = state.sizes.empty() ? style.fontSize : state.sizes.back();
     const bool bold = style.bold || state.boldDepth > 0;
     Color color = state.colors.empty() ? style.color : state.colors.back();
-    if (!state.colors.empty()) color.a *= style.color.a;  // the label's own fade still applies
+    if (!state.colors.empty())
+        color.a *= style.color.a;  // the label's own fade still applies
     if (!spans.empty()) {
         TextSpan& last = spans.back();
         if (last.fontSize == size && last.bold == bold && last.color == color) {
@@ -168,7 +183,8 @@ public:
                 _lines.emplace_back();
                 continue;
             }
-            if (codePoint == '\r') continue;
+            if (codePoint == '\r')
+                continue;
             const std::string_view bytes(span.text.data() + start, position - start);
             if (codePoint == ' ' || codePoint == '\t') {
                 FlushWord();
@@ -176,7 +192,8 @@ public:
                 continue;
             }
             const bool emoji = IsEmojiCodePoint(codePoint) || (IsJoiner(codePoint) && _inEmoji);
-            if (IsJoiner(codePoint) && !emoji) continue;  // a stray selector draws nothing
+            if (IsJoiner(codePoint) && !emoji)
+                continue;  // a stray selector draws nothing
             AddToWord(span, bytes, emoji);
         }
         FlushWord();
@@ -206,7 +223,8 @@ private:
 
     void FlushWord() {
         _inEmoji = false;
-        if (_word.empty()) return;
+        if (_word.empty())
+            return;
         float wordWidth = 0;
         for (Piece& piece : _word) {
             piece.width = _metrics.RunWidth(piece.text, piece.span->fontSize, piece.span->bold, piece.emoji);
@@ -225,7 +243,8 @@ private:
     }
 
     static bool HasInk(const Line& line) {
-        return std::any_of(line.pieces.begin(), line.pieces.end(), [](const Piece& piece) { return !piece.space; });
+        return std::any_of(line.pieces.begin(), line.pieces.end(),
+                           [](const Piece& piece) { return !piece.space; });
     }
 
     bool _wrap;
@@ -283,7 +302,8 @@ std::vector<TextSpan> ParseRichText(std::string_view text, const TextStyle& styl
     return spans;
 }
 
-TextBlock Layout(std::string_view text, const TextStyle& style, const Rect& rect, const TextMetrics& metrics) {
+TextBlock Layout(std::string_view text, const TextStyle& style, const Rect& rect,
+                 const TextMetrics& metrics) {
     std::vector<TextSpan> spans;
     if (style.richText) {
         spans = ParseRichText(text, style);
@@ -292,7 +312,8 @@ TextBlock Layout(std::string_view text, const TextStyle& style, const Rect& rect
     }
 
     LineBreaker breaker(style, rect.width, metrics);
-    for (const TextSpan& span : spans) breaker.AddSpan(span);
+    for (const TextSpan& span : spans)
+        breaker.AddSpan(span);
     std::vector<Line> lines = breaker.Finish();
 
     TextBlock block;
@@ -324,8 +345,10 @@ TextBlock Layout(std::string_view text, const TextStyle& style, const Rect& rect
         return block;
     }
 
-    const float alignV = style.alignV == TextAlignV::Top ? 0.0f : (style.alignV == TextAlignV::Middle ? 0.5f : 1.0f);
-    const float alignH = style.alignH == TextAlignH::Left ? 0.0f : (style.alignH == TextAlignH::Center ? 0.5f : 1.0f);
+    const float alignV =
+        style.alignV == TextAlignV::Top ? 0.0f : (style.alignV == TextAlignV::Middle ? 0.5f : 1.0f);
+    const float alignH =
+        style.alignH == TextAlignH::Left ? 0.0f : (style.alignH == TextAlignH::Center ? 0.5f : 1.0f);
     float top = (rect.height - block.size.y) * alignV;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const Line& line = lines[lineIndex];
@@ -340,8 +363,13 @@ TextBlock Layout(std::string_view text, const TextStyle& style, const Rect& rect
                 last->text += piece.text;
                 last->width += piece.width;
             } else {
-                block.runs.push_back({piece.text, {x, baseline}, piece.width, piece.span->fontSize, piece.span->bold,
-                                      piece.emoji, piece.span->color});
+                block.runs.push_back({piece.text,
+                                      {x, baseline},
+                                      piece.width,
+                                      piece.span->fontSize,
+                                      piece.span->bold,
+                                      piece.emoji,
+                                      piece.span->color});
             }
             x += piece.width;
         }

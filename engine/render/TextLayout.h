@@ -17,18 +17,18 @@ enum class TextAlignV : std::uint8_t { Top, Middle, Bottom };
 
 // How a text block looks and is placed inside its rectangle.
 struct TextStyle {
-    float fontSize = 48;             // canvas units (em height)
+    float fontSize = 48;  // canvas units (em height)
     Color color = Color::White();
     bool bold = false;
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
-    bool wrap = false;               // break lines at spaces to fit the rectangle's width
-    bool richText = true;            // read <color>, <b>, <size> tags
-    float lineSpacing = 1;           // multiplies the font's line height
-    float outlineWidth = 0;          // canvas units; 0: no outline
+    bool wrap = false;       // break lines at spaces to fit the rectangle's width
+    bool richText = true;    // read <color>, <b>, <size> tags
+    float lineSpacing = 1;   // multiplies the font's line height
+    float outlineWidth = 0;  // canvas units; 0: no outline
     Color outlineColor = Color::Black();
     bool shadow = false;
-    Vec2 shadowOffset{3, 4};         // canvas units, y down
+    Vec2 shadowOffset{3, 4};  // canvas units, y down
     Color shadowColor{0, 0, 0, 0.45f};
 };
 

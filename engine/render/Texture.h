@@ -22,9 +22,13 @@ struct Image {
 
     Image() = default;
     Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4, 0) {}
-    bool IsValid() const { return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width) * height * 4; }
+    bool IsValid() const {
+        return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width) * height * 4;
+    }
     std::uint8_t* At(int px, int py) { return &pixels[(static_cast<std::size_t>(py) * width + px) * 4]; }
-    const std::uint8_t* At(int px, int py) const { return &pixels[(static_cast<std::size_t>(py) * width + px) * 4]; }
+    const std::uint8_t* At(int px, int py) const {
+        return &pixels[(static_cast<std::size_t>(py) * width + px) * 4];
+    }
 };
 
 // A region of a texture drawn as one picture: in the world by SpriteRenderer,
@@ -32,7 +36,7 @@ struct Image {
 struct Sprite {
     TextureHandle texture;
     Rect uv{0, 0, 1, 1};
-    int pixelWidth = 0;   // size of the region in texels (aspect ratio for drawing)
+    int pixelWidth = 0;  // size of the region in texels (aspect ratio for drawing)
     int pixelHeight = 0;
 
     explicit operator bool() const { return static_cast<bool>(texture); }

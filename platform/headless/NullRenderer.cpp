@@ -16,7 +16,6 @@ using engine::ParticleDraw;
 using engine::TextureHandle;
 using engine::Vec2;
 
-
 bool NullRenderer::DrawFrame(const FrameDrawList& frame) {
     ++_frames;
     _last = {};
@@ -25,11 +24,13 @@ bool NullRenderer::DrawFrame(const FrameDrawList& frame) {
     _last.transparent = static_cast<int>(frame.transparent.size());
     _last.shadows = static_cast<int>(frame.shadows.size());
     _last.particleSystems = static_cast<int>(frame.particles.size());
-    for (const ParticleDraw& batch : frame.particles) _last.particles += static_cast<int>(batch.particles->size());
+    for (const ParticleDraw& batch : frame.particles)
+        _last.particles += static_cast<int>(batch.particles->size());
     if (frame.canvas) {
         for (int layer = 0; layer < engine::kCanvasLayerCount; ++layer) {
             const auto canvasLayer = static_cast<CanvasLayer>(layer);
-            if (!frame.canvas->IsLayerVisible(canvasLayer)) continue;
+            if (!frame.canvas->IsLayerVisible(canvasLayer))
+                continue;
             const CanvasLayerCommands& commands = frame.canvas->Commands(canvasLayer);
             _last.canvasImages += static_cast<int>(commands.images.size());
             _last.canvasTexts += static_cast<int>(commands.texts.size());
@@ -43,7 +44,8 @@ bool NullRenderer::DrawFrame(const FrameDrawList& frame) {
 }
 
 TextureHandle NullRenderer::CreateTexture(const Image& image, bool) {
-    if (!image.IsValid()) return {};
+    if (!image.IsValid())
+        return {};
     const std::uint32_t id = _nextTexture++;
     _textures[id] = Vec2(image.width, image.height);
     return {id};
@@ -51,12 +53,15 @@ TextureHandle NullRenderer::CreateTexture(const Image& image, bool) {
 
 bool NullRenderer::UpdateTexture(TextureHandle texture, const Image& image) {
     auto it = _textures.find(texture.id);
-    if (it == _textures.end() || !image.IsValid()) return false;
+    if (it == _textures.end() || !image.IsValid())
+        return false;
     it->second = Vec2(image.width, image.height);
     return true;
 }
 
-void NullRenderer::DestroyTexture(TextureHandle texture) { _textures.erase(texture.id); }
+void NullRenderer::DestroyTexture(TextureHandle texture) {
+    _textures.erase(texture.id);
+}
 
 Vec2 NullRenderer::TextureSize(TextureHandle texture) const {
     auto it = _textures.find(texture.id);

@@ -28,7 +28,8 @@ GlCanvasRenderer::GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlP
       _quad(GlQuad::Make(gl, 0, 1)) {}
 
 GlCanvasRenderer::~GlCanvasRenderer() {
-    for (auto& [key, run] : _runs) _gl.DeleteTextures(1, &run.texture);
+    for (auto& [key, run] : _runs)
+        _gl.DeleteTextures(1, &run.texture);
     _quad.Destroy(_gl);
 }
 
@@ -53,7 +54,8 @@ void GlCanvasRenderer::Draw(const engine::Canvas2D& canvas, engine::Vec2 drawabl
 
     for (int layerIndex = 0; layerIndex < engine::kCanvasLayerCount; ++layerIndex) {
         const auto layer = static_cast<engine::CanvasLayer>(layerIndex);
-        if (!canvas.IsLayerVisible(layer)) continue;
+        if (!canvas.IsLayerVisible(layer))
+            continue;
         const engine::CanvasLayerCommands& commands = canvas.Commands(layer);
         for (const engine::CanvasCommand& command : commands.order) {
             if (command.kind == engine::CanvasCommand::Kind::Image) {
@@ -73,7 +75,8 @@ void GlCanvasRenderer::Scissor(const engine::Rect& clip, float scale) {
     const int top = static_cast<int>(std::floor(clip.y * scale));
     const int right = static_cast<int>(std::ceil(clip.xMax() * scale));
     const int bottom = static_cast<int>(std::ceil(clip.yMax() * scale));
-    _gl.Scissor(left, static_cast<int>(_drawable.y) - bottom, std::max(right - left, 0), std::max(bottom - top, 0));
+    _gl.Scissor(left, static_cast<int>(_drawable.y) - bottom, std::max(right - left, 0),
+                std::max(bottom - top, 0));
 }
 
 void GlCanvasRenderer::DrawImage(const engine::CanvasImage& image, float scale) {
@@ -81,7 +84,8 @@ void GlCanvasRenderer::DrawImage(const engine::CanvasImage& image, float scale) 
     const GLuint texture = style.sprite ? _textures(style.sprite.texture) : 0;
     Scissor(image.clip, scale);
     _imageProgram.Use();
-    _imageProgram.Set("uRect", engine::Vec4(image.rect.x, image.rect.y, image.rect.width, image.rect.height) * scale);
+    _imageProgram.Set("uRect",
+                      engine::Vec4(image.rect.x, image.rect.y, image.rect.width, image.rect.height) * scale);
     _imageProgram.Set("uUvRect", engine::Vec4(style.sprite.uv.x, style.sprite.uv.y, style.sprite.uv.width,
                                               style.sprite.uv.height));
     _imageProgram.Set("uColor", style.color);
@@ -96,21 +100,27 @@ void GlCanvasRenderer::DrawImage(const engine::CanvasImage& image, float scale) 
 }
 
 void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
-    if (!_text) return;
+    if (!_text)
+        return;
     Scissor(text.clip, scale);
     _textProgram.Use();
     const float outlinePixels = std::max(text.outlineWidth * scale, 0.0f);
     for (const engine::TextRun& run : text.block.runs) {
         const float fontPixels = run.fontSize * scale;
-        if (fontPixels < 1 || run.text.empty()) continue;
+        if (fontPixels < 1 || run.text.empty())
+            continue;
         // Rounded up to a multiple of 4 so animated sizes keep hitting the same cached picture.
-        const int padding = std::clamp((static_cast<int>(std::ceil(outlinePixels * 1.2f)) + 5) / 4 * 4, 4, 32);
-        const CachedRun* picture = Run(run.text, static_cast<int>(std::lround(fontPixels)), run.bold, run.emoji, padding);
-        if (!picture) continue;
+        const int padding =
+            std::clamp((static_cast<int>(std::ceil(outlinePixels * 1.2f)) + 5) / 4 * 4, 4, 32);
+        const CachedRun* picture =
+            Run(run.text, static_cast<int>(std::lround(fontPixels)), run.bold, run.emoji, padding);
+        if (!picture)
+            continue;
         const float k = fontPixels / picture->fontPixels;
         const engine::Vec2 baseline = (engine::Vec2(text.rect.x, text.rect.y) + run.origin) * scale;
-        const engine::Vec4 rect(baseline.x - picture->padding * k, baseline.y - (picture->ascent + picture->padding) * k,
-                                picture->width * k, picture->height * k);
+        const engine::Vec4 rect(baseline.x - picture->padding * k,
+                                baseline.y - (picture->ascent + picture->padding) * k, picture->width * k,
+                                picture->height * k);
         _textProgram.Set("uTexelSize", engine::Vec2(1.0f / picture->width, 1.0f / picture->height));
         _gl.BindTexture(GL_TEXTURE_2D, picture->texture);
         auto pass = [&](const engine::Vec4& where, int mode, const engine::Color& color, float spreadTexels) {
@@ -123,7 +133,8 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
         const float spread = outlinePixels / k;
         if (text.shadow && text.shadowColor.a > 0) {
             const engine::Vec2 offset = text.shadowOffset * scale;
-            pass(rect + engine::Vec4(offset, 0, 0), 2, text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a), spread);
+            pass(rect + engine::Vec4(offset, 0, 0), 2,
+                 text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a), spread);
         }
         if (outlinePixels > 0 && text.outlineColor.a > 0) {
             pass(rect, 2, text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a), spread);
@@ -145,7 +156,8 @@ const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text
         return &it->second;
     }
     auto picture = _text->RenderRun(text, pixelSize, bold, emoji, padding);
-    if (!picture || !picture->image.IsValid()) return nullptr;
+    if (!picture || !picture->image.IsValid())
+        return nullptr;
     CachedRun run;
     run.width = picture->image.width;
     run.height = picture->image.height;

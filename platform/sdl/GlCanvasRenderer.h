@@ -30,8 +30,8 @@ public:
     using TextureLookup = std::function<GLuint(engine::TextureHandle)>;
 
     // text may be null (no text is drawn). All references must outlive this.
-    GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram, const TextRasterizer* text,
-                     TextureLookup textures);
+    GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram,
+                     const TextRasterizer* text, TextureLookup textures);
     ~GlCanvasRenderer();
     GlCanvasRenderer(const GlCanvasRenderer&) = delete;
     GlCanvasRenderer& operator=(const GlCanvasRenderer&) = delete;

@@ -37,7 +37,8 @@ private:
         GLuint indices = 0;
         GLsizei indexCount = 0;
         std::uint32_t version = 0;
-        std::weak_ptr<const engine::Mesh> owner;  // empty for a mesh not held by a shared_ptr: kept for the run
+        std::weak_ptr<const engine::Mesh>
+            owner;  // empty for a mesh not held by a shared_ptr: kept for the run
         bool tracked = false;
     };
     void Upload(const engine::Mesh& mesh, Entry& entry);

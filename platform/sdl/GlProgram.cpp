@@ -8,7 +8,8 @@
 namespace platform {
 
 GlProgram::~GlProgram() {
-    if (_program) _gl.DeleteProgram(_program);
+    if (_program)
+        _gl.DeleteProgram(_program);
 }
 
 namespace {
@@ -41,9 +42,11 @@ GLuint GlProgram::Compile(GLenum stage, const std::string& source, std::string& 
     return shader;
 }
 
-bool GlProgram::Build(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
+bool GlProgram::Build(const std::string& vertexSource, const std::string& fragmentSource,
+                      std::string& error) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vertex) return false;
+    if (!vertex)
+        return false;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fragment) {
         _gl.DeleteShader(vertex);
@@ -68,38 +71,46 @@ bool GlProgram::Build(const std::string& vertexSource, const std::string& fragme
 
 GLint GlProgram::Location(const char* name) {
     auto it = _locations.find(name);
-    if (it != _locations.end()) return it->second;
+    if (it != _locations.end())
+        return it->second;
     const GLint location = _gl.GetUniformLocation(_program, name);
     _locations.emplace(name, location);
     return location;
 }
 
 void GlProgram::Set(const char* name, int value) {
-    if (const GLint at = Location(name); at >= 0) _gl.Uniform1i(at, value);
+    if (const GLint at = Location(name); at >= 0)
+        _gl.Uniform1i(at, value);
 }
 
 void GlProgram::Set(const char* name, float value) {
-    if (const GLint at = Location(name); at >= 0) _gl.Uniform1f(at, value);
+    if (const GLint at = Location(name); at >= 0)
+        _gl.Uniform1f(at, value);
 }
 
 void GlProgram::Set(const char* name, const engine::Vec2& value) {
-    if (const GLint at = Location(name); at >= 0) _gl.Uniform2f(at, value.x, value.y);
+    if (const GLint at = Location(name); at >= 0)
+        _gl.Uniform2f(at, value.x, value.y);
 }
 
 void GlProgram::Set(const char* name, const engine::Vec3& value) {
-    if (const GLint at = Location(name); at >= 0) _gl.Uniform3f(at, value.x, value.y, value.z);
+    if (const GLint at = Location(name); at >= 0)
+        _gl.Uniform3f(at, value.x, value.y, value.z);
 }
 
 void GlProgram::Set(const char* name, const engine::Vec4& value) {
-    if (const GLint at = Location(name); at >= 0) _gl.Uniform4f(at, value.x, value.y, value.z, value.w);
+    if (const GLint at = Location(name); at >= 0)
+        _gl.Uniform4f(at, value.x, value.y, value.z, value.w);
 }
 
 void GlProgram::Set(const char* name, const engine::Mat4& value) {
-    if (const GLint at = Location(name); at >= 0) _gl.UniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(value));
+    if (const GLint at = Location(name); at >= 0)
+        _gl.UniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 void GlProgram::Set(const char* name, const glm::mat3& value) {
-    if (const GLint at = Location(name); at >= 0) _gl.UniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(value));
+    if (const GLint at = Location(name); at >= 0)
+        _gl.UniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace platform

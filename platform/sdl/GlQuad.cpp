@@ -17,8 +17,10 @@ GlQuad GlQuad::Make(const GlApi& gl, float low, float high) {
 }
 
 void GlQuad::Destroy(const GlApi& gl) {
-    if (buffer) gl.DeleteBuffers(1, &buffer);
-    if (array) gl.DeleteVertexArrays(1, &array);
+    if (buffer)
+        gl.DeleteBuffers(1, &buffer);
+    if (array)
+        gl.DeleteVertexArrays(1, &array);
     *this = {};
 }
 

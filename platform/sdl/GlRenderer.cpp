@@ -33,32 +33,38 @@ namespace {
 constexpr int kParticlesPerBatch = 8192;
 constexpr int kFloatsPerParticleVertex = 11;  // center 3, offset 2, color 4, corner 2
 
-Vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window, const TextRasterizer* text, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window, const TextRasterizer* text,
+                                               std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, text));
-    if (!renderer->Initialise(error)) return nullptr;
+    if (!renderer->Initialise(error))
+        return nullptr;
     return renderer;
 }
 
 GlRenderer::GlRenderer(SdlWindow& window, const TextRasterizer* text) : _window(window), _text(text) {}
 
 bool GlRenderer::Initialise(std::string& error) {
-    if (!_gl.Load(error)) return false;
+    if (!_gl.Load(error))
+        return false;
     _dialect = _window.isGles() ? GlslDialect::Es300 : GlslDialect::Core330;
     for (const GlShaderSource& source : GlShaders::All()) {
         auto program = std::make_unique<GlProgram>(_gl, source.name);
-        if (!program->Build(GlShaders::Compose(source.vertex, _dialect), GlShaders::Compose(source.fragment, _dialect),
-                            error)) {
+        if (!program->Build(GlShaders::Compose(source.vertex, _dialect),
+                            GlShaders::Compose(source.fragment, _dialect), error)) {
             return false;
         }
         _programs[static_cast<int>(source.id)] = std::move(program);
     }
     _meshes = std::make_unique<GlMeshCache>(_gl);
-    _canvas = std::make_unique<GlCanvasRenderer>(_gl, Program(GlProgramId::Canvas), Program(GlProgramId::Text), _text,
-                                                 [this](engine::TextureHandle handle) { return Texture(handle); });
+    _canvas = std::make_unique<GlCanvasRenderer>(
+        _gl, Program(GlProgramId::Canvas), Program(GlProgramId::Text), _text,
+        [this](engine::TextureHandle handle) { return Texture(handle); });
     _gl.GenVertexArrays(1, &_emptyArray);
     _spriteQuad = GlQuad::Make(_gl, -0.5f, 0.5f);
     _shadowQuad = GlQuad::Make(_gl, -1, 1);
@@ -67,8 +73,9 @@ bool GlRenderer::Initialise(std::string& error) {
     indices.reserve(kParticlesPerBatch * 6);
     for (int particle = 0; particle < kParticlesPerBatch; ++particle) {
         const auto base = static_cast<std::uint16_t>(particle * 4);
-        indices.insert(indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                       base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+        indices.insert(indices.end(),
+                       {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                        base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
     }
     _gl.GenVertexArrays(1, &_particleArray);
     _gl.GenBuffers(1, &_particleBuffer);
@@ -83,8 +90,9 @@ bool GlRenderer::Initialise(std::string& error) {
     int offset = 0;
     for (GLuint location = 0; location < 4; ++location) {
         _gl.EnableVertexAttribArray(location);
-        _gl.VertexAttribPointer(location, components[location], GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * sizeof(float))));
+        _gl.VertexAttribPointer(
+            location, components[location], GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset * sizeof(float))));
         offset += components[location];
     }
     _gl.BindVertexArray(0);
@@ -94,8 +102,10 @@ bool GlRenderer::Initialise(std::string& error) {
 GlRenderer::~GlRenderer() {
     _canvas.reset();
     _meshes.reset();
-    for (auto& [id, texture] : _textures) _gl.DeleteTextures(1, &texture.id);
-    if (!_gl.DeleteBuffers) return;  // never initialised
+    for (auto& [id, texture] : _textures)
+        _gl.DeleteTextures(1, &texture.id);
+    if (!_gl.DeleteBuffers)
+        return;  // never initialised
     _spriteQuad.Destroy(_gl);
     _shadowQuad.Destroy(_gl);
     const GLuint buffers[] = {_particleBuffer, _particleIndices};
@@ -109,14 +119,18 @@ GlRenderer::~GlRenderer() {
     }
 }
 
-engine::Vec2 GlRenderer::DrawableSize() const { return _window.DrawableSize(); }
+engine::Vec2 GlRenderer::DrawableSize() const {
+    return _window.DrawableSize();
+}
 
 std::string GlRenderer::glVersion() const {
     const auto* version = reinterpret_cast<const char*>(_gl.GetString(GL_VERSION));
     return version ? version : "";
 }
 
-std::size_t GlRenderer::cachedMeshes() const { return _meshes->size(); }
+std::size_t GlRenderer::cachedMeshes() const {
+    return _meshes->size();
+}
 
 GLuint GlRenderer::Texture(engine::TextureHandle handle) const {
     auto it = _textures.find(handle.id);
@@ -124,7 +138,8 @@ GLuint GlRenderer::Texture(engine::TextureHandle handle) const {
 }
 
 engine::TextureHandle GlRenderer::CreateTexture(const engine::Image& image, bool smooth) {
-    if (!image.IsValid()) return {};
+    if (!image.IsValid())
+        return {};
     TextureEntry entry;
     entry.smooth = smooth;
     _gl.GenTextures(1, &entry.id);
@@ -136,7 +151,8 @@ engine::TextureHandle GlRenderer::CreateTexture(const engine::Image& image, bool
 
 bool GlRenderer::UpdateTexture(engine::TextureHandle texture, const engine::Image& image) {
     auto it = _textures.find(texture.id);
-    if (it == _textures.end() || !image.IsValid()) return false;
+    if (it == _textures.end() || !image.IsValid())
+        return false;
     TextureEntry& entry = it->second;
     entry.width = image.width;
     entry.height = image.height;
@@ -144,17 +160,20 @@ bool GlRenderer::UpdateTexture(engine::TextureHandle texture, const engine::Imag
     _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    image.pixels.data());
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, entry.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                      entry.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, entry.smooth ? GL_LINEAR : GL_NEAREST);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (entry.smooth) _gl.GenerateMipmap(GL_TEXTURE_2D);
+    if (entry.smooth)
+        _gl.GenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
 
 void GlRenderer::DestroyTexture(engine::TextureHandle texture) {
     auto it = _textures.find(texture.id);
-    if (it == _textures.end()) return;
+    if (it == _textures.end())
+        return;
     _gl.DeleteTextures(1, &it->second.id);
     _textures.erase(it);
 }
@@ -183,9 +202,11 @@ void GlRenderer::BindSceneTarget(Vec2 size) {
         _gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         _gl.BindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
         _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneColor, 0);
-        _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+        _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                    _sceneDepth);
         if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            engine::Log::Warning("GlRenderer: the scaled scene target is incomplete; drawing at full resolution");
+            engine::Log::Warning(
+                "GlRenderer: the scaled scene target is incomplete; drawing at full resolution");
             _scaledTargetBroken = true;
             _sceneScale = 1;
             BindSceneTarget(size);
@@ -198,7 +219,8 @@ void GlRenderer::BindSceneTarget(Vec2 size) {
 
 bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     const Vec2 drawable = DrawableSize();
-    if (drawable.x < 1 || drawable.y < 1) return true;  // minimised
+    if (drawable.x < 1 || drawable.y < 1)
+        return true;  // minimised
     _sceneScale = _scaledTargetBroken ? 1.0f : std::clamp(frame.resolutionScale, 0.25f, 1.0f);
     BindSceneTarget(drawable);
     _viewProjection = frame.camera.projection * frame.camera.view;
@@ -207,7 +229,8 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     _gl.Disable(GL_SCISSOR_TEST);
     _gl.ClearColor(frame.camera.clearColor.r, frame.camera.clearColor.g, frame.camera.clearColor.b, 1);
     _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame.hasCamera || frame.camera.clearToSky) DrawSky(frame);
+    if (!frame.hasCamera || frame.camera.clearToSky)
+        DrawSky(frame);
 
     if (frame.hasCamera) {
         _gl.Enable(GL_DEPTH_TEST);
@@ -230,18 +253,21 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
         _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
         _gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         _gl.BlitFramebuffer(0, 0, static_cast<GLint>(_sceneSize.x), static_cast<GLint>(_sceneSize.y), 0, 0,
-                            static_cast<GLint>(drawable.x), static_cast<GLint>(drawable.y), GL_COLOR_BUFFER_BIT,
-                            GL_LINEAR);
+                            static_cast<GLint>(drawable.x), static_cast<GLint>(drawable.y),
+                            GL_COLOR_BUFFER_BIT, GL_LINEAR);
         _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         _gl.Viewport(0, 0, static_cast<GLsizei>(drawable.x), static_cast<GLsizei>(drawable.y));
     }
-    if (frame.canvas) _canvas->Draw(*frame.canvas, drawable);
+    if (frame.canvas)
+        _canvas->Draw(*frame.canvas, drawable);
     _gl.BindVertexArray(0);
     _meshes->Collect();
 
     bool saved = true;
-    if (!frame.screenshotPath.empty()) saved = SaveScreenshot(frame.screenshotPath);
-    if (_present) _window.Present();
+    if (!frame.screenshotPath.empty())
+        saved = SaveScreenshot(frame.screenshotPath);
+    if (_present)
+        _window.Present();
     return saved;
 }
 
@@ -253,7 +279,8 @@ void GlRenderer::DrawSky(const FrameDrawList& frame) {
     sky.Set("uCameraPosition", frame.camera.position);
     sky.Set("uSkyTop", Rgb(frame.environment.skyTop));
     sky.Set("uSkyBottom", Rgb(frame.environment.skyBottom));
-    sky.Set("uHorizon", Rgb(frame.environment.fog ? frame.environment.fogColor : frame.environment.skyBottom));
+    sky.Set("uHorizon",
+            Rgb(frame.environment.fog ? frame.environment.fogColor : frame.environment.skyBottom));
     _gl.Disable(GL_DEPTH_TEST);
     _gl.Disable(GL_CULL_FACE);
     _gl.Disable(GL_BLEND);
@@ -290,7 +317,8 @@ void GlRenderer::DrawLitMesh(const FrameDrawList& frame, const engine::MeshDraw&
         }
     }
     const GLsizei count = _meshes->Bind(*draw.mesh);
-    if (count == 0) return;
+    if (count == 0)
+        return;
     lit.Set("uModel", draw.model);
     lit.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(draw.model)));
     lit.Set("uOverlay", Vec4(Rgb(draw.overlayColor), draw.overlayAmount));
@@ -323,7 +351,8 @@ void GlRenderer::DrawOutlines(const FrameDrawList& frame) {
     GlProgram& outline = Program(GlProgramId::Outline);
     bool bound = false;
     for (const engine::MeshDraw& draw : frame.opaque) {
-        if (!draw.outline) continue;
+        if (!draw.outline)
+            continue;
         if (!bound) {
             outline.Use();
             outline.Set("uViewProjection", _viewProjection);
@@ -333,7 +362,8 @@ void GlRenderer::DrawOutlines(const FrameDrawList& frame) {
             bound = true;
         }
         const GLsizei count = _meshes->Bind(*draw.mesh);
-        if (count == 0) continue;
+        if (count == 0)
+            continue;
         outline.Set("uModel", draw.model);
         outline.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(draw.model)));
         outline.Set("uWidth", draw.outlineWidth);
@@ -344,7 +374,8 @@ void GlRenderer::DrawOutlines(const FrameDrawList& frame) {
 }
 
 void GlRenderer::DrawShadows(const FrameDrawList& frame) {
-    if (frame.shadows.empty()) return;
+    if (frame.shadows.empty())
+        return;
     GlProgram& shadow = Program(GlProgramId::Shadow);
     shadow.Use();
     shadow.Set("uViewProjection", _viewProjection);
@@ -370,21 +401,24 @@ void GlRenderer::DrawShadows(const FrameDrawList& frame) {
 void GlRenderer::DrawSprite(const FrameDrawList& frame, const engine::SpriteDraw& draw) {
     GlProgram& sprite = Program(GlProgramId::Sprite);
     const GLuint texture = Texture(draw.sprite.texture);
-    if (!texture) return;
+    if (!texture)
+        return;
     sprite.Use();
     sprite.Set("uViewProjection", _viewProjection);
     sprite.Set("uTexture", 0);
     SetFog(sprite, frame, draw.fog);
     sprite.Set("uModel", draw.model);
     sprite.Set("uSize", draw.size);
-    sprite.Set("uUvRect", Vec4(draw.sprite.uv.x, draw.sprite.uv.y, draw.sprite.uv.width, draw.sprite.uv.height));
+    sprite.Set("uUvRect",
+               Vec4(draw.sprite.uv.x, draw.sprite.uv.y, draw.sprite.uv.width, draw.sprite.uv.height));
     sprite.Set("uColor", draw.color);
     _gl.BindTexture(GL_TEXTURE_2D, texture);
     _spriteQuad.Draw(_gl);
 }
 
 void GlRenderer::DrawTransparent(const FrameDrawList& frame) {
-    if (frame.transparent.empty()) return;
+    if (frame.transparent.empty())
+        return;
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.DepthMask(GL_FALSE);
@@ -408,7 +442,8 @@ void GlRenderer::DrawTransparent(const FrameDrawList& frame) {
 }
 
 void GlRenderer::DrawParticles(const FrameDrawList& frame) {
-    if (frame.particles.empty()) return;
+    if (frame.particles.empty())
+        return;
     GlProgram& program = Program(GlProgramId::Particle);
     program.Use();
     program.Set("uViewProjection", _viewProjection);
@@ -445,9 +480,10 @@ void GlRenderer::DrawParticles(const FrameDrawList& frame) {
                 const float s = std::sin(angle) * half;
                 for (const auto& corner : corners) {
                     const Vec2 offset(corner[0] * c - corner[1] * s, corner[0] * s + corner[1] * c);
-                    _particleVertices.insert(_particleVertices.end(),
-                                             {center.x, center.y, center.z, offset.x, offset.y, particle.color.r,
-                                              particle.color.g, particle.color.b, particle.color.a, corner[0], corner[1]});
+                    _particleVertices.insert(
+                        _particleVertices.end(),
+                        {center.x, center.y, center.z, offset.x, offset.y, particle.color.r, particle.color.g,
+                         particle.color.b, particle.color.a, corner[0], corner[1]});
                 }
             }
             _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_particleVertices.size() * sizeof(float)),
@@ -473,7 +509,8 @@ engine::Image GlRenderer::ReadPixels() const {
         std::copy_n(bottomUp.At(0, height - 1 - row), static_cast<std::size_t>(width) * 4, image.At(0, row));
     }
     // The window has no use for alpha; a screenshot should be opaque.
-    for (std::size_t index = 3; index < image.pixels.size(); index += 4) image.pixels[index] = 255;
+    for (std::size_t index = 3; index < image.pixels.size(); index += 4)
+        image.pixels[index] = 255;
     return image;
 }
 

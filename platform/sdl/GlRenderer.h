@@ -46,7 +46,8 @@ class TextRasterizer;
 class GlRenderer final : public engine::RenderBackend {
 public:
     // Loads OpenGL and builds every shader; null with the reason on failure.
-    static std::unique_ptr<GlRenderer> Create(SdlWindow& window, const TextRasterizer* text, std::string& error);
+    static std::unique_ptr<GlRenderer> Create(SdlWindow& window, const TextRasterizer* text,
+                                              std::string& error);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -102,9 +103,9 @@ private:
     std::unique_ptr<GlCanvasRenderer> _canvas;
     std::unordered_map<std::uint32_t, TextureEntry> _textures;
     std::uint32_t _nextTexture = 1;
-    GLuint _emptyArray = 0;      // the sky draws from gl_VertexID alone
-    GlQuad _spriteQuad;  // corners -0.5..0.5
-    GlQuad _shadowQuad;  // corners -1..1
+    GLuint _emptyArray = 0;  // the sky draws from gl_VertexID alone
+    GlQuad _spriteQuad;      // corners -0.5..0.5
+    GlQuad _shadowQuad;      // corners -1..1
     GLuint _particleArray = 0, _particleBuffer = 0, _particleIndices = 0;
     std::vector<float> _particleVertices;
     GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;

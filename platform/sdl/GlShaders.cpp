@@ -7,14 +7,14 @@ namespace platform {
 namespace {
 
 // Linear fog, shared by everything drawn in the world.
-#define KNOCK_GLSL_FOG                                                                   \
-    "uniform int uFog;\n"                                                                \
-    "uniform vec3 uFogColor;\n"                                                          \
-    "uniform vec2 uFogRange;\n"                                                          \
-    "uniform vec3 uCameraPosition;\n"                                                    \
-    "float FogKeep(vec3 worldPosition) {\n"                                              \
-    "    if (uFog == 0) return 1.0;\n"                                                   \
-    "    float distanceToEye = distance(uCameraPosition, worldPosition);\n"              \
+#define KNOCK_GLSL_FOG                                                                                     \
+    "uniform int uFog;\n"                                                                                  \
+    "uniform vec3 uFogColor;\n"                                                                            \
+    "uniform vec2 uFogRange;\n"                                                                            \
+    "uniform vec3 uCameraPosition;\n"                                                                      \
+    "float FogKeep(vec3 worldPosition) {\n"                                                                \
+    "    if (uFog == 0) return 1.0;\n"                                                                     \
+    "    float distanceToEye = distance(uCameraPosition, worldPosition);\n"                                \
     "    return clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
     "}\n"
 
@@ -354,15 +354,19 @@ const std::vector<GlShaderSource> kShaders{
 
 namespace GlShaders {
 
-const std::vector<GlShaderSource>& All() { return kShaders; }
+const std::vector<GlShaderSource>& All() {
+    return kShaders;
+}
 
 const GlShaderSource& Get(GlProgramId id) {
-    return *std::find_if(kShaders.begin(), kShaders.end(), [id](const GlShaderSource& s) { return s.id == id; });
+    return *std::find_if(kShaders.begin(), kShaders.end(),
+                         [id](const GlShaderSource& s) { return s.id == id; });
 }
 
 std::string Compose(const char* body, GlslDialect dialect) {
-    std::string text = dialect == GlslDialect::Core330 ? "#version 330 core\n"
-                                                       : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    std::string text = dialect == GlslDialect::Core330
+                           ? "#version 330 core\n"
+                           : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     text += body;
     return text;
 }

@@ -8,7 +8,8 @@ namespace {
 
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -35,8 +36,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.highDpi)
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     // Desktop GL first unless ES is preferred; the other one if the first is refused.
@@ -44,8 +47,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     std::string failures;
     for (bool gles : order) {
         RequestContext(gles);
-        SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              settings.width, settings.height, flags);
+        SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
         if (!handle) {
             failures += std::string(gles ? " ES 3.0 window: " : " GL 3.3 window: ") + SDL_GetError();
             continue;
@@ -68,7 +71,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
 }
 
 SdlWindow::~SdlWindow() {
-    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_context)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) {
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -96,12 +100,17 @@ float SdlWindow::PixelRatio() const {
 
 void SdlWindow::SetVsync(bool enabled) {
     // Adaptive vsync first; plain vsync where the driver lacks it.
-    if (enabled && SDL_GL_SetSwapInterval(-1) == 0) return;
+    if (enabled && SDL_GL_SetSwapInterval(-1) == 0)
+        return;
     SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
-void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(_window);
+}
 
 }  // namespace platform

@@ -12,12 +12,12 @@ namespace platform {
 // How the game window opens.
 struct WindowSettings {
     std::string title = "Knockabout";
-    int width = 540;       // logical size; portrait 9:16 like a phone
+    int width = 540;  // logical size; portrait 9:16 like a phone
     int height = 960;
     bool resizable = true;
-    bool highDpi = true;   // a drawable in device pixels on high-density screens
+    bool highDpi = true;  // a drawable in device pixels on high-density screens
     bool vsync = true;
-    bool hidden = false;   // no visible window (tests, screenshots)
+    bool hidden = false;      // no visible window (tests, screenshots)
     bool preferGles = false;  // ask for OpenGL ES 3.0 first (the phone's API)
 
     // A hidden window of exactly width x height drawable pixels without

@@ -74,11 +74,11 @@ private:
     TTF_Font* _text = nullptr;      // at the base size
     TTF_Font* _textBold = nullptr;  // the same, emboldened
     TTF_Font* _fallback = nullptr;
-    TTF_Font* _emoji = nullptr;     // at its one bitmap size
+    TTF_Font* _emoji = nullptr;  // at its one bitmap size
     bool _ttfStarted = false;
-    float _lineHeight = 1.25f;      // per pixel of font size
+    float _lineHeight = 1.25f;  // per pixel of font size
     float _ascent = 0.95f;
-    float _emojiHeight = 128;       // pixels of one emoji line at the bitmap size
+    float _emojiHeight = 128;  // pixels of one emoji line at the bitmap size
     mutable std::unordered_map<std::string, float> _widthCache;
     mutable std::map<std::tuple<int, int, bool>, TTF_Font*> _sizedFonts;
 };

@@ -37,8 +37,8 @@ TEST(Canvas2DClip, NestedClipsIntersectAndFullyClippedImagesAreDropped) {
     canvas.PushClipRect({100, 100, 200, 200});
     canvas.PushClipRect({250, 50, 200, 100});
     EXPECT_EQ(canvas.clipRect(), (Rect{250, 100, 50, 50}));
-    canvas.DrawImage({0, 0, 50, 50}, {});        // outside: dropped
-    canvas.DrawImage({260, 110, 10, 10}, {});    // inside
+    canvas.DrawImage({0, 0, 50, 50}, {});      // outside: dropped
+    canvas.DrawImage({260, 110, 10, 10}, {});  // inside
     canvas.PopClipRect();
     EXPECT_EQ(canvas.clipRect(), (Rect{100, 100, 200, 200}));
     canvas.PopClipRect();

@@ -18,9 +18,21 @@ struct ShapeCase {
 
 std::vector<ShapeCase> Shapes() {
     return {
-        {"box", [] { return MeshGenerator::Box({1, 2, 3}); }, {1, 2, 3}},
-        {"rounded box", [] { return MeshGenerator::RoundedBox({2, 1, 2}, 0.2f, 3); }, {2, 1, 2}},
-        {"rounded box, radius too big", [] { return MeshGenerator::RoundedBox({1, 1, 1}, 5, 2); }, {1, 1, 1}},
+        {"box",
+         [] {
+             return MeshGenerator::Box({1, 2, 3});
+         },
+         {1, 2, 3}},
+        {"rounded box",
+         [] {
+             return MeshGenerator::RoundedBox({2, 1, 2}, 0.2f, 3);
+         },
+         {2, 1, 2}},
+        {"rounded box, radius too big",
+         [] {
+             return MeshGenerator::RoundedBox({1, 1, 1}, 5, 2);
+         },
+         {1, 1, 1}},
         {"hex prism", [] { return MeshGenerator::HexPrism(1, 0.5f); }, {2, 0.5f, 2 * 0.8660254f}},
         {"sphere", [] { return MeshGenerator::Sphere(0.5f, 12, 8); }, {1, 1, 1}},
         {"capsule", [] { return MeshGenerator::Capsule(0.5f, 2, 12, 3); }, {1, 2, 1}},
@@ -36,7 +48,8 @@ TEST(MeshGenerator, ClosedShapesAreValidCentredAndFaceOutwards) {
         ASSERT_TRUE(mesh->IsValid());
         ASSERT_GT(mesh->triangleCount(), 0u);
         const Vec3 size = mesh->boundsMax() - mesh->boundsMin();
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(size[axis], shape.size[axis], 1e-3f);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(size[axis], shape.size[axis], 1e-3f);
         const Vec3 center = (mesh->boundsMax() + mesh->boundsMin()) * 0.5f;
         EXPECT_NEAR(glm::length(center), 0, 1e-3f);
 
@@ -66,7 +79,9 @@ TEST(MeshGenerator, FlatSheetsFaceTheirDocumentedSide) {
         const auto& p = mesh->positions;
         const auto& i = mesh->indices;
         for (std::size_t index = 0; index < i.size(); index += 3) {
-            EXPECT_GT(glm::dot(glm::cross(p[i[index + 1]] - p[i[index]], p[i[index + 2]] - p[i[index]]), normal), 0);
+            EXPECT_GT(
+                glm::dot(glm::cross(p[i[index + 1]] - p[i[index]], p[i[index + 2]] - p[i[index]]), normal),
+                0);
         }
     }
     EXPECT_FLOAT_EQ(plane->boundsMax().z - plane->boundsMin().z, 4);

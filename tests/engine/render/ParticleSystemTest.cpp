@@ -16,9 +16,11 @@ std::vector<Vec3> RunPositions(ParticlePreset preset, std::uint64_t seed) {
     World world;
     GameObject* object = world.CreateGameObject("fx");
     auto* particles = object->AddComponent<ParticleSystem>(preset);
-    for (int frame = 0; frame < 20; ++frame) world.StepFrame(1.0 / 60);
+    for (int frame = 0; frame < 20; ++frame)
+        world.StepFrame(1.0 / 60);
     std::vector<Vec3> positions;
-    for (const Particle& particle : particles->particles()) positions.push_back(particle.position);
+    for (const Particle& particle : particles->particles())
+        positions.push_back(particle.position);
     return positions;
 }
 
@@ -31,9 +33,9 @@ TEST(ParticleSystem, SameSeedSameEffect) {
 
 TEST(ParticleSystem, EveryPresetBurstsOnEnableAndEndsByItself) {
     const std::pair<ParticlePreset, const char*> presets[] = {
-        {ParticlePreset::Confetti, "confetti"},       {ParticlePreset::HitSpark, "hit spark"},
-        {ParticlePreset::DeathPuff, "death puff"},    {ParticlePreset::Explosion, "explosion"},
-        {ParticlePreset::GrowthGlow, "growth glow"},  {ParticlePreset::UnlockBurst, "unlock burst"},
+        {ParticlePreset::Confetti, "confetti"},      {ParticlePreset::HitSpark, "hit spark"},
+        {ParticlePreset::DeathPuff, "death puff"},   {ParticlePreset::Explosion, "explosion"},
+        {ParticlePreset::GrowthGlow, "growth glow"}, {ParticlePreset::UnlockBurst, "unlock burst"},
     };
     for (const auto& [preset, name] : presets) {
         SCOPED_TRACE(name);
@@ -43,7 +45,8 @@ TEST(ParticleSystem, EveryPresetBurstsOnEnableAndEndsByItself) {
         particles->destroyWhenFinished = true;
         EXPECT_EQ(static_cast<int>(particles->particles().size()), particles->settings.burst);
         const Ref<GameObject> alive(object);
-        for (int frame = 0; frame < 60 * 6 && alive; ++frame) world.StepFrame(1.0 / 60);
+        for (int frame = 0; frame < 60 * 6 && alive; ++frame)
+            world.StepFrame(1.0 / 60);
         EXPECT_FALSE(alive) << "still playing after six seconds";
     }
 }
@@ -84,14 +87,16 @@ TEST(ParticleSystem, RateEmitsOnlyDuringTheCycleAndLoopsRestartIt) {
     particles->settings.duration = 1;
     particles->settings.lifetimeMin = particles->settings.lifetimeMax = 10;
     particles->Play();
-    for (int step = 0; step < 8; ++step) particles->Simulate(0.25f);
+    for (int step = 0; step < 8; ++step)
+        particles->Simulate(0.25f);
     EXPECT_EQ(particles->particles().size(), 10u);
 
     particles->settings.loop = true;
     particles->settings.burst = 3;
     particles->Clear();
     particles->Play();
-    for (int step = 0; step < 10; ++step) particles->Simulate(0.25f);
+    for (int step = 0; step < 10; ++step)
+        particles->Simulate(0.25f);
     EXPECT_TRUE(particles->isEmitting());
     EXPECT_EQ(particles->particles().size(), 3u * 3 + 25u);  // three bursts, ten a second for 2.5 s
     particles->Stop(true);
@@ -106,7 +111,8 @@ TEST(ParticleSystem, LocalSpaceParticlesMoveWithTheirObjectWorldSpaceOnesStay) {
     auto* worldSpace = object->AddComponent<ParticleSystem>(ParticlePreset::HitSpark);
     auto drawnFirst = [&](const ParticleSystem* owner) {
         for (const ParticleDraw& draw : system.BuildDrawList().particles) {
-            if (draw.particles == &owner->particles()) return Vec3(draw.toWorld * Vec4(draw.particles->front().position, 1));
+            if (draw.particles == &owner->particles())
+                return Vec3(draw.toWorld * Vec4(draw.particles->front().position, 1));
         }
         return Vec3(1e9f);
     };

@@ -105,8 +105,9 @@ TEST_F(RenderSystemTest, OpaqueGroupsByMaterialTransparentGoesBackToFront) {
     ASSERT_EQ(frame.transparent.size(), 4u);
     std::vector<float> distances;
     for (const TransparentDraw& item : frame.transparent) {
-        distances.push_back(item.kind == TransparentDraw::Kind::Mesh ? frame.transparentMeshes[item.index].distance
-                                                                     : frame.sprites[item.index].distance);
+        distances.push_back(item.kind == TransparentDraw::Kind::Mesh
+                                ? frame.transparentMeshes[item.index].distance
+                                : frame.sprites[item.index].distance);
     }
     EXPECT_EQ(distances, (std::vector<float>{20, 10, 10, 2}));
     EXPECT_EQ(frame.sprites[frame.transparent[2].index].sortingOrder, 1);
@@ -158,7 +159,8 @@ TEST_F(RenderSystemTest, BillboardSpritesTurnWithTheCameraOthersKeepTheirTransfo
     SpriteRenderer* fixed = AddSprite({5, 0, 0});
     const FrameDrawList& frame = system.BuildDrawList();
     ASSERT_EQ(frame.sprites.size(), 2u);
-    const SpriteDraw& turned = frame.sprites[0].sprite == billboard->sprite ? frame.sprites[0] : frame.sprites[1];
+    const SpriteDraw& turned =
+        frame.sprites[0].sprite == billboard->sprite ? frame.sprites[0] : frame.sprites[1];
     const SpriteDraw& kept = &turned == &frame.sprites[0] ? frame.sprites[1] : frame.sprites[0];
     // The quad faces -Z locally: a billboard's normal points back at the camera.
     const Vec3 normal = Vec3(turned.model * Vec4(0, 0, -1, 0));
@@ -266,7 +268,8 @@ TEST_F(RenderSystemTest, DynamicBodiesAreDrawnBetweenTheirLastTwoSteps) {
         const FrameDrawList& list = system.drawList();
         ASSERT_EQ(list.opaque.size(), 2u);
         for (const MeshDraw& draw : list.opaque) {
-            if (draw.model == still->transform().localToWorldMatrix()) continue;
+            if (draw.model == still->transform().localToWorldMatrix())
+                continue;
             const float y = draw.model[3][1];
             EXPECT_LE(y, previousStep + 1e-5f);
             EXPECT_GE(y, currentStep - 1e-5f);

@@ -19,8 +19,10 @@ float Difference(const Image& a, const Image& b) {
             const std::uint8_t* pa = a.At(column, row);
             const std::uint8_t* pb = b.At(column, row);
             int delta = 0;
-            for (int channel = 0; channel < 4; ++channel) delta = std::max(delta, std::abs(pa[channel] - pb[channel]));
-            if (delta > 64) ++differing;
+            for (int channel = 0; channel < 4; ++channel)
+                delta = std::max(delta, std::abs(pa[channel] - pb[channel]));
+            if (delta > 64)
+                ++differing;
         }
     }
     return static_cast<float>(differing) / (a.width * a.height);
@@ -30,7 +32,8 @@ TEST(StickerLibrary, CatalogHasTwoDozenDistinctPicturesWithoutTheEmojiFont) {
     const auto& catalog = StickerLibrary::Catalog();
     EXPECT_GE(catalog.size(), 24u);
     std::set<std::string> ids;
-    for (const StickerInfo& sticker : catalog) EXPECT_TRUE(ids.insert(sticker.id).second) << sticker.id;
+    for (const StickerInfo& sticker : catalog)
+        EXPECT_TRUE(ids.insert(sticker.id).second) << sticker.id;
 
     StickerLibrary library;
     std::vector<Image> pictures;
@@ -41,7 +44,8 @@ TEST(StickerLibrary, CatalogHasTwoDozenDistinctPicturesWithoutTheEmojiFont) {
     }
     for (std::size_t a = 0; a < pictures.size(); ++a) {
         for (std::size_t b = a + 1; b < pictures.size(); ++b) {
-            EXPECT_GT(Difference(pictures[a], pictures[b]), 0.03f) << catalog[a].id << " vs " << catalog[b].id;
+            EXPECT_GT(Difference(pictures[a], pictures[b]), 0.03f)
+                << catalog[a].id << " vs " << catalog[b].id;
         }
     }
 }
@@ -49,11 +53,13 @@ TEST(StickerLibrary, CatalogHasTwoDozenDistinctPicturesWithoutTheEmojiFont) {
 TEST(StickerPicture, ShapesAreOpaqueInsideAndClearAtTheCorners) {
     for (int shape = 0; shape <= static_cast<int>(StickerShape::Arrow); ++shape) {
         SCOPED_TRACE(shape);
-        const Image image = StickerPicture::DrawShape(static_cast<StickerShape>(shape), Color(1, 0, 0, 1), 64);
+        const Image image =
+            StickerPicture::DrawShape(static_cast<StickerShape>(shape), Color(1, 0, 0, 1), 64);
         EXPECT_EQ(image.At(0, 0)[3], 0);
         EXPECT_EQ(image.At(63, 63)[3], 0);
         int opaque = 0;
-        for (int index = 0; index < 64 * 64; ++index) opaque += image.pixels[index * 4 + 3] == 255;
+        for (int index = 0; index < 64 * 64; ++index)
+            opaque += image.pixels[index * 4 + 3] == 255;
         EXPECT_GT(opaque, 64 * 64 / 8);  // bold enough to read from afar
     }
 }
@@ -63,7 +69,8 @@ class SquareEmoji final : public EmojiSource {
 public:
     std::optional<Image> RenderEmoji(std::string_view utf8, int pixelSize) const override {
         ++calls;
-        if (utf8 == "missing") return std::nullopt;
+        if (utf8 == "missing")
+            return std::nullopt;
         Image image(pixelSize, pixelSize);
         for (int row = pixelSize / 4; row < pixelSize * 3 / 4; ++row) {
             for (int column = pixelSize / 4; column < pixelSize * 3 / 4; ++column) {

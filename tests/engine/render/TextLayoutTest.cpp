@@ -35,12 +35,9 @@ TEST(ColorHex, ReadsSixAndEightDigitsAndRejectsTheRest) {
         Color expected;
     };
     const Case cases[] = {
-        {"#FF0000", true, {1, 0, 0, 1}},
-        {"00ff0080", true, Color::FromBytes(0, 255, 0, 128)},
-        {"#0000Ff", true, {0, 0, 1, 1}},
-        {"#FFF", false, {}},
-        {"#GG0000", false, {}},
-        {"", false, {}},
+        {"#FF0000", true, {1, 0, 0, 1}}, {"00ff0080", true, Color::FromBytes(0, 255, 0, 128)},
+        {"#0000Ff", true, {0, 0, 1, 1}}, {"#FFF", false, {}},
+        {"#GG0000", false, {}},          {"", false, {}},
         {"#FF00000", false, {}},
     };
     for (const Case& c : cases) {
@@ -70,11 +67,13 @@ TEST(RichText, TagsChangeTheLookAndMalformedTagsStayAsText) {
     };
     const std::vector<Case> cases = {
         {"plain", {{"plain", 20, false, white}}},
-        {"a<color=#FF0000>b</color>c", {{"a", 20, false, white}, {"b", 20, false, red}, {"c", 20, false, white}}},
+        {"a<color=#FF0000>b</color>c",
+         {{"a", 20, false, white}, {"b", 20, false, red}, {"c", 20, false, white}}},
         {"<color=red>x<color=green>y</color>z</color>",
          {{"x", 20, false, red}, {"y", 20, false, green}, {"z", 20, false, red}}},
         {"<b>bold</b> no", {{"bold", 20, true, white}, {" no", 20, false, white}}},
-        {"<size=40>big</size><size=50%>small</size>", {{"big", 40, false, white}, {"small", 10, false, white}}},
+        {"<size=40>big</size><size=50%>small</size>",
+         {{"big", 40, false, white}, {"small", 10, false, white}}},
         {"<B>upper</B>", {{"upper", 20, true, white}}},
         {"<color=\"#FF0000\">q</color>", {{"q", 20, false, red}}},
         // Not tags: shown as written.
@@ -119,7 +118,8 @@ std::vector<std::string> LineTexts(const TextBlock& block) {
     std::vector<std::string> lines;
     float lastBaseline = -1e9f;
     for (const TextRun& run : block.runs) {
-        if (run.origin.y != lastBaseline) lines.emplace_back();
+        if (run.origin.y != lastBaseline)
+            lines.emplace_back();
         lines.back() += run.text;
         lastBaseline = run.origin.y;
     }
@@ -137,12 +137,12 @@ TEST(TextLayoutWrap, BreaksAtSpacesToFitAndKeepsLongWordsWhole) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},    // "aaa bbb" is 70 wide
+        {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},  // "aaa bbb" is 70 wide
         {"aaa bbb ccc", 69, {"aaa", "bbb", "ccc"}},
-        {"aaa bbb ccc", 0, {"aaa bbb ccc"}},        // no width: no wrapping
+        {"aaa bbb ccc", 0, {"aaa bbb ccc"}},  // no width: no wrapping
         {"abcdefghij xy", 50, {"abcdefghij", "xy"}},
         {"one\ntwo", 1000, {"one", "two"}},
-        {"aa  bb", 45, {"aa", "bb"}},               // the spaces stay at the end of the first line
+        {"aa  bb", 45, {"aa", "bb"}},  // the spaces stay at the end of the first line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " @ " + std::to_string(c.width));
@@ -202,7 +202,8 @@ TEST(TextLayoutRuns, EmojiGetRunsOfTheirOwnAndMixedSizesShareABaseline) {
     EXPECT_FLOAT_EQ(block.runs[2].origin.x, block.runs[1].origin.x + block.runs[1].width);
     EXPECT_FLOAT_EQ(block.runs[3].fontSize, 40);
     // The bigger glyph sets the line's ascent for all runs.
-    for (const TextRun& run : block.runs) EXPECT_FLOAT_EQ(run.origin.y, 38);
+    for (const TextRun& run : block.runs)
+        EXPECT_FLOAT_EQ(run.origin.y, 38);
 }
 
 }  // namespace

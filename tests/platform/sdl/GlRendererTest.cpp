@@ -37,7 +37,8 @@ Pixel At(const engine::Image& image, int x, int y) {
 }
 
 bool Near(Pixel pixel, int r, int g, int b, int tolerance = 8) {
-    return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance && std::abs(pixel.b - b) <= tolerance;
+    return std::abs(pixel.r - r) <= tolerance && std::abs(pixel.g - g) <= tolerance &&
+           std::abs(pixel.b - b) <= tolerance;
 }
 
 // A 200 x 200 offscreen window, a renderer on it and a world that draws
@@ -69,7 +70,8 @@ protected:
     void SetUp() override { Open(false); }
 
     void TearDown() override {
-        if (system) system->SetBackend(nullptr);
+        if (system)
+            system->SetBackend(nullptr);
         renderer.reset();
         window.reset();
     }
@@ -202,7 +204,8 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
     vertical.fillMethod = engine::FillMethod::Vertical;  // from the bottom
     canvas.DrawImage(toCanvas(100, 150, 30, 40), vertical);
     engine::ImageStyle radial = half;
-    radial.fillMethod = engine::FillMethod::Radial360;  // from the bottom, clockwise: a quarter is the lower left
+    radial.fillMethod =
+        engine::FillMethod::Radial360;  // from the bottom, clockwise: a quarter is the lower left
     radial.fillAmount = 0.25f;
     canvas.DrawImage(toCanvas(140, 140, 50, 50), radial);
     engine::ImageStyle rounded = white;
@@ -223,11 +226,12 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
     EXPECT_TRUE(Near(At(image, 150, 180), 0, 255, 0));
     EXPECT_TRUE(Near(At(image, 180, 180), 0, 0, 255));
     EXPECT_TRUE(Near(At(image, 150, 150), 0, 0, 255));
-    EXPECT_TRUE(Near(At(image, 121, 21), 0, 0, 255));   // cut corner
+    EXPECT_TRUE(Near(At(image, 121, 21), 0, 0, 255));  // cut corner
     EXPECT_TRUE(Near(At(image, 150, 50), 255, 255, 255));
     int dark = 0;
     for (int y = 100; y < 140; ++y) {
-        for (int x = 0; x < 200; ++x) dark += At(image, x, y).r < 100;
+        for (int x = 0; x < 200; ++x)
+            dark += At(image, x, y).r < 100;
     }
     if (text.hasTextFont()) {
         EXPECT_GT(dark, 50);
@@ -240,7 +244,8 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
 
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheFrame) {
     AddBox({0, 0, 0}, Color(1, 0, 0, 1));
-    const auto path = std::filesystem::temp_directory_path() / ("knock-shot-" + std::to_string(::getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("knock-shot-" + std::to_string(::getpid()) + ".png");
     system->ScheduleScreenshot(0, path.string());
     world.StepFrame();
     std::ifstream file(path, std::ios::binary);
@@ -261,10 +266,12 @@ bool DrawDemo(bool gles, engine::Image& image, GlslDialect& dialect) {
     settings.preferGles = gles;
     std::string error;
     auto window = SdlWindow::Create(settings, error);
-    if (!window) return false;
+    if (!window)
+        return false;
     TextRasterizer text;
     auto renderer = GlRenderer::Create(*window, &text, error);
-    if (!renderer) return false;
+    if (!renderer)
+        return false;
     renderer->SetPresent(false);
     engine::Random::Shared().Seed(3);
     engine::World world;
@@ -288,7 +295,8 @@ TEST(GlRendererDialects, TheDemoSceneLooksTheSameOnOpenGlAndOpenGlEs) {
     GlslDialect esDialect{};
     ASSERT_TRUE(DrawDemo(false, desktop, desktopDialect));
     EXPECT_EQ(desktopDialect, GlslDialect::Core330);
-    if (!DrawDemo(true, es, esDialect) || esDialect != GlslDialect::Es300) GTEST_SKIP() << "no OpenGL ES context";
+    if (!DrawDemo(true, es, esDialect) || esDialect != GlslDialect::Es300)
+        GTEST_SKIP() << "no OpenGL ES context";
     ASSERT_EQ(desktop.pixels.size(), es.pixels.size());
     int differing = 0;
     for (std::size_t index = 0; index < desktop.pixels.size(); ++index) {

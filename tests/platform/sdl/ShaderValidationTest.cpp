@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-bool HaveValidator() { return std::system("command -v glslangValidator >/dev/null 2>&1") == 0; }
+bool HaveValidator() {
+    return std::system("command -v glslangValidator >/dev/null 2>&1") == 0;
+}
 
 // Runs the reference compiler on the two stages, linked; returns its exit status.
 int Validate(const std::filesystem::path& directory, const GlShaderSource& shader, GlslDialect dialect) {
@@ -19,17 +21,21 @@ int Validate(const std::filesystem::path& directory, const GlShaderSource& shade
     const auto fragment = directory / (std::string(shader.name) + "." + tag + ".frag");
     std::ofstream(vertex) << GlShaders::Compose(shader.vertex, dialect);
     std::ofstream(fragment) << GlShaders::Compose(shader.fragment, dialect);
-    const std::string command = "glslangValidator -l '" + vertex.string() + "' '" + fragment.string() + "' >/dev/null";
+    const std::string command =
+        "glslangValidator -l '" + vertex.string() + "' '" + fragment.string() + "' >/dev/null";
     return std::system(command.c_str());
 }
 
 TEST(ShaderValidation, EveryShaderIsValidGlsl330AndEs300) {
-    if (!HaveValidator()) GTEST_SKIP() << "glslangValidator is not installed";
-    const auto directory = std::filesystem::temp_directory_path() / ("knock-shaders-" + std::to_string(::getpid()));
+    if (!HaveValidator())
+        GTEST_SKIP() << "glslangValidator is not installed";
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("knock-shaders-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     for (const GlShaderSource& shader : GlShaders::All()) {
         for (GlslDialect dialect : {GlslDialect::Core330, GlslDialect::Es300}) {
-            SCOPED_TRACE(std::string(shader.name) + (dialect == GlslDialect::Core330 ? " / 330 core" : " / 300 es"));
+            SCOPED_TRACE(std::string(shader.name) +
+                         (dialect == GlslDialect::Core330 ? " / 330 core" : " / 300 es"));
             EXPECT_EQ(Validate(directory, shader, dialect), 0);
         }
     }

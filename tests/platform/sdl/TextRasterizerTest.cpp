@@ -10,7 +10,8 @@ namespace {
 
 TEST(TextRasterizer, MeasuresWithTheFontLinearlyInSize) {
     TextRasterizer text;
-    if (!text.hasTextFont()) GTEST_SKIP() << "no text font installed";
+    if (!text.hasTextFont())
+        GTEST_SKIP() << "no text font installed";
     const float small = text.RunWidth("Knockabout", 20, false, false);
     const float large = text.RunWidth("Knockabout", 40, false, false);
     EXPECT_GT(small, 0);
@@ -32,7 +33,8 @@ TEST(TextRasterizer, WithoutFontsItMeasuresByEstimateAndDrawsNothing) {
 
 TEST(TextRasterizer, RunsAreWhiteCoverageInsideTheirPadding) {
     TextRasterizer text;
-    if (!text.hasTextFont()) GTEST_SKIP() << "no text font installed";
+    if (!text.hasTextFont())
+        GTEST_SKIP() << "no text font installed";
     const auto picture = text.RenderRun("Hi", 30, false, false, 4);
     ASSERT_TRUE(picture);
     const engine::Image& image = picture->image;
@@ -56,7 +58,8 @@ TEST(TextRasterizer, RunsAreWhiteCoverageInsideTheirPadding) {
 
 TEST(TextRasterizer, EmojiComeInColourAndSquare) {
     TextRasterizer text;
-    if (!text.hasEmojiFont()) GTEST_SKIP() << "no emoji font installed";
+    if (!text.hasEmojiFont())
+        GTEST_SKIP() << "no emoji font installed";
     const auto apple = text.RenderEmoji("\U0001F34E", 96);
     ASSERT_TRUE(apple);
     EXPECT_EQ(apple->width, 96);
