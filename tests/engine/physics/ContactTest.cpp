@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -184,6 +185,38 @@ TEST_F(ContactTest, ChildColliderReportsToItsObjectAndToTheBodysObject) {
     EXPECT_EQ(footLog->Count("CollisionEnter"), 1);
     EXPECT_EQ(bodyLog->Count("CollisionEnter"), 1);
     EXPECT_EQ(foot->GetComponent<Collider>()->attachedRigidbody(), character->GetComponent<Rigidbody>());
+}
+
+TEST_F(ContactTest, BodyOfSeveralCollidersNamesThePartThatTouches) {
+    // A body of two parts side by side; only the right-hand part, on a child, is over the block.
+    GameObject* cart = Object("cart", Vec3(0, 1.2f, 0));
+    Box(cart);
+    GameObject* wing = world.CreateGameObject("wing", &cart->transform());
+    wing->transform().SetLocalPosition(Vec3(3, 0, 0));
+    Box(wing);
+    auto* scanner = world.CreateGameObject("scanner", &cart->transform());
+    scanner->transform().SetLocalPosition(Vec3(-3, 0, 0));
+    Box(scanner)->SetTrigger(true);
+    cart->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    auto* cartLog = cart->AddComponent<ContactLog>();
+    GameObject* block = Object("block", Vec3(3, 0, 0));
+    Box(block);
+    GameObject* marker = Object("marker", Vec3(-3, 0.3f, 0));
+    Box(marker, Vec3(0.5f));
+    auto* blockLog = block->AddComponent<ContactLog>();
+    Steps(30);
+    ASSERT_GE(blockLog->Count("CollisionEnter"), 1);
+    EXPECT_EQ(blockLog->lastCollision.gameObject, cart);
+    EXPECT_EQ(blockLog->lastCollision.collider, wing->GetComponent<Collider>());
+    EXPECT_EQ(blockLog->lastCollision.GetContact(0).otherCollider, wing->GetComponent<Collider>());
+    // The trigger child rides along and meets the static marker as the body comes down.
+    EXPECT_EQ(cartLog->Count("TriggerEnter"), 1);
+    EXPECT_EQ(cartLog->Count("CollisionEnter"), 1);
+
+    const std::optional<RaycastHit> hit = physics.Raycast(Vec3(3, 5, 0), Vec3(0, -1, 0));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, wing->GetComponent<Collider>());
+    EXPECT_EQ(hit->transform, &cart->transform());
 }
 
 TEST_F(ContactTest, DisabledComponentsHearNothing) {
