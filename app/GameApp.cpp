@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -11,9 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/services/EventLog.h"
+#include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameHost.h"
 #include "game/util/ContentPaths.h"
@@ -33,6 +37,55 @@ std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, 
     if (options.headless) return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
     return std::make_unique<engine::SystemDeviceClock>(offset);
 }
+
+// Reads and checks the script before anything starts, so a bad one costs nothing.
+bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
+    constexpr std::uintmax_t kMaxScriptFile = 4 * 1024 * 1024;
+    std::error_code error;
+    auto size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxScriptFile) {
+        std::cerr << "knockabout: cannot read the script " << file << (error ? ": " + error.message() : ": too large")
+                  << "\n";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string problem;
+    auto parsed = game::ParseScript(text, problem);
+    if (!parsed) {
+        std::cerr << "knockabout: " << file << ": " << problem << "\n";
+        return false;
+    }
+    steps = std::move(*parsed);
+    return true;
+}
+
+// Counts the levels that ended, for --until.
+class LevelCounter {
+public:
+    void Connect() {
+        if (_connected) return;
+        game::GameManager* manager = game::GameManager::Existing();
+        if (!manager) return;
+        manager->onLevelEnded.Add(this, 0, [this](bool won) {
+            ++_ended;
+            if (won) ++_won;
+        });
+        _connected = true;
+    }
+    bool Reached(const StopCondition& until) const {
+        switch (until.kind) {
+            case StopCondition::Kind::Wins: return _won >= until.amount;
+            case StopCondition::Kind::Levels: return _ended >= until.amount;
+            default: return false;
+        }
+    }
+
+private:
+    bool _connected = false;
+    int _won = 0;
+    int _ended = 0;
+};
 
 }  // namespace
 
@@ -54,6 +107,9 @@ int RunGame(const AppOptions& options) {
     if (options.listNotifications) {
         return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone : kExitBadInput;
     }
+
+    std::vector<game::ScriptStep> steps;
+    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps)) return kExitBadInput;
 
     if (!options.contentDir.empty()) game::ContentPaths::Use(options.contentDir);
     if (auto error = game::ShippedContent::LoadFromContentPaths()) {
@@ -96,21 +152,40 @@ int RunGame(const AppOptions& options) {
     }
     world.scenes().LoadScene(0);
 
+    std::unique_ptr<game::ScriptRunner> script;
+    if (!options.scriptFile.empty()) {
+        script = std::make_unique<game::ScriptRunner>(world, world.System<engine::InputSystem>(), eventLog,
+                                                      std::move(steps), game::AutomationHooks{});
+    }
+    LevelCounter levels;
+    int exitCode = kExitDone;
+
     using Clock = std::chrono::steady_clock;
     const bool paced = !options.headless || options.realtime;
     auto frameStart = Clock::now();
     while (!world.application().quitRequested && !platform->QuitRequested()) {
         platform->BeginFrame();
+        if (script) script->BeforeFrame();
         if (options.headless && !options.realtime) {
             world.StepFrame(1.0 / 60.0);
         } else {
             world.Frame();
         }
         platform->EndFrame();
-        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount) break;
-        if (!options.headless && !options.until.amount && options.screenshots.size() && !platform->HasPendingScreenshots()) {
-            break;
+        levels.Connect();
+        if (script) {
+            script->AfterFrame();
+            if (script->state() == game::ScriptRunner::State::Failed) {
+                std::cerr << "knockabout: " << script->failure() << "\n";
+                exitCode = kExitScriptFailed;
+                break;
+            }
+            if (script->state() == game::ScriptRunner::State::Done && options.until.kind == StopCondition::Kind::Never) {
+                break;
+            }
         }
+        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount) break;
+        if (levels.Reached(options.until)) break;
         if (paced) {
             int rate = std::max(1, world.application().targetFrameRate);
             auto next = frameStart + std::chrono::microseconds(1'000'000 / rate);
@@ -122,7 +197,7 @@ int RunGame(const AppOptions& options) {
     prefs.Flush();
     eventLog.Flush();
     engine::EventLog::SetCurrent(nullptr);
-    return kExitDone;
+    return exitCode;
 }
 
 }  // namespace app

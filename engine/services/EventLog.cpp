@@ -78,8 +78,20 @@ std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+int EventLog::AddObserver(Observer observer) {
+    int id = _nextObserverId++;
+    _observers.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void EventLog::RemoveObserver(int id) {
+    std::erase_if(_observers, [id](const auto& entry) { return entry.first == id; });
+}
+
 void EventLog::Append(std::string_view kind, std::string_view name, const Params& params) {
     ++_recordCount;
+    const auto observers = _observers;  // an observer may remove itself
+    for (const auto& [id, observer] : observers) observer(kind, name, params);
     if (!_file.is_open() || _failed)
         return;
     double time = 0;

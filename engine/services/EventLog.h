@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +55,13 @@ public:
     // as an empty object). Without an open file the record only counts.
     void Append(std::string_view kind, std::string_view name, const Params& params = Params::object());
     void Flush();
+
+    // Called with every record as it is appended (whether or not a file is
+    // open), so automation can wait for what the game reports. Returns an id
+    // for RemoveObserver. Observers must not append records themselves.
+    using Observer = std::function<void(std::string_view kind, std::string_view name, const Params& params)>;
+    int AddObserver(Observer observer);
+    void RemoveObserver(int id);
     // Records appended since construction, written or not.
     std::size_t recordCount() const { return _recordCount; }
 
@@ -80,6 +90,8 @@ private:
     bool _failed = false;
     std::optional<int> _logSink;
     bool _inSink = false;
+    std::vector<std::pair<int, Observer>> _observers;
+    int _nextObserverId = 1;
 };
 
 }  // namespace engine

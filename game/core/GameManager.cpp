@@ -148,6 +148,7 @@ void GameManager::Update() {
 }
 
 void GameManager::NextLevel() {
+    onLevelEnded.Dispatch(true);
     const GameConfig* config = LoadedGameConfig();
     int interval = config ? config->UnlockSkinInterval : 0;
     if (interval <= 0) {
@@ -174,6 +175,7 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::Retry() {
+    onLevelEnded.Dispatch(false);
     levelPlaytime = 0;
     LoadingManager* loading = Singleton<LoadingManager>::Instance();
     const SceneIndex scene = loading ? loading->currentScene : SceneIndex::Splash;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "game/core/GameData.h"
 #include "game/core/GameTypes.h"
 #include "game/core/Singleton.h"
@@ -31,6 +32,9 @@ public:
     // the main screen, offers the rate popup at level 5, reports "LevelPass"
     // and "LevelPlayTime". Nothing is saved here.
     void NextLevel();
+    // Dispatched as NextLevel (true) or Retry (false) begins: a level has
+    // ended and the game moves on. Automation counts levels with it.
+    engine::Signal<bool> onLevelEnded;
     // After a lost level: reopens the main screen for the same level (a lost
     // bonus level keeps its type) and reports the retry.
     void Retry();
