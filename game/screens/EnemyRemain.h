@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "game/core/GameBehaviour.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+// The strip of enemy icons of a falling-tiles level: the bots still in the
+// arena on the left, the knocked-out ones on the right.
+class EnemyRemain : public GameBehaviour {
+public:
+    std::vector<engine::Ref<engine::ui::Image>> enemyIcons;  // one per bot the level places
+    engine::Sprite alive;
+    engine::Sprite death;
+
+    // Icon i shows alive when i < the number of bots left, else death.
+    void UpdateStatus();
+};
+
+}  // namespace game
