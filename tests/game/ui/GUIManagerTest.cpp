@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -102,27 +103,113 @@ TEST_F(GUIManagerTest, ShowingAScreenLeavesOpenPopupsOpen) {
     EXPECT_TRUE(setting->gameObject().activeSelf());
 }
 
-TEST_F(GUIManagerTest, QueuedPopupsWaitForACloseThatLeavesNoPopupAndRunOnePerCheck) {
-    std::vector<int> ran;
-    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
-    gui->AddPopupQueue([&] {
-        ran.push_back(1);
-        Show<Shop>(UiPanelType::PopupShop);
-    });
-    gui->AddPopupQueue([&] { ran.push_back(2); });
-    EXPECT_TRUE(ran.empty()) << "a popup is open";
-    setting->Close();
-    EXPECT_EQ(ran, std::vector<int>{1}) << "the first request opened a popup, so the second waits";
-    gui->GetTopPopup()->Close();
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    EXPECT_EQ(gui->queuedPopups(), 0u);
-}
+// One step of a popup script.
+enum class Op {
+    OpenSetting,
+    OpenShop,
+    Queue,             // queues a request that records its number
+    QueueOpeningShop,  // queues a request that records its number and opens the shop
+    CloseTop,
+    DismissSetting,
+    ShowMain,
+    ShowPlay,
+};
 
-TEST_F(GUIManagerTest, AQueuedRequestRunsAtOnceWhenNoPopupIsOpen) {
-    int ran = 0;
-    Show<Main>(UiPanelType::MainScreen);
-    gui->AddPopupQueue([&] { ++ran; });
-    EXPECT_EQ(ran, 1);
+struct PopupCase {
+    const char* name;
+    std::vector<Op> steps;
+    std::vector<int> ran;           // queued requests run, in order
+    std::vector<UiPanelType> open;  // open popups, oldest first
+};
+
+TEST_F(GUIManagerTest, PopupsAndQueuedRequestsFollowTheOpenList) {
+    constexpr UiPanelType S = UiPanelType::PopupSetting;
+    constexpr UiPanelType P = UiPanelType::PopupShop;
+    const PopupCase cases[] = {
+        {"two popups, the last on top", {Op::OpenSetting, Op::OpenShop}, {}, {S, P}},
+        {"a reopened popup goes back on top", {Op::OpenSetting, Op::OpenShop, Op::OpenSetting}, {}, {P, S}},
+        {"closing the top popup uncovers the one below",
+         {Op::OpenSetting, Op::OpenShop, Op::CloseTop},
+         {},
+         {S}},
+        {"dismissing by id takes a popup out from under another",
+         {Op::OpenSetting, Op::OpenShop, Op::DismissSetting},
+         {},
+         {P}},
+        {"a request runs at once with no popup open", {Op::ShowMain, Op::Queue}, {1}, {}},
+        {"a request waits while a popup is open", {Op::OpenSetting, Op::Queue}, {}, {S}},
+        {"it runs when a close leaves no popup open", {Op::OpenSetting, Op::Queue, Op::CloseTop}, {1}, {}},
+        {"it still waits while another popup stays open",
+         {Op::OpenSetting, Op::OpenShop, Op::Queue, Op::CloseTop},
+         {},
+         {S}},
+        {"one request per check", {Op::OpenSetting, Op::Queue, Op::Queue, Op::CloseTop}, {1}, {}},
+        {"the next addition lets the waiting one run first",
+         {Op::OpenSetting, Op::Queue, Op::Queue, Op::CloseTop, Op::Queue},
+         {1, 2},
+         {}},
+        {"a request that opens a popup holds back the next",
+         {Op::OpenSetting, Op::QueueOpeningShop, Op::Queue, Op::CloseTop},
+         {1},
+         {P}},
+        {"which runs when that popup closes",
+         {Op::OpenSetting, Op::QueueOpeningShop, Op::Queue, Op::CloseTop, Op::CloseTop},
+         {1, 2},
+         {}},
+        {"closing a screen checks the queue too",
+         {Op::ShowMain, Op::OpenSetting, Op::Queue, Op::Queue, Op::CloseTop, Op::ShowPlay},
+         {1, 2},
+         {}},
+    };
+    for (const PopupCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        ResetWorld();
+        std::vector<int> ran;
+        int queued = 0;
+        for (Op step : test.steps) {
+            switch (step) {
+                case Op::OpenSetting:
+                    Show<Setting>(S);
+                    break;
+                case Op::OpenShop:
+                    Show<Shop>(P);
+                    break;
+                case Op::Queue:
+                    gui->AddPopupQueue([&ran, number = ++queued] { ran.push_back(number); });
+                    break;
+                case Op::QueueOpeningShop:
+                    gui->AddPopupQueue([this, &ran, number = ++queued] {
+                        ran.push_back(number);
+                        Show<Shop>(P);
+                    });
+                    break;
+                case Op::CloseTop:
+                    gui->GetTopPopup()->Close();
+                    break;
+                case Op::DismissSetting:
+                    gui->DismissPanelById(S);
+                    break;
+                case Op::ShowMain:
+                    Show<Main>(UiPanelType::MainScreen);
+                    break;
+                case Op::ShowPlay:
+                    Show<Play>(UiPanelType::PlayScreen);
+                    break;
+            }
+        }
+        EXPECT_EQ(ran, test.ran);
+        std::vector<UiPanelType> open;
+        for (UIPanel* panel : Popups())
+            open.push_back(panel->GetId());
+        EXPECT_EQ(open, test.open);
+        for (UiPanelType type : {S, P}) {
+            UIPanel* panel = gui->GetPanel(type);
+            bool listed = std::find(open.begin(), open.end(), type) != open.end();
+            if (panel) {
+                EXPECT_EQ(panel->gameObject().activeSelf(), listed) << UiPanelTypeName(type);
+            }
+        }
+    }
 }
 
 TEST_F(GUIManagerTest, APopupLeavesTheOpenListAtOnceWhileItsLeaveAnimationPlays) {
