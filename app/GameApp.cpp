@@ -171,7 +171,6 @@ int RunGame(const AppOptions& options) {
         } else {
             world.Frame();
         }
-        platform->EndFrame();
         levels.Connect();
         if (script) {
             script->AfterFrame();

@@ -34,7 +34,7 @@ void InstallRenderBackend(engine::World& world, engine::RenderBackend& backend, 
 class WindowPlatform final : public Platform {
 public:
     WindowPlatform(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
-        : _world(world), _window(std::move(window)), _events(_window->handle()) {}
+        : Platform(world), _window(std::move(window)), _events(_window->handle()) {}
 
     bool Initialise(std::string& error) {
         _renderer = platform::GlRenderer::Create(*_window, &_text, error);
@@ -56,17 +56,9 @@ public:
         _input->OnScreenSize(_window->DrawableSize());
         _input->Pump(_events);
     }
-    void EndFrame() override {}
     bool QuitRequested() const override { return _quit; }
-    void ScheduleScreenshot(double atSeconds, const std::string& file) override {
-        _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
-    }
-    bool HasPendingScreenshots() const override {
-        return _world.System<engine::RenderSystem>().HasPendingScreenshots();
-    }
 
 private:
-    engine::World& _world;
     std::unique_ptr<platform::SdlWindow> _window;
     platform::TextRasterizer _text;
     std::unique_ptr<platform::GlRenderer> _renderer;
@@ -77,7 +69,7 @@ private:
 
 class HeadlessPlatform final : public Platform {
 public:
-    explicit HeadlessPlatform(engine::World& world) : _world(world) {
+    explicit HeadlessPlatform(engine::World& world) : Platform(world) {
         InstallRenderBackend(_world, _renderer, _text);
         auto& audio = _world.System<engine::AudioSystem>();
         audio.SetBackend(std::make_unique<platform::RecordingAudioBackend>());
@@ -88,17 +80,8 @@ public:
     }
 
     void BeginFrame() override { _input->Pump(_events); }
-    void EndFrame() override {}
-    bool QuitRequested() const override { return false; }
-    void ScheduleScreenshot(double atSeconds, const std::string& file) override {
-        _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
-    }
-    bool HasPendingScreenshots() const override {
-        return _world.System<engine::RenderSystem>().HasPendingScreenshots();
-    }
 
 private:
-    engine::World& _world;
     platform::NullRenderer _renderer;
     platform::TextRasterizer _text;
     platform::ScriptedInputBackend _events;
@@ -106,6 +89,10 @@ private:
 };
 
 }  // namespace
+
+void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
+    _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
+}
 
 std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error) {
     platform::WindowSettings settings;

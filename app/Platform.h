@@ -15,15 +15,17 @@ namespace app {
 // the GL renderer, mixer, input and rumble, or their headless stand-ins.
 class Platform {
 public:
+    explicit Platform(engine::World& world) : _world(world) {}
     virtual ~Platform() = default;
     // Step 1 of the frame: the platform's events into the input system.
     virtual void BeginFrame() = 0;
-    // After the world's frame: show the picture.
-    virtual void EndFrame() = 0;
-    // The window was closed (or the script said quit).
-    virtual bool QuitRequested() const = 0;
-    virtual void ScheduleScreenshot(double atSeconds, const std::string& file) = 0;
-    virtual bool HasPendingScreenshots() const = 0;
+    // The window was closed.
+    virtual bool QuitRequested() const { return false; }
+    // Writes the first frame drawn at or after atSeconds to file.
+    void ScheduleScreenshot(double atSeconds, const std::string& file);
+
+protected:
+    engine::World& _world;
 };
 
 // A real window; null with the reason in error when none can be opened.
