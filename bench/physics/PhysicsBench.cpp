@@ -1,8 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <vector>
-
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -13,6 +8,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using namespace engine;
@@ -22,20 +22,20 @@ constexpr float FixedStep = 0.02f;
 // One limb of a character's skeleton: where it hangs from its parent bone.
 struct LimbPlan {
     const char* name;
-    int parent;          // index into the plan, -1 for the hip
-    Vec3 offset;         // from the parent bone
+    int parent;   // index into the plan, -1 for the hip
+    Vec3 offset;  // from the parent bone
     float radius;
-    float length;        // along the bone, downwards from its joint (0: a ball)
-    bool hinge;          // knees and elbows
+    float length;  // along the bone, downwards from its joint (0: a ball)
+    bool hinge;    // knees and elbows
 };
 
 // A small humanoid of eleven limbs, hip first.
 const LimbPlan Skeleton[] = {
-    {"hip", -1, {0, 0.9f, 0}, 0.15f, 0.3f, false},   {"spine", 0, {0, 0.2f, 0}, 0.15f, 0.35f, false},
-    {"head", 1, {0, 0.45f, 0}, 0.12f, 0, false},     {"armL", 1, {-0.2f, 0.3f, 0}, 0.06f, 0.3f, false},
+    {"hip", -1, {0, 0.9f, 0}, 0.15f, 0.3f, false},     {"spine", 0, {0, 0.2f, 0}, 0.15f, 0.35f, false},
+    {"head", 1, {0, 0.45f, 0}, 0.12f, 0, false},       {"armL", 1, {-0.2f, 0.3f, 0}, 0.06f, 0.3f, false},
     {"forearmL", 3, {0, -0.3f, 0}, 0.05f, 0.3f, true}, {"armR", 1, {0.2f, 0.3f, 0}, 0.06f, 0.3f, false},
     {"forearmR", 5, {0, -0.3f, 0}, 0.05f, 0.3f, true}, {"thighL", 0, {-0.1f, -0.15f, 0}, 0.08f, 0.4f, false},
-    {"shinL", 7, {0, -0.4f, 0}, 0.06f, 0.4f, true},  {"thighR", 0, {0.1f, -0.15f, 0}, 0.08f, 0.4f, false},
+    {"shinL", 7, {0, -0.4f, 0}, 0.06f, 0.4f, true},    {"thighR", 0, {0.1f, -0.15f, 0}, 0.08f, 0.4f, false},
     {"shinR", 9, {0, -0.4f, 0}, 0.06f, 0.4f, true},
 };
 
@@ -133,7 +133,8 @@ public:
 
         for (int index = 0; index < 16; ++index) {
             const float angle = index * 2 * 3.14159265f / 16;
-            Character runner = MakeCharacter(world, Vec3(3.5f * std::cos(angle), 0.05f, 3.5f * std::sin(angle)), false);
+            Character runner =
+                MakeCharacter(world, Vec3(3.5f * std::cos(angle), 0.05f, 3.5f * std::sin(angle)), false);
             runner.angle = angle;
             _runners.push_back(runner);
         }
@@ -143,7 +144,8 @@ public:
                 limb->AddExplosionForce(20, Vec3(0, 0, -0.5f), 5, 1, ForceMode::Impulse);
             }
         }
-        for (int step = 0; step < 25; ++step) Step();  // the ragdolls are in the air and tumbling
+        for (int step = 0; step < 25; ++step)
+            Step();  // the ragdolls are in the air and tumbling
     }
 
     // What the game does each physics step, then the step itself.
@@ -157,7 +159,8 @@ public:
         for (Character& runner : _runners) {
             runner.angle += 3.0f * FixedStep / 3.5f;
             const Vec3 velocity = runner.body->velocity();
-            runner.body->SetVelocity(Vec3(-std::sin(runner.angle) * 3, velocity.y, std::cos(runner.angle) * 3));
+            runner.body->SetVelocity(
+                Vec3(-std::sin(runner.angle) * 3, velocity.y, std::cos(runner.angle) * 3));
         }
         physics.FixedStep(FixedStep);
     }
@@ -174,7 +177,8 @@ private:
 // One physics step of the arena, with the game's per-step moves.
 void BM_ArenaStep(benchmark::State& state) {
     Arena arena;
-    for (auto _ : state) arena.Step();
+    for (auto _ : state)
+        arena.Step();
 }
 BENCHMARK(BM_ArenaStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -182,8 +186,8 @@ BENCHMARK(BM_ArenaStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 void BM_StandingBoxCast(benchmark::State& state) {
     Arena arena;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(arena.physics.BoxCast(Vec3(0.5f, 0.2f, 0.5f), Vec3(0.2f, 0.1f, 0.2f), Vec3(0, -1, 0),
-                                                       Quat(1, 0, 0, 0), 0.5f));
+        benchmark::DoNotOptimize(arena.physics.BoxCast(Vec3(0.5f, 0.2f, 0.5f), Vec3(0.2f, 0.1f, 0.2f),
+                                                       Vec3(0, -1, 0), Quat(1, 0, 0, 0), 0.5f));
     }
 }
 BENCHMARK(BM_StandingBoxCast)->Unit(benchmark::kMicrosecond);

@@ -18,15 +18,17 @@ Bounds Bounds::FromMinMax(const Vec3& min, const Vec3& max) {
 }
 
 bool Bounds::Contains(const Vec3& point) const {
-    if (_empty) return false;
+    if (_empty)
+        return false;
     const Vec3 low = min();
     const Vec3 high = max();
-    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-           point.z <= high.z;
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y &&
+           point.z >= low.z && point.z <= high.z;
 }
 
 bool Bounds::Intersects(const Bounds& other) const {
-    if (_empty || other._empty) return false;
+    if (_empty || other._empty)
+        return false;
     const Vec3 low = min(), high = max();
     const Vec3 otherLow = other.min(), otherHigh = other.max();
     return low.x <= otherHigh.x && high.x >= otherLow.x && low.y <= otherHigh.y && high.y >= otherLow.y &&

@@ -1,9 +1,9 @@
 #include "engine/physics/CharacterJoint.h"
 
+#include "engine/physics/detail/JointSpec.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "engine/physics/detail/JointSpec.h"
 
 namespace engine {
 
@@ -13,7 +13,8 @@ void CharacterJoint::SetSwingAxis(const Vec3& value) {
 }
 
 void CharacterJoint::SetTwistLimits(float low, float high) {
-    if (low > high) std::swap(low, high);
+    if (low > high)
+        std::swap(low, high);
     _lowTwistLimit = low;
     _highTwistLimit = high;
     JointChanged();

@@ -9,29 +9,38 @@
 namespace engine {
 
 Collider::~Collider() {
-    if (_slot) detail::Simulation::Of(*_slot).Unregister(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).Unregister(*this);
 }
 
 void Collider::SetTrigger(bool value) {
-    if (_isTrigger == value) return;
+    if (_isTrigger == value)
+        return;
     _isTrigger = value;
     ShapeChanged();
 }
 
 Bounds Collider::bounds() const {
-    if (!isActiveAndEnabled()) return Bounds::Empty();
+    if (!isActiveAndEnabled())
+        return Bounds::Empty();
     return WorldGeometry().WorldBounds();
 }
 
-Vec3 Collider::ClosestPoint(const Vec3& position) const { return WorldGeometry().ClosestPoint(position); }
+Vec3 Collider::ClosestPoint(const Vec3& position) const {
+    return WorldGeometry().ClosestPoint(position);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     return _slot ? detail::Simulation::Of(*_slot).AttachedRigidbody(*_slot) : nullptr;
 }
 
-const std::string& Collider::tag() const { return gameObject().tag; }
+const std::string& Collider::tag() const {
+    return gameObject().tag;
+}
 
-bool Collider::CompareTag(std::string_view value) const { return gameObject().CompareTag(value); }
+bool Collider::CompareTag(std::string_view value) const {
+    return gameObject().CompareTag(value);
+}
 
 detail::ColliderGeometry Collider::WorldGeometry() const {
     const Transform& placement = transform();
@@ -39,14 +48,18 @@ detail::ColliderGeometry Collider::WorldGeometry() const {
                                            placement.lossyScale());
 }
 
-void Collider::OnEnable() { world().System<PhysicsWorld>().simulation().Register(*this); }
+void Collider::OnEnable() {
+    world().System<PhysicsWorld>().simulation().Register(*this);
+}
 
 void Collider::OnDisable() {
-    if (_slot) detail::Simulation::Of(*_slot).Unregister(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).Unregister(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (_slot) detail::Simulation::Of(*_slot).ColliderChanged(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).ColliderChanged(*this);
 }
 
 }  // namespace engine

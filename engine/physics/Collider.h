@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/Bounds.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/MathUtil.h"
+
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/physics/Collider.h"
 
 namespace engine {
 

@@ -1,16 +1,17 @@
 #include "engine/physics/HingeJoint.h"
 
-#include <utility>
+#include "engine/physics/detail/JointSpec.h"
+#include "engine/physics/detail/Simulation.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/detail/JointSpec.h"
-#include "engine/physics/detail/Simulation.h"
+#include <utility>
 
 namespace engine {
 
 void HingeJoint::SetLimits(float min, float max) {
-    if (min > max) std::swap(min, max);
+    if (min > max)
+        std::swap(min, max);
     _minLimit = min;
     _maxLimit = max;
     JointChanged();
@@ -22,7 +23,8 @@ void HingeJoint::SetUseLimits(bool value) {
 }
 
 float HingeJoint::angle() const {
-    if (!slot()) return 0;
+    if (!slot())
+        return 0;
     auto* hinge = static_cast<btHingeConstraint*>(
         detail::Simulation::Of(*slot()).BulletConstraint(const_cast<HingeJoint&>(*this)));
     // Bullet measures the angle the other way round (see BuildConstraint).

@@ -8,7 +8,8 @@
 namespace engine {
 
 Joint::~Joint() {
-    if (_slot) detail::Simulation::Of(*_slot).Unregister(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).Unregister(*this);
 }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
@@ -31,14 +32,18 @@ void Joint::SetEnableCollision(bool value) {
     JointChanged();
 }
 
-void Joint::OnEnable() { world().System<PhysicsWorld>().simulation().Register(*this); }
+void Joint::OnEnable() {
+    world().System<PhysicsWorld>().simulation().Register(*this);
+}
 
 void Joint::OnDisable() {
-    if (_slot) detail::Simulation::Of(*_slot).Unregister(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).Unregister(*this);
 }
 
 void Joint::JointChanged() {
-    if (_slot) detail::Simulation::Of(*_slot).JointChanged(*this);
+    if (_slot)
+        detail::Simulation::Of(*_slot).JointChanged(*this);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/LayerMask.h"
 
-#include <array>
-
 #include "engine/core/Log.h"
+
+#include <array>
 
 namespace engine {
 namespace {
@@ -23,16 +23,19 @@ std::array<std::string, LayerMask::LayerCount>& LayerNames() {
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     const auto& names = LayerNames();
     for (int layer = 0; layer < LayerCount; ++layer) {
-        if (names[layer] == name) return layer;
+        if (names[layer] == name)
+            return layer;
     }
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= LayerCount) return {};
+    if (layer < 0 || layer >= LayerCount)
+        return {};
     return LayerNames()[layer];
 }
 

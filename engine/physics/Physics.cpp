@@ -4,23 +4,37 @@
 
 namespace engine {
 
-PhysicsWorld& Physics::Current() { return World::Current().System<PhysicsWorld>(); }
+PhysicsWorld& Physics::Current() {
+    return World::Current().System<PhysicsWorld>();
+}
 
-Vec3 Physics::gravity() { return Current().gravity(); }
+Vec3 Physics::gravity() {
+    return Current().gravity();
+}
 
-void Physics::SetGravity(const Vec3& value) { Current().SetGravity(value); }
+void Physics::SetGravity(const Vec3& value) {
+    Current().SetGravity(value);
+}
 
-bool Physics::queriesHitTriggers() { return Current().queriesHitTriggers(); }
+bool Physics::queriesHitTriggers() {
+    return Current().queriesHitTriggers();
+}
 
-void Physics::SetQueriesHitTriggers(bool value) { Current().SetQueriesHitTriggers(value); }
+void Physics::SetQueriesHitTriggers(bool value) {
+    Current().SetQueriesHitTriggers(value);
+}
 
-void Physics::SyncTransforms() { Current().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    Current().SyncTransforms();
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     Current().IgnoreLayerCollision(layer1, layer2, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return Current().GetIgnoreLayerCollision(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return Current().GetIgnoreLayerCollision(layer1, layer2);
+}
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            LayerMask layerMask, QueryTriggerInteraction triggers) {
@@ -34,7 +48,8 @@ std::optional<RaycastHit> Physics::BoxCast(const Vec3& center, const Vec3& halfE
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                              float maxDistance, LayerMask layerMask, QueryTriggerInteraction triggers) {
+                                              float maxDistance, LayerMask layerMask,
+                                              QueryTriggerInteraction triggers) {
     return Current().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
 }
 
@@ -43,7 +58,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& position, float radius
     return Current().OverlapSphere(position, radius, layerMask, triggers);
 }
 
-bool Physics::CheckSphere(const Vec3& position, float radius, LayerMask layerMask, QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const Vec3& position, float radius, LayerMask layerMask,
+                          QueryTriggerInteraction triggers) {
     return Current().CheckSphere(position, radius, layerMask, triggers);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <optional>
 #include <vector>
-
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -21,21 +21,24 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
-    static std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
-                                             LayerMask layerMask = LayerMask::DefaultRaycastLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::optional<RaycastHit> BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                                             const Quat& orientation = Quat(1, 0, 0, 0), float maxDistance = Infinity,
-                                             LayerMask layerMask = LayerMask::DefaultRaycastLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                                float maxDistance = Infinity,
-                                                LayerMask layerMask = LayerMask::DefaultRaycastLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<Collider*> OverlapSphere(const Vec3& position, float radius,
-                                                LayerMask layerMask = LayerMask::AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool CheckSphere(const Vec3& position, float radius, LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+    static std::optional<RaycastHit> Raycast(
+        const Vec3& origin, const Vec3& direction, float maxDistance = Infinity,
+        LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::optional<RaycastHit> BoxCast(
+        const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
+        const Quat& orientation = Quat(1, 0, 0, 0), float maxDistance = Infinity,
+        LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::optional<RaycastHit> SphereCast(
+        const Vec3& origin, float radius, const Vec3& direction, float maxDistance = Infinity,
+        LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        const Vec3& position, float radius, LayerMask layerMask = LayerMask::AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool CheckSphere(const Vec3& position, float radius,
+                            LayerMask layerMask = LayerMask::DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
 private:

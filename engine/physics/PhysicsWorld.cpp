@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Queries.h"
 #include "engine/physics/detail/Simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -15,15 +15,22 @@ PhysicsWorld::PhysicsWorld(World& /*world*/) : _simulation(std::make_unique<deta
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
-    if (fixedDeltaTime <= 0) return;
+    if (fixedDeltaTime <= 0)
+        return;
     _simulation->Step(fixedDeltaTime);
 }
 
-Vec3 PhysicsWorld::gravity() const { return _simulation->gravity(); }
+Vec3 PhysicsWorld::gravity() const {
+    return _simulation->gravity();
+}
 
-void PhysicsWorld::SetGravity(const Vec3& value) { _simulation->SetGravity(value); }
+void PhysicsWorld::SetGravity(const Vec3& value) {
+    _simulation->SetGravity(value);
+}
 
-void PhysicsWorld::SyncTransforms() { _simulation->SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    _simulation->SyncTransforms();
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     _simulation->IgnoreLayerCollision(layer1, layer2, ignore);
@@ -35,9 +42,12 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 
 bool PhysicsWorld::SeesTriggers(QueryTriggerInteraction triggers) const {
     switch (triggers) {
-        case QueryTriggerInteraction::Ignore: return false;
-        case QueryTriggerInteraction::Collide: return true;
-        case QueryTriggerInteraction::UseGlobal: break;
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        case QueryTriggerInteraction::UseGlobal:
+            break;
     }
     return _queriesHitTriggers;
 }
@@ -57,8 +67,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     return detail::CastRay(*_simulation, origin, direction, maxDistance, {layerMask, SeesTriggers(triggers)});
 }
 
-std::optional<RaycastHit> PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                                                const Quat& orientation, float maxDistance, LayerMask layerMask,
+std::optional<RaycastHit> PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents,
+                                                const Vec3& direction, const Quat& orientation,
+                                                float maxDistance, LayerMask layerMask,
                                                 QueryTriggerInteraction triggers) {
     PrepareQuery();
     const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/core/FrameSystem.h"
+#include "engine/core/MathUtil.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "engine/core/FrameSystem.h"
-#include "engine/core/MathUtil.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -73,21 +73,23 @@ public:
     // swept along direction. Colliders the box overlaps where it starts count
     // first: distance 0, point (0, 0, 0), normal opposite to the direction.
     std::optional<RaycastHit> BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                                      const Quat& orientation = Quat(1, 0, 0, 0), float maxDistance = Infinity,
+                                      const Quat& orientation = Quat(1, 0, 0, 0),
+                                      float maxDistance = Infinity,
                                       LayerMask layerMask = LayerMask::DefaultRaycastLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The nearest collider a ball meets when swept along direction. Colliders
     // the ball overlaps where it starts are not reported.
-    std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                         float maxDistance = Infinity,
-                                         LayerMask layerMask = LayerMask::DefaultRaycastLayers,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::optional<RaycastHit> SphereCast(
+        const Vec3& origin, float radius, const Vec3& direction, float maxDistance = Infinity,
+        LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider touching or inside the ball, in the order they joined the world.
-    std::vector<Collider*> OverlapSphere(const Vec3& position, float radius,
-                                         LayerMask layerMask = LayerMask::AllLayers,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*> OverlapSphere(
+        const Vec3& position, float radius, LayerMask layerMask = LayerMask::AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Whether any collider touches or lies inside the ball.
-    bool CheckSphere(const Vec3& position, float radius, LayerMask layerMask = LayerMask::DefaultRaycastLayers,
+    bool CheckSphere(const Vec3& position, float radius,
+                     LayerMask layerMask = LayerMask::DefaultRaycastLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The Bullet side, for the physics components.

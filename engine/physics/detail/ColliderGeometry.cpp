@@ -1,17 +1,19 @@
 #include "engine/physics/detail/ColliderGeometry.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <glm/geometric.hpp>
 
 namespace engine::detail {
 namespace {
 
 constexpr float Tiny = 1e-12f;
 
-Vec3 AbsScale(const Vec3& scale) { return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}; }
+Vec3 AbsScale(const Vec3& scale) {
+    return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+}
 
 Vec3 AxisVector(int axis) {
     Vec3 unit{0, 0, 0};
@@ -22,7 +24,8 @@ Vec3 AxisVector(int axis) {
 Vec3 ClosestOnSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
     const Vec3 span = to - from;
     const float lengthSquared = glm::dot(span, span);
-    if (lengthSquared < Tiny) return from;
+    if (lengthSquared < Tiny)
+        return from;
     const float t = std::clamp(glm::dot(point - from, span) / lengthSquared, 0.0f, 1.0f);
     return from + span * t;
 }
@@ -43,7 +46,8 @@ Vec3 PolygonNormal(const std::vector<Vec3>& vertices, const std::vector<int>& co
 
 Vec3 VertexMean(const HullData& hull) {
     Vec3 sum{0, 0, 0};
-    for (const Vec3& vertex : hull.vertices) sum += vertex;
+    for (const Vec3& vertex : hull.vertices)
+        sum += vertex;
     return hull.vertices.empty() ? sum : sum / static_cast<float>(hull.vertices.size());
 }
 
@@ -56,16 +60,21 @@ Vec3 ClosestOnFace(const HullData& hull, const HullFace& face, const Vec3& point
         const Vec3& from = hull.vertices[face.corners[index]];
         const Vec3& to = hull.vertices[face.corners[(index + 1) % face.corners.size()]];
         const float side = glm::dot(glm::cross(to - from, projected - from), face.normal);
-        if (side == 0) continue;
-        if (firstSign == 0) firstSign = side;
-        if ((side > 0) != (firstSign > 0)) insidePolygon = false;
+        if (side == 0)
+            continue;
+        if (firstSign == 0)
+            firstSign = side;
+        if ((side > 0) != (firstSign > 0))
+            insidePolygon = false;
     }
-    if (insidePolygon) return projected;
+    if (insidePolygon)
+        return projected;
     Vec3 best = hull.vertices[face.corners[0]];
     float bestDistance = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index < face.corners.size(); ++index) {
-        const Vec3 candidate = ClosestOnSegment(point, hull.vertices[face.corners[index]],
-                                                hull.vertices[face.corners[(index + 1) % face.corners.size()]]);
+        const Vec3 candidate =
+            ClosestOnSegment(point, hull.vertices[face.corners[index]],
+                             hull.vertices[face.corners[(index + 1) % face.corners.size()]]);
         const Vec3 offset = candidate - point;
         const float distance = glm::dot(offset, offset);
         if (distance < bestDistance) {
@@ -80,11 +89,14 @@ std::optional<float> RaySphere(const Vec3& origin, const Vec3& direction, const 
     const Vec3 offset = origin - center;
     const float along = glm::dot(offset, direction);
     const float outside = glm::dot(offset, offset) - radius * radius;
-    if (outside < 0) return std::nullopt;
+    if (outside < 0)
+        return std::nullopt;
     const float discriminant = along * along - outside;
-    if (discriminant < 0) return std::nullopt;
+    if (discriminant < 0)
+        return std::nullopt;
     const float distance = -along - std::sqrt(discriminant);
-    if (distance < 0) return std::nullopt;
+    if (distance < 0)
+        return std::nullopt;
     return distance;
 }
 
@@ -109,18 +121,21 @@ ColliderGeometry ColliderGeometry::Place(const LocalShape& shape, const Vec3& ob
             const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
             geometry.axis = axis;
             geometry.radius = std::fabs(shape.radius) * across;
-            geometry.halfHeight = std::max(0.0f, std::fabs(shape.height) * scale[axis] * 0.5f - geometry.radius);
+            geometry.halfHeight =
+                std::max(0.0f, std::fabs(shape.height) * scale[axis] * 0.5f - geometry.radius);
             break;
         }
         case ShapeKind::ConvexHull:
             if (shape.hull) {
                 geometry.hull = *shape.hull;
-                for (Vec3& vertex : geometry.hull.vertices) vertex *= objectScale;
+                for (Vec3& vertex : geometry.hull.vertices)
+                    vertex *= objectScale;
                 const Vec3 middle = VertexMean(geometry.hull);
                 for (HullFace& face : geometry.hull.faces) {
                     face.normal = PolygonNormal(geometry.hull.vertices, face.corners);
                     const Vec3& corner = geometry.hull.vertices[face.corners[0]];
-                    if (glm::dot(face.normal, corner - middle) < 0) face.normal = -face.normal;
+                    if (glm::dot(face.normal, corner - middle) < 0)
+                        face.normal = -face.normal;
                     face.offset = glm::dot(face.normal, corner);
                 }
             }
@@ -143,27 +158,32 @@ Vec3 ColliderGeometry::ClosestPoint(const Vec3& point, bool* inside) const {
             const Vec3 local = glm::inverse(rotation) * (point - position);
             const Vec3 clamped = glm::clamp(local, -halfExtents, halfExtents);
             isInside = clamped == local;
-            if (!isInside) result = position + rotation * clamped;
+            if (!isInside)
+                result = position + rotation * clamped;
             break;
         }
         case ShapeKind::Sphere:
         case ShapeKind::Capsule: {
             Vec3 from = position, to = position;
-            if (kind == ShapeKind::Capsule) CapsuleSegment(from, to);
+            if (kind == ShapeKind::Capsule)
+                CapsuleSegment(from, to);
             const Vec3 core = ClosestOnSegment(point, from, to);
             const Vec3 offset = point - core;
             const float distance = glm::length(offset);
             isInside = distance <= radius;
-            if (!isInside) result = core + offset * (radius / distance);
+            if (!isInside)
+                result = core + offset * (radius / distance);
             break;
         }
         case ShapeKind::ConvexHull: {
-            if (hull.faces.empty()) break;
+            if (hull.faces.empty())
+                break;
             const Vec3 local = glm::inverse(rotation) * (point - position);
             isInside = std::all_of(hull.faces.begin(), hull.faces.end(), [&](const HullFace& face) {
                 return glm::dot(face.normal, local) - face.offset <= 0;
             });
-            if (isInside) break;
+            if (isInside)
+                break;
             Vec3 best = local;
             float bestDistance = std::numeric_limits<float>::max();
             for (const HullFace& face : hull.faces) {
@@ -179,7 +199,8 @@ Vec3 ColliderGeometry::ClosestPoint(const Vec3& point, bool* inside) const {
             break;
         }
     }
-    if (inside) *inside = isInside;
+    if (inside)
+        *inside = isInside;
     return result;
 }
 
@@ -196,28 +217,33 @@ std::optional<RayEntry> ColliderGeometry::Raycast(const Vec3& origin, const Vec3
             Vec3 normal{0, 0, 0};
             for (int axis = 0; axis < 3; ++axis) {
                 if (std::fabs(heading[axis]) < Tiny) {
-                    if (start[axis] < -halfExtents[axis] || start[axis] > halfExtents[axis]) return std::nullopt;
+                    if (start[axis] < -halfExtents[axis] || start[axis] > halfExtents[axis])
+                        return std::nullopt;
                     continue;
                 }
                 float near = (-halfExtents[axis] - start[axis]) / heading[axis];
                 float far = (halfExtents[axis] - start[axis]) / heading[axis];
-                if (near > far) std::swap(near, far);
+                if (near > far)
+                    std::swap(near, far);
                 if (near > enter) {
                     enter = near;
                     normal = Vec3{0, 0, 0};
                     normal[axis] = heading[axis] > 0 ? -1.0f : 1.0f;
                 }
                 leave = std::min(leave, far);
-                if (enter > leave) return std::nullopt;
+                if (enter > leave)
+                    return std::nullopt;
             }
-            if (enter < 0 || enter > maxDistance) return std::nullopt;
+            if (enter < 0 || enter > maxDistance)
+                return std::nullopt;
             entry.distance = enter;
             entry.normal = rotation * normal;
             break;
         }
         case ShapeKind::Sphere: {
             const std::optional<float> distance = RaySphere(origin, direction, position, radius);
-            if (!distance || *distance > maxDistance) return std::nullopt;
+            if (!distance || *distance > maxDistance)
+                return std::nullopt;
             entry.distance = *distance;
             entry.normal = glm::normalize(origin + direction * *distance - position);
             break;
@@ -226,7 +252,8 @@ std::optional<RayEntry> ColliderGeometry::Raycast(const Vec3& origin, const Vec3
             Vec3 from, to;
             CapsuleSegment(from, to);
             const Vec3 start = ClosestOnSegment(origin, from, to);
-            if (glm::length(origin - start) < radius) return std::nullopt;
+            if (glm::length(origin - start) < radius)
+                return std::nullopt;
             float best = std::numeric_limits<float>::infinity();
             for (const Vec3& cap : {from, to}) {
                 if (const std::optional<float> distance = RaySphere(origin, direction, cap, radius)) {
@@ -248,17 +275,20 @@ std::optional<RayEntry> ColliderGeometry::Raycast(const Vec3& origin, const Vec3
                 if (a > Tiny && discriminant >= 0) {
                     const float distance = (-b - std::sqrt(discriminant)) / a;
                     const float along = spanOffset + distance * spanDir;
-                    if (distance >= 0 && along >= 0 && along <= spanSquared) best = std::min(best, distance);
+                    if (distance >= 0 && along >= 0 && along <= spanSquared)
+                        best = std::min(best, distance);
                 }
             }
-            if (best > maxDistance) return std::nullopt;
+            if (best > maxDistance)
+                return std::nullopt;
             entry.distance = best;
             const Vec3 point = origin + direction * best;
             entry.normal = glm::normalize(point - ClosestOnSegment(point, from, to));
             break;
         }
         case ShapeKind::ConvexHull: {
-            if (hull.faces.empty()) return std::nullopt;
+            if (hull.faces.empty())
+                return std::nullopt;
             const Quat inverse = glm::inverse(rotation);
             const Vec3 start = inverse * (origin - position);
             const Vec3 heading = inverse * direction;
@@ -269,7 +299,8 @@ std::optional<RayEntry> ColliderGeometry::Raycast(const Vec3& origin, const Vec3
                 const float approach = glm::dot(face.normal, heading);
                 const float height = glm::dot(face.normal, start) - face.offset;
                 if (std::fabs(approach) < Tiny) {
-                    if (height > 0) return std::nullopt;
+                    if (height > 0)
+                        return std::nullopt;
                     continue;
                 }
                 const float distance = -height / approach;
@@ -281,9 +312,11 @@ std::optional<RayEntry> ColliderGeometry::Raycast(const Vec3& origin, const Vec3
                 } else {
                     leave = std::min(leave, distance);
                 }
-                if (enter > leave) return std::nullopt;
+                if (enter > leave)
+                    return std::nullopt;
             }
-            if (enter < 0 || enter > maxDistance) return std::nullopt;
+            if (enter < 0 || enter > maxDistance)
+                return std::nullopt;
             entry.distance = enter;
             entry.normal = rotation * normal;
             break;
@@ -310,9 +343,11 @@ Bounds ColliderGeometry::WorldBounds() const {
             return Bounds(position, (half + Vec3(radius)) * 2.0f);
         }
         case ShapeKind::ConvexHull: {
-            if (hull.vertices.empty()) return Bounds(position, Vec3(0));
+            if (hull.vertices.empty())
+                return Bounds(position, Vec3(0));
             Bounds box = Bounds::Empty();
-            for (const Vec3& vertex : hull.vertices) box.Encapsulate(position + rotation * vertex);
+            for (const Vec3& vertex : hull.vertices)
+                box.Encapsulate(position + rotation * vertex);
             return box;
         }
     }
@@ -347,7 +382,8 @@ float ColliderGeometry::Volume() const {
 }
 
 Vec3 ColliderGeometry::Centroid() const {
-    if (kind == ShapeKind::ConvexHull) return position + rotation * VertexMean(hull);
+    if (kind == ShapeKind::ConvexHull)
+        return position + rotation * VertexMean(hull);
     return position;
 }
 

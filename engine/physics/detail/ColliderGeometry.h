@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+#include "engine/physics/Bounds.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "engine/core/MathUtil.h"
-#include "engine/physics/Bounds.h"
 
 // Exact shape math of the colliders, free of the physics backend: where a
 // shape is, the point of it nearest to another point, where a ray enters it
@@ -32,10 +32,10 @@ struct HullData {
 struct LocalShape {
     ShapeKind kind = ShapeKind::Box;
     Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};    // box
-    float radius = 0.5f;   // sphere, capsule
-    float height = 2;      // capsule, end to end
-    int direction = 1;     // capsule axis: 0 X, 1 Y, 2 Z
+    Vec3 size{1, 1, 1};                    // box
+    float radius = 0.5f;                   // sphere, capsule
+    float height = 2;                      // capsule, end to end
+    int direction = 1;                     // capsule axis: 0 X, 1 Y, 2 Z
     std::shared_ptr<const HullData> hull;  // convex hull (no hull: no shape)
 };
 
@@ -61,8 +61,8 @@ struct ColliderGeometry {
     // Places a local shape on an object at the given world pose and scale.
     // Spheres and capsules take the largest scale across their round axes,
     // as a round shape cannot be squashed.
-    static ColliderGeometry Place(const LocalShape& shape, const Vec3& objectPosition, const Quat& objectRotation,
-                                  const Vec3& objectScale);
+    static ColliderGeometry Place(const LocalShape& shape, const Vec3& objectPosition,
+                                  const Quat& objectRotation, const Vec3& objectScale);
 
     // The point of the surface nearest to point; point itself when it lies
     // inside (inside is then set to true).

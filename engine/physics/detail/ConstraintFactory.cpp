@@ -1,11 +1,11 @@
 #include "engine/physics/detail/ConstraintFactory.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/physics/detail/BulletMath.h"
 
 #include <glm/geometric.hpp>
 
-#include "engine/physics/detail/BulletMath.h"
+#include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 namespace {
@@ -27,7 +27,9 @@ btMatrix3x3 FromColumns(const Vec3& x, const Vec3& y, const Vec3& z) {
     return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
 
-float Radians(float degrees) { return degrees * Mathf::Deg2Rad; }
+float Radians(float degrees) {
+    return degrees * Mathf::Deg2Rad;
+}
 
 }  // namespace
 
@@ -45,12 +47,14 @@ btTransform JointFrame(const JointSpec& spec, const Vec3& objectScale) {
     return btTransform(basis, ToBullet(spec.anchor * objectScale));
 }
 
-std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigidBody& bodyA, const btTransform& frameA,
-                                                   btRigidBody& bodyB, const btTransform& frameB) {
+std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigidBody& bodyA,
+                                                   const btTransform& frameA, btRigidBody& bodyB,
+                                                   const btTransform& frameB) {
     if (spec.kind == JointKind::Hinge) {
         auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA, frameB, false);
         // Bullet measures the hinge angle the other way round.
-        if (spec.useLimits) hinge->setLimit(-Radians(spec.maxLimit), -Radians(spec.minLimit));
+        if (spec.useLimits)
+            hinge->setLimit(-Radians(spec.maxLimit), -Radians(spec.minLimit));
         return hinge;
     }
     // Bullet limits the twist symmetrically: turn the connected side's frame to
@@ -62,7 +66,8 @@ std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigi
     auto cone = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, centred, frameB);
     // Bullet's first swing turns about the frame's Z axis, its second about Y (the swing axis).
     const float widest = Mathf::Pi * 0.99f;
-    cone->setLimit(std::min(Radians(spec.swing2Limit), widest), std::min(Radians(spec.swing1Limit), widest), twistSpan);
+    cone->setLimit(std::min(Radians(spec.swing2Limit), widest), std::min(Radians(spec.swing1Limit), widest),
+                   twistSpan);
     return cone;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "engine/physics/detail/JointSpec.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/detail/JointSpec.h"
+#include <memory>
 
 namespace engine::detail {
 
@@ -16,7 +16,8 @@ btTransform JointFrame(const JointSpec& spec, const Vec3& objectScale);
 // The Bullet constraint of a joint between bodyA (the connected body, or the
 // fixed world body) and bodyB (the joint's own body); frames are in the
 // bodies' centre-of-mass frames.
-std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigidBody& bodyA, const btTransform& frameA,
-                                                   btRigidBody& bodyB, const btTransform& frameB);
+std::unique_ptr<btTypedConstraint> BuildConstraint(const JointSpec& spec, btRigidBody& bodyA,
+                                                   const btTransform& frameA, btRigidBody& bodyB,
+                                                   const btTransform& frameB);
 
 }  // namespace engine::detail

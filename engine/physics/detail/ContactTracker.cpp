@@ -1,9 +1,5 @@
 #include "engine/physics/detail/ContactTracker.h"
 
-#include <algorithm>
-#include <map>
-#include <utility>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -11,6 +7,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/Simulation.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace engine::detail {
 namespace {
@@ -42,15 +42,18 @@ void ContactTracker::Collect(Simulation& simulation, btCollisionDispatcher& disp
         const float limit = trigger ? 0.0f : ContactOffset;
         for (int pointIndex = 0; pointIndex < manifold->getNumContacts(); ++pointIndex) {
             const btManifoldPoint& point = manifold->getContactPoint(pointIndex);
-            if (point.getDistance() > limit) continue;
+            if (point.getDistance() > limit)
+                continue;
             // Child indices are only written for compound (body) objects.
             Collider* colliderA = simulation.ColliderOf(objectA, IsBodyObject(objectA) ? point.m_index0 : -1);
             Collider* colliderB = simulation.ColliderOf(objectB, IsBodyObject(objectB) ? point.m_index1 : -1);
-            if (!colliderA || !colliderB || colliderA == colliderB) continue;
+            if (!colliderA || !colliderB || colliderA == colliderB)
+                continue;
             const std::uint64_t serialA = simulation.SerialOf(*colliderA);
             const std::uint64_t serialB = simulation.SerialOf(*colliderB);
             const bool aFirst = serialA < serialB;
-            auto [entry, created] = current.try_emplace(aFirst ? std::pair(serialA, serialB) : std::pair(serialB, serialA));
+            auto [entry, created] =
+                current.try_emplace(aFirst ? std::pair(serialA, serialB) : std::pair(serialB, serialA));
             Touch& touch = entry->second;
             if (created) {
                 touch.first = entry->first.first;
@@ -82,17 +85,20 @@ void ContactTracker::Collect(Simulation& simulation, btCollisionDispatcher& disp
     _exits.clear();
     std::vector<Touch> touching;
     touching.reserve(current.size());
-    for (auto& [key, touch] : current) touching.push_back(std::move(touch));
+    for (auto& [key, touch] : current)
+        touching.push_back(std::move(touch));
 
     std::size_t before = 0;
     std::size_t now = 0;
     while (before < _touching.size() || now < touching.size()) {
-        const bool takeOld = now == touching.size() ||
-                             (before < _touching.size() && KeyLess(_touching[before].first, _touching[before].second,
-                                                                   touching[now].first, touching[now].second));
-        const bool takeNew = before == _touching.size() ||
-                             (now < touching.size() && KeyLess(touching[now].first, touching[now].second,
-                                                               _touching[before].first, _touching[before].second));
+        const bool takeOld =
+            now == touching.size() ||
+            (before < _touching.size() && KeyLess(_touching[before].first, _touching[before].second,
+                                                  touching[now].first, touching[now].second));
+        const bool takeNew =
+            before == _touching.size() ||
+            (now < touching.size() && KeyLess(touching[now].first, touching[now].second,
+                                              _touching[before].first, _touching[before].second));
         if (takeOld) {
             _exits.push_back(_touching[before++]);
         } else if (takeNew) {
@@ -109,7 +115,8 @@ void ContactTracker::Collect(Simulation& simulation, btCollisionDispatcher& disp
             ++now;
         }
     }
-    for (Touch& exit : _exits) exit.points.clear();
+    for (Touch& exit : _exits)
+        exit.points.clear();
     _touching = std::move(touching);
 }
 
@@ -129,13 +136,16 @@ void ContactTracker::Deliver() {
     _exits.clear();
     for (const bool triggers : {true, false}) {
         for (const Touch& touch : exits) {
-            if (touch.trigger == triggers) Send(touch, Phase::Exit);
+            if (touch.trigger == triggers)
+                Send(touch, Phase::Exit);
         }
         for (const Touch& touch : enters) {
-            if (touch.trigger == triggers) Send(touch, Phase::Enter);
+            if (touch.trigger == triggers)
+                Send(touch, Phase::Enter);
         }
         for (const Touch& touch : stays) {
-            if (touch.trigger == triggers) Send(touch, Phase::Stay);
+            if (touch.trigger == triggers)
+                Send(touch, Phase::Stay);
         }
     }
 }
@@ -149,14 +159,16 @@ void ContactTracker::SendTo(const Touch& touch, bool toFirst, Phase phase) {
     const Ref<Collider>& selfRef = toFirst ? touch.firstCollider : touch.secondCollider;
     const Ref<Collider>& otherRef = toFirst ? touch.secondCollider : touch.firstCollider;
     Collider* self = selfRef.Get();
-    if (!self || !otherRef) return;
+    if (!self || !otherRef)
+        return;
 
     Collision collision;
     if (!touch.trigger) {
         Collider* other = otherRef.Get();
         collision.collider = other;
         collision.rigidbody = other->attachedRigidbody();
-        collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject() : &other->gameObject();
+        collision.gameObject =
+            collision.rigidbody ? &collision.rigidbody->gameObject() : &other->gameObject();
         collision.transform = &collision.gameObject->transform();
         const Vec3 selfVelocity = toFirst ? touch.firstVelocity : touch.secondVelocity;
         const Vec3 otherVelocity = toFirst ? touch.secondVelocity : touch.firstVelocity;
@@ -175,22 +187,36 @@ void ContactTracker::SendTo(const Touch& touch, bool toFirst, Phase phase) {
 
     for (GameObject* receiver : ReceiversOf(*self)) {
         std::vector<Ref<Component>> components;
-        for (const auto& owned : receiver->components()) components.emplace_back(owned.get());
+        for (const auto& owned : receiver->components())
+            components.emplace_back(owned.get());
         for (const Ref<Component>& entry : components) {
             Component* component = entry.Get();
             Collider* other = otherRef.Get();
-            if (!component || !other || !component->isActiveAndEnabled()) continue;
+            if (!component || !other || !component->isActiveAndEnabled())
+                continue;
             if (touch.trigger) {
                 switch (phase) {
-                    case Phase::Enter: component->OnTriggerEnter(*other); break;
-                    case Phase::Stay: component->OnTriggerStay(*other); break;
-                    case Phase::Exit: component->OnTriggerExit(*other); break;
+                    case Phase::Enter:
+                        component->OnTriggerEnter(*other);
+                        break;
+                    case Phase::Stay:
+                        component->OnTriggerStay(*other);
+                        break;
+                    case Phase::Exit:
+                        component->OnTriggerExit(*other);
+                        break;
                 }
             } else {
                 switch (phase) {
-                    case Phase::Enter: component->OnCollisionEnter(collision); break;
-                    case Phase::Stay: component->OnCollisionStay(collision); break;
-                    case Phase::Exit: component->OnCollisionExit(collision); break;
+                    case Phase::Enter:
+                        component->OnCollisionEnter(collision);
+                        break;
+                    case Phase::Stay:
+                        component->OnCollisionStay(collision);
+                        break;
+                    case Phase::Exit:
+                        component->OnCollisionExit(collision);
+                        break;
                 }
             }
         }

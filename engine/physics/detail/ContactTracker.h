@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
+
+#include <cstdint>
+#include <vector>
 
 class btCollisionDispatcher;
 
@@ -41,7 +41,7 @@ private:
         float impulse = 0;
     };
     struct Touch {
-        std::uint64_t first = 0;   // the lower collider serial
+        std::uint64_t first = 0;  // the lower collider serial
         std::uint64_t second = 0;
         Ref<Collider> firstCollider;
         Ref<Collider> secondCollider;

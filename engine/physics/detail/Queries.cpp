@@ -1,12 +1,5 @@
 #include "engine/physics/detail/Queries.h"
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-
-#include <btBulletDynamicsCommon.h>
-#include <glm/geometric.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -14,6 +7,13 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/Simulation.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace engine::detail {
 namespace {
@@ -31,7 +31,8 @@ struct CandidateCollector : btBroadphaseRayCallback {
 
 // The objects whose boxes the segment from-to (widened by the given box) crosses.
 std::vector<const btCollisionObject*> CandidatesAlong(Simulation& simulation, const btVector3& from,
-                                                      const btVector3& to, const btVector3& boxMin = btVector3(0, 0, 0),
+                                                      const btVector3& to,
+                                                      const btVector3& boxMin = btVector3(0, 0, 0),
                                                       const btVector3& boxMax = btVector3(0, 0, 0)) {
     CandidateCollector collector;
     const btVector3 unit = (to - from).normalized();
@@ -62,7 +63,7 @@ bool Beats(float distance, std::uint64_t serial, float bestDistance, std::uint64
 
 // Every accepted collider the shape overlaps where it stands, by serial.
 std::map<std::uint64_t, Collider*> OverlapsAt(Simulation& simulation, const btConvexShape& shape,
-                                             const btTransform& pose, const QueryFilter& filter) {
+                                              const btTransform& pose, const QueryFilter& filter) {
     struct Callback : btCollisionWorld::ContactResultCallback {
         Simulation* simulation = nullptr;
         const QueryFilter* filter = nullptr;
@@ -71,10 +72,12 @@ std::map<std::uint64_t, Collider*> OverlapsAt(Simulation& simulation, const btCo
         bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                                  const btCollisionObjectWrapper* wrap1, int, int) override {
-            if (point.getDistance() > 0) return 0;
+            if (point.getDistance() > 0)
+                return 0;
             const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == probe ? wrap1 : wrap0;
             Collider* collider = simulation->ColliderOf(*other->getCollisionObject(), other->m_index);
-            if (collider && filter->Accepts(*collider)) found.emplace(simulation->SerialOf(*collider), collider);
+            if (collider && filter->Accepts(*collider))
+                found.emplace(simulation->SerialOf(*collider), collider);
             return 0;
         }
     };
@@ -98,21 +101,27 @@ bool QueryFilter::Accepts(const Collider& collider) const {
 std::optional<RaycastHit> CastRay(Simulation& simulation, const Vec3& origin, const Vec3& direction,
                                   float maxDistance, const QueryFilter& filter) {
     const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance > 0)) return std::nullopt;
+    if (!(length > 1e-12f) || !(maxDistance > 0))
+        return std::nullopt;
     const Vec3 unit = direction / length;
     const float reach = std::min(maxDistance, FarthestReach);
     std::optional<RaycastHit> best;
     std::uint64_t bestSerial = 0;
     std::vector<Collider*> colliders;
-    for (const btCollisionObject* object : CandidatesAlong(simulation, ToBullet(origin), ToBullet(origin + unit * reach))) {
+    for (const btCollisionObject* object :
+         CandidatesAlong(simulation, ToBullet(origin), ToBullet(origin + unit * reach))) {
         colliders.clear();
         simulation.CollidersOf(*object, colliders);
         for (Collider* collider : colliders) {
-            if (!filter.Accepts(*collider)) continue;
-            const std::optional<RayEntry> entry = simulation.PlacedGeometry(*collider).Raycast(origin, unit, maxDistance);
-            if (!entry) continue;
+            if (!filter.Accepts(*collider))
+                continue;
+            const std::optional<RayEntry> entry =
+                simulation.PlacedGeometry(*collider).Raycast(origin, unit, maxDistance);
+            if (!entry)
+                continue;
             const std::uint64_t serial = simulation.SerialOf(*collider);
-            if (best && !Beats(entry->distance, serial, best->distance, bestSerial)) continue;
+            if (best && !Beats(entry->distance, serial, best->distance, bestSerial))
+                continue;
             best = HitOn(*collider, entry->distance, entry->point, entry->normal);
             bestSerial = serial;
         }
@@ -124,14 +133,16 @@ std::optional<RaycastHit> CastShape(Simulation& simulation, const btConvexShape&
                                     const Quat& orientation, const Vec3& direction, float maxDistance,
                                     const QueryFilter& filter, bool startOverlapsHit) {
     const float length = glm::length(direction);
-    if (!(length > 1e-12f) || !(maxDistance >= 0)) return std::nullopt;
+    if (!(length > 1e-12f) || !(maxDistance >= 0))
+        return std::nullopt;
     const Vec3 unit = direction / length;
     const btTransform from = ToBullet(start, orientation);
     const std::map<std::uint64_t, Collider*> overlaps = OverlapsAt(simulation, shape, from, filter);
     if (startOverlapsHit && !overlaps.empty()) {
         return HitOn(*overlaps.begin()->second, 0, Vec3(0), -unit);
     }
-    if (maxDistance == 0) return std::nullopt;
+    if (maxDistance == 0)
+        return std::nullopt;
 
     struct Callback : btCollisionWorld::ConvexResultCallback {
         Simulation* simulation = nullptr;
@@ -142,12 +153,15 @@ std::optional<RaycastHit> CastShape(Simulation& simulation, const btConvexShape&
         btVector3 point{0, 0, 0};
         btVector3 normal{0, 1, 0};
         bool needsCollision(btBroadphaseProxy*) const override { return true; }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool normalInWorldSpace) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             Collider* hit = simulation->ColliderOf(*result.m_hitCollisionObject, child);
-            if (!hit || !filter->Accepts(*hit)) return m_closestHitFraction;
+            if (!hit || !filter->Accepts(*hit))
+                return m_closestHitFraction;
             const std::uint64_t hitSerial = simulation->SerialOf(*hit);
-            if (skip->contains(hitSerial)) return m_closestHitFraction;
+            if (skip->contains(hitSerial))
+                return m_closestHitFraction;
             if (collider && !Beats(result.m_hitFraction, hitSerial, m_closestHitFraction, serial)) {
                 return m_closestHitFraction;
             }
@@ -168,15 +182,20 @@ std::optional<RaycastHit> CastShape(Simulation& simulation, const btConvexShape&
     callback.filter = &filter;
     callback.skip = &overlaps;
     simulation.dynamicsWorld().convexSweepTest(&shape, from, to, callback);
-    if (!callback.collider) return std::nullopt;
+    if (!callback.collider)
+        return std::nullopt;
     const float distance = callback.m_closestHitFraction * reach;
-    if (distance > maxDistance) return std::nullopt;
-    return HitOn(*callback.collider, distance, FromBullet(callback.point), glm::normalize(FromBullet(callback.normal)));
+    if (distance > maxDistance)
+        return std::nullopt;
+    return HitOn(*callback.collider, distance, FromBullet(callback.point),
+                 glm::normalize(FromBullet(callback.normal)));
 }
 
-std::vector<Collider*> OverlapBall(Simulation& simulation, const Vec3& center, float radius, const QueryFilter& filter) {
+std::vector<Collider*> OverlapBall(Simulation& simulation, const Vec3& center, float radius,
+                                   const QueryFilter& filter) {
     std::vector<Collider*> found;
-    if (!(radius >= 0)) return found;
+    if (!(radius >= 0))
+        return found;
     struct Collector : btBroadphaseAabbCallback {
         std::vector<const btCollisionObject*> objects;
         bool process(const btBroadphaseProxy* proxy) override {
@@ -186,15 +205,18 @@ std::vector<Collider*> OverlapBall(Simulation& simulation, const Vec3& center, f
     };
     Collector collector;
     const btVector3 reach(radius, radius, radius);
-    simulation.dynamicsWorld().getBroadphase()->aabbTest(ToBullet(center) - reach, ToBullet(center) + reach, collector);
+    simulation.dynamicsWorld().getBroadphase()->aabbTest(ToBullet(center) - reach, ToBullet(center) + reach,
+                                                         collector);
     std::vector<Collider*> colliders;
     for (const btCollisionObject* object : collector.objects) {
         colliders.clear();
         simulation.CollidersOf(*object, colliders);
         for (Collider* collider : colliders) {
-            if (!filter.Accepts(*collider)) continue;
+            if (!filter.Accepts(*collider))
+                continue;
             const Vec3 nearest = simulation.PlacedGeometry(*collider).ClosestPoint(center);
-            if (glm::length(nearest - center) <= radius) found.push_back(collider);
+            if (glm::length(nearest - center) <= radius)
+                found.push_back(collider);
         }
     }
     std::sort(found.begin(), found.end(), [&simulation](const Collider* a, const Collider* b) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/MathUtil.h"
+#include "engine/physics/RaycastHit.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "engine/core/MathUtil.h"
-#include "engine/physics/RaycastHit.h"
 
 class btConvexShape;
 

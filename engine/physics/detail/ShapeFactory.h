@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "engine/physics/detail/ColliderGeometry.h"
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
-#include "engine/physics/detail/ColliderGeometry.h"
+#include <memory>
 
 namespace engine::detail {
 

@@ -1,8 +1,5 @@
 #include "engine/physics/detail/Simulation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,6 +12,9 @@
 #include "engine/physics/detail/ConstraintFactory.h"
 #include "engine/physics/detail/ShapeFactory.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::detail {
 namespace {
 
@@ -24,7 +24,9 @@ constexpr int SolverIterations = 10;
 constexpr float SmallestMass = 1e-7f;
 
 // Bullet damps by v *= (1 - d)^dt; a drag of k per second means d = 1 - e^-k.
-float BulletDamping(float drag) { return drag <= 0 ? 0.0f : std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f); }
+float BulletDamping(float drag) {
+    return drag <= 0 ? 0.0f : std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f);
+}
 
 btVector3 FactorsOf(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,
                     RigidbodyConstraints z) {
@@ -34,7 +36,8 @@ btVector3 FactorsOf(RigidbodyConstraints constraints, RigidbodyConstraints x, Ri
 
 int DepthOf(const Transform& transform) {
     int depth = 0;
-    for (const Transform* node = transform.parent(); node; node = node->parent()) ++depth;
+    for (const Transform* node = transform.parent(); node; node = node->parent())
+        ++depth;
     return depth;
 }
 
@@ -43,16 +46,19 @@ int DepthOf(const Transform& transform) {
 // rebuilds them from their transform.
 bool IsIdle(const BodySlot& body) {
     return body.kinematic && body.solids.empty() &&
-           std::none_of(body.joints.begin(), body.joints.end(), [](const JointSlot* joint) { return joint->inWorld; });
+           std::none_of(body.joints.begin(), body.joints.end(),
+                        [](const JointSlot* joint) { return joint->inWorld; });
 }
 
 // The frame of a collider's object relative to its body's object (body rotation
 // frame, body scale applied), composed from the local poses in between so that
 // moving the body never changes it.
-Placement PlacementIn(const Transform& colliderTransform, const Transform& bodyTransform, const Vec3& bodyScale) {
+Placement PlacementIn(const Transform& colliderTransform, const Transform& bodyTransform,
+                      const Vec3& bodyScale) {
     Placement placement;
     for (const Transform* node = &colliderTransform; node && node != &bodyTransform; node = node->parent()) {
-        placement.position = node->localPosition() + node->localRotation() * (node->localScale() * placement.position);
+        placement.position =
+            node->localPosition() + node->localRotation() * (node->localScale() * placement.position);
         placement.rotation = node->localRotation() * placement.rotation;
         placement.scale = node->localScale() * placement.scale;
     }
@@ -97,9 +103,12 @@ struct Simulation::PairFilter : btOverlapFilterCallback {
         }
         const PairSide a = SideOf(*static_cast<const btCollisionObject*>(proxy0->m_clientObject));
         const PairSide b = SideOf(*static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        if (!a.hasShape || !b.hasShape) return false;
-        if (a.body && a.body == b.body) return false;
-        if (a.trigger || b.trigger) return a.body || b.body;
+        if (!a.hasShape || !b.hasShape)
+            return false;
+        if (a.body && a.body == b.body)
+            return false;
+        if (a.trigger || b.trigger)
+            return a.body || b.body;
         return (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
     }
 };
@@ -151,7 +160,8 @@ Simulation::~Simulation() {
 // --- membership -----------------------------------------------------------------
 
 void Simulation::Register(Collider& collider) {
-    if (collider._slot) return;
+    if (collider._slot)
+        return;
     auto slot = std::make_unique<ColliderSlot>();
     slot->simulation = this;
     slot->collider = &collider;
@@ -163,7 +173,8 @@ void Simulation::Register(Collider& collider) {
 
 void Simulation::Unregister(Collider& collider) {
     ColliderSlot* slot = collider._slot;
-    if (!slot) return;
+    if (!slot)
+        return;
     _contacts.Forget(slot->serial);
     DetachFromBody(*slot);
     RemoveOwnObject(*slot);
@@ -172,7 +183,8 @@ void Simulation::Unregister(Collider& collider) {
 }
 
 void Simulation::Register(Rigidbody& rigidbody) {
-    if (rigidbody._slot) return;
+    if (rigidbody._slot)
+        return;
     auto slot = std::make_unique<BodySlot>();
     slot->simulation = this;
     slot->rigidbody = &rigidbody;
@@ -186,7 +198,8 @@ void Simulation::Register(Rigidbody& rigidbody) {
 
 void Simulation::Unregister(Rigidbody& rigidbody) {
     BodySlot* slot = rigidbody._slot;
-    if (!slot) return;
+    if (!slot)
+        return;
     const std::vector<JointSlot*> joints = slot->joints;
     for (JointSlot* joint : joints) {
         RemoveConstraint(*joint);
@@ -209,7 +222,8 @@ void Simulation::Unregister(Rigidbody& rigidbody) {
 }
 
 void Simulation::Register(Joint& joint) {
-    if (joint._slot) return;
+    if (joint._slot)
+        return;
     auto slot = std::make_unique<JointSlot>();
     slot->simulation = this;
     slot->joint = &joint;
@@ -221,27 +235,32 @@ void Simulation::Register(Joint& joint) {
 
 void Simulation::Unregister(Joint& joint) {
     JointSlot* slot = joint._slot;
-    if (!slot) return;
+    if (!slot)
+        return;
     RemoveConstraint(*slot);
     joint._slot = nullptr;
     std::erase_if(_joints, [slot](const auto& owned) { return owned.get() == slot; });
 }
 
 void Simulation::ColliderChanged(Collider& collider) {
-    if (!collider._slot) return;
+    if (!collider._slot)
+        return;
     collider._slot->shapeDirty = true;
-    if (collider._slot->body) collider._slot->body->dirty = true;
+    if (collider._slot->body)
+        collider._slot->body->dirty = true;
     _dirty = true;
 }
 
 void Simulation::BodyChanged(Rigidbody& rigidbody) {
-    if (!rigidbody._slot) return;
+    if (!rigidbody._slot)
+        return;
     rigidbody._slot->dirty = true;
     _dirty = true;
 }
 
 void Simulation::JointChanged(Joint& joint) {
-    if (!joint._slot) return;
+    if (!joint._slot)
+        return;
     joint._slot->dirty = true;
     _dirty = true;
 }
@@ -249,7 +268,8 @@ void Simulation::JointChanged(Joint& joint) {
 // --- what components read and write -------------------------------------------------
 
 Rigidbody* Simulation::AttachedRigidbody(ColliderSlot& slot) {
-    if (!slot.attachmentKnown) Flush();
+    if (!slot.attachmentKnown)
+        Flush();
     return slot.body ? slot.body->rigidbody : nullptr;
 }
 
@@ -271,21 +291,25 @@ Vec3 Simulation::CenterOfMass(Rigidbody& rigidbody) {
 std::vector<const ColliderSlot*> Simulation::SolidsOf(Rigidbody& rigidbody) {
     Flush();
     std::vector<const ColliderSlot*> solids;
-    if (!rigidbody._slot) return solids;
+    if (!rigidbody._slot)
+        return solids;
     for (const ColliderSlot* solid : rigidbody._slot->solids) {
-        if (solid) solids.push_back(solid);
+        if (solid)
+            solids.push_back(solid);
     }
     return solids;
 }
 
 void Simulation::AddImpulse(Rigidbody& rigidbody, const Vec3& impulse, const Vec3& angularImpulse) {
-    if (!rigidbody._slot) return;
+    if (!rigidbody._slot)
+        return;
     rigidbody._slot->pendingImpulse += impulse;
     rigidbody._slot->pendingAngularImpulse += angularImpulse;
 }
 
 void Simulation::AddForce(Rigidbody& rigidbody, const Vec3& force, const Vec3& torque) {
-    if (!rigidbody._slot) return;
+    if (!rigidbody._slot)
+        return;
     rigidbody._slot->pendingForce += force;
     rigidbody._slot->pendingTorque += torque;
 }
@@ -307,7 +331,8 @@ Collider* Simulation::ColliderOf(const btCollisionObject& object, int childIndex
 void Simulation::CollidersOf(const btCollisionObject& object, std::vector<Collider*>& out) const {
     if (IsBodyObject(object)) {
         for (const ColliderSlot* child : static_cast<const BodySlot*>(object.getUserPointer())->solids) {
-            if (child) out.push_back(child->collider);
+            if (child)
+                out.push_back(child->collider);
         }
         return;
     }
@@ -330,31 +355,37 @@ ColliderGeometry Simulation::PlacedGeometry(const Collider& collider) const {
         const Quat rotation = FromBullet(pose.getRotation());
         const Vec3 origin = FromBullet(pose.getOrigin()) - rotation * slot->body->centerOfMass;
         const Placement& frame = slot->placement;
-        return ColliderGeometry::Place(shape, origin + rotation * frame.position, rotation * frame.rotation, frame.scale);
+        return ColliderGeometry::Place(shape, origin + rotation * frame.position, rotation * frame.rotation,
+                                       frame.scale);
     }
     return collider.WorldGeometry();
 }
 
 Vec3 Simulation::VelocityBeforeStep(const btCollisionObject& object) const {
-    const BodySlot* body = IsBodyObject(object) ? static_cast<const BodySlot*>(object.getUserPointer())
-                                                : static_cast<const ColliderSlot*>(object.getUserPointer())->body;
+    const BodySlot* body = IsBodyObject(object)
+                               ? static_cast<const BodySlot*>(object.getUserPointer())
+                               : static_cast<const ColliderSlot*>(object.getUserPointer())->body;
     return body ? body->velocityBeforeStep : Vec3(0);
 }
 
 // --- building -------------------------------------------------------------------------
 
 void Simulation::Flush() {
-    if (!_dirty && !_attachmentsDirty) return;
+    if (!_dirty && !_attachmentsDirty)
+        return;
     if (_attachmentsDirty) {
-        for (auto& collider : _colliders) collider->attachmentKnown = false;
+        for (auto& collider : _colliders)
+            collider->attachmentKnown = false;
         _attachmentsDirty = false;
     }
     _dirty = false;
     for (auto& collider : _colliders) {
-        if (!collider->attachmentKnown) ResolveAttachment(*collider);
+        if (!collider->attachmentKnown)
+            ResolveAttachment(*collider);
     }
     for (auto& collider : _colliders) {
-        if (!collider->shapeDirty) continue;
+        if (!collider->shapeDirty)
+            continue;
         collider->shapeDirty = false;
         if (collider->body && !collider->collider->isTrigger()) {
             RemoveOwnObject(*collider);
@@ -364,10 +395,12 @@ void Simulation::Flush() {
         }
     }
     for (auto& body : _bodies) {
-        if (body->dirty) RebuildBody(*body);
+        if (body->dirty)
+            RebuildBody(*body);
     }
     for (auto& joint : _joints) {
-        if (joint->dirty) RebuildJoint(*joint);
+        if (joint->dirty)
+            RebuildJoint(*joint);
     }
 }
 
@@ -399,7 +432,8 @@ void Simulation::ResolveAttachment(ColliderSlot& slot) {
 bool Simulation::ChainChanged(const ColliderSlot& slot) const {
     const Transform* node = &slot.collider->transform();
     for (const Transform* expected : slot.chain) {
-        if (node != expected) return true;
+        if (node != expected)
+            return true;
         node = node->parent();
     }
     const Transform* end = slot.body ? &slot.body->rigidbody->transform() : nullptr;
@@ -408,7 +442,8 @@ bool Simulation::ChainChanged(const ColliderSlot& slot) const {
 
 void Simulation::DetachFromBody(ColliderSlot& slot) {
     BodySlot* body = slot.body;
-    if (!body) return;
+    if (!body)
+        return;
     std::erase(body->attached, &slot);
     // The compound keeps its child until the body is rebuilt; contacts with it now name no collider.
     std::replace(body->solids.begin(), body->solids.end(), &slot, static_cast<ColliderSlot*>(nullptr));
@@ -422,14 +457,16 @@ void Simulation::BuildOwnObject(ColliderSlot& slot) {
     const Collider& collider = *slot.collider;
     const ColliderGeometry geometry = collider.WorldGeometry();
     slot.shape = BuildShape(geometry);
-    if (!slot.shape) return;
+    if (!slot.shape)
+        return;
     slot.object = std::make_unique<btCollisionObject>();
     slot.object->setCollisionShape(slot.shape.get());
     slot.object->setWorldTransform(ToBullet(geometry.position, geometry.rotation));
     slot.object->setFriction(DefaultFriction);
     int flags = slot.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     slot.builtAsTrigger = collider.isTrigger();
-    if (slot.builtAsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (slot.builtAsTrigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     slot.object->setCollisionFlags(flags);
     slot.object->setUserPointer(&slot);
     slot.object->setUserIndex(static_cast<int>(ObjectKind::Collider));
@@ -491,10 +528,12 @@ void Simulation::RebuildBody(BodySlot& body) {
     float totalVolume = 0;
     Vec3 weightedCentre{0, 0, 0};
     for (ColliderSlot* collider : body.attached) {
-        if (collider->collider->isTrigger()) continue;
+        if (collider->collider->isTrigger())
+            continue;
         collider->placement = PlacementIn(collider->collider->transform(), placement, body.scale);
         const Placement& frame = collider->placement;
-        shapes.push_back(ColliderGeometry::Place(collider->collider->Shape(), frame.position, frame.rotation, frame.scale));
+        shapes.push_back(ColliderGeometry::Place(collider->collider->Shape(), frame.position, frame.rotation,
+                                                 frame.scale));
         solids.push_back(collider);
         totalVolume += shapes.back().Volume();
         weightedCentre += shapes.back().Centroid() * shapes.back().Volume();
@@ -508,8 +547,10 @@ void Simulation::RebuildBody(BodySlot& body) {
     for (std::size_t index = 0; index < solids.size(); ++index) {
         const ColliderGeometry& shape = shapes[index];
         std::unique_ptr<btCollisionShape> bulletShape = BuildShape(shape);
-        if (!bulletShape) continue;
-        body.compound->addChildShape(ToBullet(shape.position - body.centerOfMass, shape.rotation), bulletShape.get());
+        if (!bulletShape)
+            continue;
+        body.compound->addChildShape(ToBullet(shape.position - body.centerOfMass, shape.rotation),
+                                     bulletShape.get());
         // Inertia about the body's axes: each part's own, turned into the body's
         // frame (diagonal kept), plus its offset from the centre of mass.
         const float partMass = totalVolume > 0 ? mass * shape.Volume() / totalVolume : mass;
@@ -519,14 +560,16 @@ void Simulation::RebuildBody(BodySlot& body) {
         const Vec3 offset = shape.Centroid() - body.centerOfMass;
         for (int axis = 0; axis < 3; ++axis) {
             float turned = 0;
-            for (int part = 0; part < 3; ++part) turned += basis[part][axis] * basis[part][axis] * own[part];
+            for (int part = 0; part < 3; ++part)
+                turned += basis[part][axis] * basis[part][axis] * own[part];
             inertia[axis] += turned + partMass * (glm::dot(offset, offset) - offset[axis] * offset[axis]);
         }
         innerRadius = innerRadius == 0 ? shape.InnerRadius() : std::min(innerRadius, shape.InnerRadius());
         body.solids.push_back(solids[index]);
         body.childShapes.push_back(std::move(bulletShape));
     }
-    if (body.solids.empty()) inertia = btVector3(mass, mass, mass) * 0.1f;  // a ball of half a metre
+    if (body.solids.empty())
+        inertia = btVector3(mass, mass, mass) * 0.1f;  // a ball of half a metre
 
     btCollisionShape* shape = body.solids.empty() ? body.noShape.get() : body.compound.get();
     btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0.0f : mass, nullptr, shape,
@@ -540,16 +583,20 @@ void Simulation::RebuildBody(BodySlot& body) {
     const btTransform pose = ToBullet(position + rotation * body.centerOfMass, rotation);
     bullet.setWorldTransform(pose);
     bullet.setInterpolationWorldTransform(pose);
-    if (kinematic) bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (kinematic)
+        bullet.setCollisionFlags(bullet.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     const RigidbodyConstraints constraints = rigidbody.constraints();
     bullet.setLinearFactor(FactorsOf(constraints, RigidbodyConstraints::FreezePositionX,
-                                     RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
+                                     RigidbodyConstraints::FreezePositionY,
+                                     RigidbodyConstraints::FreezePositionZ));
     bullet.setAngularFactor(FactorsOf(constraints, RigidbodyConstraints::FreezeRotationX,
-                                      RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
+                                      RigidbodyConstraints::FreezeRotationY,
+                                      RigidbodyConstraints::FreezeRotationZ));
     bullet.setUserPointer(&body);
     bullet.setUserIndex(static_cast<int>(ObjectKind::Body));
     const bool gravity = rigidbody.useGravity() && !kinematic;
-    if (!gravity) bullet.setFlags(bullet.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!gravity)
+        bullet.setFlags(bullet.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.kinematic = kinematic;
     body.layer = rigidbody.gameObject().layer;
     _dynamics->addRigidBody(&bullet, FilterGroup(body.layer), FilterMask(body.layer));
@@ -581,8 +628,10 @@ void Simulation::RebuildJoint(JointSlot& slot) {
     Rigidbody* connected = joint.connectedBody();
     BodySlot* ownBody = own ? own->_slot : nullptr;
     BodySlot* connectedBody = connected ? connected->_slot : nullptr;
-    if (!ownBody || !ownBody->body) return;
-    if (connected && (!connectedBody || !connectedBody->body || connectedBody == ownBody)) return;
+    if (!ownBody || !ownBody->body)
+        return;
+    if (connected && (!connectedBody || !connectedBody->body || connectedBody == ownBody))
+        return;
 
     const JointSpec spec = joint.Spec();
     if (!slot.restKnown || slot.restConnected != connected) {
@@ -590,23 +639,28 @@ void Simulation::RebuildJoint(JointSlot& slot) {
         slot.ownFrame = JointFrame(spec, ownPlacement.lossyScale());
         const btTransform world = ToBullet(ownPlacement.position(), ownPlacement.rotation()) * slot.ownFrame;
         slot.connectedFrame =
-            connected ? ToBullet(connected->transform().position(), connected->transform().rotation()).inverse() * world
-                      : world;
+            connected
+                ? ToBullet(connected->transform().position(), connected->transform().rotation()).inverse() *
+                      world
+                : world;
         slot.restKnown = true;
         slot.restConnected = connected;
     }
     slot.ownBody = ownBody;
     slot.connectedBody = connectedBody;
     ownBody->joints.push_back(&slot);
-    if (connectedBody) connectedBody->joints.push_back(&slot);
+    if (connectedBody)
+        connectedBody->joints.push_back(&slot);
     // Between two bodies that nothing can move, a constraint has nothing to solve.
-    if (ownBody->kinematic && (!connectedBody || connectedBody->kinematic)) return;
+    if (ownBody->kinematic && (!connectedBody || connectedBody->kinematic))
+        return;
 
-    const btTransform ownInBody = btTransform(btQuaternion::getIdentity(), ToBullet(-ownBody->centerOfMass)) * slot.ownFrame;
+    const btTransform ownInBody =
+        btTransform(btQuaternion::getIdentity(), ToBullet(-ownBody->centerOfMass)) * slot.ownFrame;
     const btTransform connectedInBody =
-        connectedBody
-            ? btTransform(btQuaternion::getIdentity(), ToBullet(-connectedBody->centerOfMass)) * slot.connectedFrame
-            : slot.connectedFrame;
+        connectedBody ? btTransform(btQuaternion::getIdentity(), ToBullet(-connectedBody->centerOfMass)) *
+                            slot.connectedFrame
+                      : slot.connectedFrame;
     btRigidBody& bodyA = connectedBody ? *connectedBody->body : btTypedConstraint::getFixedBody();
     slot.constraint = BuildConstraint(spec, bodyA, connectedInBody, *ownBody->body, ownInBody);
     _dynamics->addConstraint(slot.constraint.get(), !spec.enableCollision);
@@ -614,11 +668,14 @@ void Simulation::RebuildJoint(JointSlot& slot) {
 }
 
 void Simulation::RemoveConstraint(JointSlot& slot) {
-    if (slot.constraint && slot.inWorld) _dynamics->removeConstraint(slot.constraint.get());
+    if (slot.constraint && slot.inWorld)
+        _dynamics->removeConstraint(slot.constraint.get());
     slot.constraint.reset();
     slot.inWorld = false;
-    if (slot.ownBody) std::erase(slot.ownBody->joints, &slot);
-    if (slot.connectedBody) std::erase(slot.connectedBody->joints, &slot);
+    if (slot.ownBody)
+        std::erase(slot.ownBody->joints, &slot);
+    if (slot.connectedBody)
+        std::erase(slot.connectedBody->joints, &slot);
     slot.ownBody = nullptr;
     slot.connectedBody = nullptr;
 }
@@ -632,23 +689,26 @@ void Simulation::CheckForChanges() {
             slot.attachmentKnown = false;
             _dirty = true;
         }
-        if (slot.object &&
-            (slot.layer != slot.collider->gameObject().layer || slot.syncedScale != slot.collider->transform().lossyScale())) {
+        if (slot.object && (slot.layer != slot.collider->gameObject().layer ||
+                            slot.syncedScale != slot.collider->transform().lossyScale())) {
             slot.shapeDirty = true;
             _dirty = true;
         }
     }
     for (auto& owned : _bodies) {
         BodySlot& body = *owned;
-        if (!body.body || body.dirty || IsIdle(body)) continue;
+        if (!body.body || body.dirty || IsIdle(body))
+            continue;
         const Transform& placement = body.rigidbody->transform();
         const Vec3 scale = placement.lossyScale();
         bool changed = body.layer != body.rigidbody->gameObject().layer || scale != body.scale;
         for (std::size_t index = 0; index < body.solids.size() && !changed; ++index) {
             const ColliderSlot* solid = body.solids[index];
-            if (!solid) continue;
+            if (!solid)
+                continue;
             const Transform& own = solid->collider->transform();
-            if (&own != &placement) changed = PlacementIn(own, placement, scale) != solid->placement;
+            if (&own != &placement)
+                changed = PlacementIn(own, placement, scale) != solid->placement;
         }
         if (changed) {
             body.dirty = true;
@@ -661,17 +721,22 @@ void Simulation::SyncTransforms() {
     Flush();
     CheckForChanges();
     Flush();
-    for (auto& body : _bodies) SyncBody(*body);
-    for (auto& collider : _colliders) SyncOwnObject(*collider);
+    for (auto& body : _bodies)
+        SyncBody(*body);
+    for (auto& collider : _colliders)
+        SyncOwnObject(*collider);
 }
 
 void Simulation::SyncBody(BodySlot& body) {
-    if (!body.body) return;
-    if (IsIdle(body)) return;
+    if (!body.body)
+        return;
+    if (IsIdle(body))
+        return;
     const Transform& placement = body.rigidbody->transform();
     const Vec3 position = placement.position();
     const Quat rotation = placement.rotation();
-    if (position == body.syncedPosition && rotation == body.syncedRotation) return;
+    if (position == body.syncedPosition && rotation == body.syncedRotation)
+        return;
     const btTransform pose = ToBullet(position + rotation * body.centerOfMass, rotation);
     body.body->setWorldTransform(pose);
     if (!body.kinematic) {
@@ -681,17 +746,20 @@ void Simulation::SyncBody(BodySlot& body) {
         body.body->updateInertiaTensor();
         body.previous = body.current = Pose{position, rotation};
     }
-    if (body.body->isActive()) _dynamics->updateSingleAabb(body.body.get());
+    if (body.body->isActive())
+        _dynamics->updateSingleAabb(body.body.get());
     body.syncedPosition = position;
     body.syncedRotation = rotation;
 }
 
 void Simulation::SyncOwnObject(ColliderSlot& slot) {
-    if (!slot.object) return;
+    if (!slot.object)
+        return;
     Vec3 position, scale;
     Quat rotation;
     ShapePose(*slot.collider, position, rotation, scale);
-    if (position == slot.syncedPosition && rotation == slot.syncedRotation) return;
+    if (position == slot.syncedPosition && rotation == slot.syncedRotation)
+        return;
     slot.object->setWorldTransform(ToBullet(position, rotation));
     _dynamics->updateSingleAabb(slot.object.get());
     slot.syncedPosition = position;
@@ -703,10 +771,14 @@ void Simulation::ApplyPendingForces() {
         BodySlot& body = *owned;
         if (body.body && !body.kinematic) {
             btRigidBody& bullet = *body.body;
-            if (body.pendingImpulse != Vec3(0)) bullet.applyCentralImpulse(ToBullet(body.pendingImpulse));
-            if (body.pendingAngularImpulse != Vec3(0)) bullet.applyTorqueImpulse(ToBullet(body.pendingAngularImpulse));
-            if (body.pendingForce != Vec3(0)) bullet.applyCentralForce(ToBullet(body.pendingForce));
-            if (body.pendingTorque != Vec3(0)) bullet.applyTorque(ToBullet(body.pendingTorque));
+            if (body.pendingImpulse != Vec3(0))
+                bullet.applyCentralImpulse(ToBullet(body.pendingImpulse));
+            if (body.pendingAngularImpulse != Vec3(0))
+                bullet.applyTorqueImpulse(ToBullet(body.pendingAngularImpulse));
+            if (body.pendingForce != Vec3(0))
+                bullet.applyCentralForce(ToBullet(body.pendingForce));
+            if (body.pendingTorque != Vec3(0))
+                bullet.applyTorque(ToBullet(body.pendingTorque));
         }
         body.pendingImpulse = body.pendingAngularImpulse = body.pendingForce = body.pendingTorque = Vec3(0);
     }
@@ -716,12 +788,14 @@ void Simulation::Step(float dt) {
     SyncTransforms();
     ApplyPendingForces();
     for (auto& body : _bodies) {
-        if (body->body && !body->kinematic) body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
+        if (body->body && !body->kinematic)
+            body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
     }
     _dynamics->stepSimulation(dt, 0, dt);
     for (auto& body : _bodies) {
         // A kinematic body's velocity is known once Bullet has seen its move.
-        if (body->body && body->kinematic) body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
+        if (body->body && body->kinematic)
+            body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
     }
     WriteBack();
     _boundsStale = true;
@@ -733,7 +807,8 @@ void Simulation::WriteBack() {
     // Parents first: writing a parent's pose moves its children's.
     std::vector<std::pair<int, BodySlot*>> dynamic;
     for (auto& body : _bodies) {
-        if (body->body && !body->kinematic) dynamic.emplace_back(DepthOf(body->rigidbody->transform()), body.get());
+        if (body->body && !body->kinematic)
+            dynamic.emplace_back(DepthOf(body->rigidbody->transform()), body.get());
     }
     std::stable_sort(dynamic.begin(), dynamic.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -744,7 +819,8 @@ void Simulation::WriteBack() {
         body->rigidbody->transform().SetPositionAndRotation(position, rotation);
     }
     for (auto& body : _bodies) {
-        if (!body->body) continue;
+        if (!body->body)
+            continue;
         if (!body->kinematic) {
             // Read back what the transform holds, so that the next sync sees no move.
             const Transform& placement = body->rigidbody->transform();
@@ -757,7 +833,8 @@ void Simulation::WriteBack() {
 }
 
 void Simulation::RefreshBoundsForQueries() {
-    if (!_boundsStale) return;
+    if (!_boundsStale)
+        return;
     _dynamics->updateAabbs();
     _boundsStale = false;
 }
@@ -783,15 +860,19 @@ void Simulation::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         _layerCollisions[layer1] |= 1u << layer2;
         _layerCollisions[layer2] |= 1u << layer1;
     }
-    if (_layerCollisions[layer1] == before) return;
+    if (_layerCollisions[layer1] == before)
+        return;
     // The broadphase only filters new pairs: every object goes in again.
-    for (auto& collider : _colliders) collider->shapeDirty = true;
-    for (auto& body : _bodies) body->dirty = true;
+    for (auto& collider : _colliders)
+        collider->shapeDirty = true;
+    for (auto& body : _bodies)
+        body->dirty = true;
     _dirty = true;
 }
 
 bool Simulation::LayersCollide(int layer1, int layer2) const {
-    if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 || layer2 >= LayerMask::LayerCount) return false;
+    if (layer1 < 0 || layer1 >= LayerMask::LayerCount || layer2 < 0 || layer2 >= LayerMask::LayerCount)
+        return false;
     return (_layerCollisions[layer1] & (1u << layer2)) != 0;
 }
 

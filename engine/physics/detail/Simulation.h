@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include <btBulletDynamicsCommon.h>
-
 #include "engine/core/MathUtil.h"
 #include "engine/physics/detail/ColliderGeometry.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/Slots.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Collider;

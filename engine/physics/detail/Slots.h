@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include "engine/core/MathUtil.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/core/MathUtil.h"
-#include "engine/physics/Rigidbody.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 // The physics world's bookkeeping for each collider, body and joint it holds:
 // the Bullet objects built for it and what they were built from.
@@ -48,16 +48,16 @@ struct ColliderSlot {
     // to the root for scenery: a change tells that the hierarchy moved.
     std::vector<const Transform*> chain;
     bool attachmentKnown = false;
-    bool shapeDirty = true;  // the Bullet shape must be rebuilt
+    bool shapeDirty = true;                   // the Bullet shape must be rebuilt
     std::unique_ptr<btCollisionShape> shape;  // own object's shape, or the body's compound child
     // Scenery and triggers have an object of their own.
     std::unique_ptr<btCollisionObject> object;
     bool builtAsTrigger = false;
-    int layer = 0;                         // of the own object, as added
-    Vec3 syncedPosition{0, 0, 0};          // own object's collider pose as Bullet holds it
+    int layer = 0;                 // of the own object, as added
+    Vec3 syncedPosition{0, 0, 0};  // own object's collider pose as Bullet holds it
     Quat syncedRotation{1, 0, 0, 0};
     Vec3 syncedScale{1, 1, 1};
-    Placement placement;                   // compound child: its frame in the body, as built
+    Placement placement;  // compound child: its frame in the body, as built
 };
 
 struct BodySlot {
@@ -70,7 +70,7 @@ struct BodySlot {
     std::vector<ColliderSlot*> attached;        // every collider that moves with it
     std::vector<ColliderSlot*> solids;          // the compound's children, in order (null: left since)
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;  // alongside solids
-    std::vector<JointSlot*> joints;             // joints that hold it, on either side
+    std::vector<JointSlot*> joints;                              // joints that hold it, on either side
     bool dirty = true;
     bool kinematic = false;  // as built
     int layer = 0;           // as added

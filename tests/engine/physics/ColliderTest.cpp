@@ -1,16 +1,15 @@
 #include "engine/physics/Collider.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
-
-#include <glm/geometric.hpp>
-
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConvexHullCollider.h"
 #include "engine/physics/LayerMask.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -69,7 +68,8 @@ TEST_F(ColliderTest, ClosestPointOnEachShape) {
     EXPECT_EQ(hull->vertices().size(), 12u);
     ExpectNear(hull->ClosestPoint(Vec3(3, 0, 20)), Vec3(1, 0, 20), 1e-4f);  // a corner edge
     const Vec3 facing = Vec3(std::cos(Mathf::Pi / 6), 0, std::sin(Mathf::Pi / 6));
-    ExpectNear(hull->ClosestPoint(Vec3(0, 0, 20) + facing * 3.0f), Vec3(0, 0, 20) + facing * std::sqrt(0.75f), 1e-4f);
+    ExpectNear(hull->ClosestPoint(Vec3(0, 0, 20) + facing * 3.0f), Vec3(0, 0, 20) + facing * std::sqrt(0.75f),
+               1e-4f);
     ExpectNear(hull->ClosestPoint(Vec3(0.1f, 3, 20)), Vec3(0.1f, 0.25f, 20), 1e-4f);
 }
 

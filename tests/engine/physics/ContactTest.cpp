@@ -1,14 +1,13 @@
+#include "PhysicsScene.h"
+#include "engine/physics/CapsuleCollider.h"
+
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
-
-#include "PhysicsScene.h"
-#include "engine/physics/CapsuleCollider.h"
 
 namespace engine {
 namespace {
@@ -22,10 +21,13 @@ struct PairCase {
     const char* name;
     Kind first;
     Kind second;
-    const char* expected;  // the messages the first object gets on the first step: "Collision", "Trigger" or none
+    const char*
+        expected;  // the messages the first object gets on the first step: "Collision", "Trigger" or none
 };
 
-void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PairRulesTest : public PhysicsScene, public testing::WithParamInterface<PairCase> {
 protected:
@@ -42,6 +44,7 @@ protected:
 };
 
 // Two unit boxes overlapping by a quarter: which pairs send what.
+// clang-format off
 const PairCase PairCases[] = {
     {"DynamicOnStatic", Kind::Dynamic, Kind::Static, "Collision"},
     {"DynamicOnKinematic", Kind::Dynamic, Kind::Kinematic, "Collision"},
@@ -56,6 +59,7 @@ const PairCase PairCases[] = {
     {"DynamicTriggerAroundStaticTrigger", Kind::DynamicTrigger, Kind::StaticTrigger, "Trigger"},
     {"StaticTriggerAroundStaticTrigger", Kind::StaticTrigger, Kind::StaticTrigger, ""},
 };
+// clang-format on
 
 TEST_P(PairRulesTest, OnlyQualifyingPairsSendMessagesToBothSides) {
     const PairCase& c = GetParam();
@@ -167,7 +171,8 @@ TEST_F(ContactTest, CollisionDescribesTheOtherSideFromTheReceiversView) {
     Box(second);
     second->AddComponent<Rigidbody>()->SetVelocity(Vec3(0, -4, 0));
     groundLog->entries.clear();
-    for (int step = 0; step < 40 && groundLog->Count("CollisionEnter") == 0; ++step) Steps(1);
+    for (int step = 0; step < 40 && groundLog->Count("CollisionEnter") == 0; ++step)
+        Steps(1);
     ASSERT_EQ(groundLog->Count("CollisionEnter"), 1);
     EXPECT_LT(groundLog->firstEnter.relativeVelocity.y, -4);
 }
@@ -272,7 +277,8 @@ TEST_F(ContactTest, DestroyingAnObjectFromItsOwnCallbackIsSafe) {
         crate->AddComponent<Rigidbody>();
         crate->AddComponent<SelfDestruct>();
     }
-    for (int frame = 0; frame < 10; ++frame) world.StepFrame(0.02);
+    for (int frame = 0; frame < 10; ++frame)
+        world.StepFrame(0.02);
     EXPECT_EQ(groundLog->Count("CollisionEnter"), 3);
     EXPECT_EQ(world.Find("crate"), nullptr);
 }

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include <glm/geometric.hpp>
-
 #include "PhysicsScene.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -106,7 +105,8 @@ TEST_F(JointTest, RagdollChainHoldsTogetherWhenItsLimbsTurnDynamic) {
         joint->SetAnchor(Vec3(0, 0.5f, 0));
         joint->SetAxis(Vec3(0, -1, 0));
         joint->SetSwingLimits(60, 60);
-        if (index > 0) joint->SetConnectedBody(rods[index - 1]->GetComponent<Rigidbody>());
+        if (index > 0)
+            joint->SetConnectedBody(rods[index - 1]->GetComponent<Rigidbody>());
     }
     Steps(5);
     for (GameObject* rod : rods) {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -15,6 +9,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace engine::testing_physics {
 
@@ -51,13 +51,20 @@ public:
     }
     void OnCollisionStay(const Collision& collision) override { Note("CollisionStay", collision); }
     void OnCollisionExit(const Collision& collision) override { Note("CollisionExit", collision); }
-    void OnTriggerEnter(Collider& other) override { entries.push_back("TriggerEnter:" + other.gameObject().name); }
-    void OnTriggerStay(Collider& other) override { entries.push_back("TriggerStay:" + other.gameObject().name); }
-    void OnTriggerExit(Collider& other) override { entries.push_back("TriggerExit:" + other.gameObject().name); }
+    void OnTriggerEnter(Collider& other) override {
+        entries.push_back("TriggerEnter:" + other.gameObject().name);
+    }
+    void OnTriggerStay(Collider& other) override {
+        entries.push_back("TriggerStay:" + other.gameObject().name);
+    }
+    void OnTriggerExit(Collider& other) override {
+        entries.push_back("TriggerExit:" + other.gameObject().name);
+    }
 
     int Count(const std::string& kind) const {
         int count = 0;
-        for (const std::string& entry : entries) count += entry.rfind(kind + ":", 0) == 0 ? 1 : 0;
+        for (const std::string& entry : entries)
+            count += entry.rfind(kind + ":", 0) == 0 ? 1 : 0;
         return count;
     }
 
@@ -75,7 +82,8 @@ protected:
     PhysicsWorld& physics = world.System<PhysicsWorld>();
 
     void Steps(int count) {
-        for (int index = 0; index < count; ++index) physics.FixedStep(Step);
+        for (int index = 0; index < count; ++index)
+            physics.FixedStep(Step);
     }
 
     GameObject* Object(const std::string& name, const Vec3& position) {

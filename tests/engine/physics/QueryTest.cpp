@@ -1,3 +1,8 @@
+#include "PhysicsScene.h"
+#include "engine/physics/ConvexHullCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,11 +10,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "PhysicsScene.h"
-#include "engine/physics/ConvexHullCollider.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,9 @@ protected:
         GameObject* hidden = Object("hidden", Vec3(-5, 0.5f, 0));
         hidden->layer = LayerMask::NameToLayer("Ignore Raycast");
         Ball(hidden);
-        Object("hexagon", Vec3(0, 0, 10))->AddComponent<ConvexHullCollider>()->SetPoints(testing_physics::HexagonCorners());
+        Object("hexagon", Vec3(0, 0, 10))
+            ->AddComponent<ConvexHullCollider>()
+            ->SetPoints(testing_physics::HexagonCorners());
     }
 
     static std::string NameOf(const std::optional<RaycastHit>& hit) {
@@ -52,7 +54,9 @@ struct RayCase {
     Vec3 expectedNormal;
 };
 
-void PrintTo(const RayCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RayCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RayTest : public QueryTest, public testing::WithParamInterface<RayCase> {};
 
@@ -61,6 +65,7 @@ constexpr std::uint32_t Everything = LayerMask::AllLayers;
 constexpr std::uint32_t Usual = LayerMask::DefaultRaycastLayers;
 using enum QueryTriggerInteraction;
 
+// clang-format off
 const RayCase RayCases[] = {
     {"TriggersCountByDefault", {0, 5, 0}, {0, -1, 0}, Far, Usual, UseGlobal, "zone", 2.5f, {0, 1, 0}},
     {"IgnoredTriggersLetTheRayThrough", {0, 5, 0}, {0, -3, 0}, Far, Usual, Ignore, "ground", 5, {0, 1, 0}},
@@ -78,12 +83,15 @@ const RayCase RayCases[] = {
     {"HexagonSideFace", {0, 0, 14}, {0, 0, -1}, Far, Usual, Ignore, "hexagon", 4 - std::sqrt(3.0f) / 2, {0, 0, 1}},
     {"ZeroDirectionMisses", {0, 5, 0}, {0, 0, 0}, Far, Everything, Collide, "none", 0, {}},
 };
+// clang-format on
 
 TEST_P(RayTest, FindsTheNearestColliderItMaySee) {
     const RayCase& c = GetParam();
-    const std::optional<RaycastHit> hit = physics.Raycast(c.origin, c.direction, c.maxDistance, c.mask, c.triggers);
+    const std::optional<RaycastHit> hit =
+        physics.Raycast(c.origin, c.direction, c.maxDistance, c.mask, c.triggers);
     ASSERT_EQ(NameOf(hit), c.expectedName);
-    if (!hit) return;
+    if (!hit)
+        return;
     EXPECT_NEAR(hit->distance, c.expectedDistance, 1e-4f);
     EXPECT_NEAR(glm::length(hit->normal - c.expectedNormal), 0, 1e-3f);
     EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * hit->distance)), 0, 1e-4f);
@@ -102,11 +110,14 @@ struct BoxCastCase {
     float expectedDistance;
 };
 
-void PrintTo(const BoxCastCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BoxCastCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BoxCastTest : public QueryTest, public testing::WithParamInterface<BoxCastCase> {};
 
 // Straight down, triggers ignored; the standing test's box is (0.2, 0.1, 0.2).
+// clang-format off
 const BoxCastCase BoxCastCases[] = {
     {"StandingBoxFindsTheGroundBelow", {0, 0.25f, 3}, {0.2f, 0.1f, 0.2f}, 0.5f, Usual, "ground", 0.15f},
     {"ReachingTooShortMisses", {0, 0.75f, 3}, {0.2f, 0.1f, 0.2f}, 0.5f, Usual, "none", 0},
@@ -114,13 +125,15 @@ const BoxCastCase BoxCastCases[] = {
     {"StartingInsideAMaskedColliderDoesNot", {0, 0.05f, 3}, {0.2f, 0.1f, 0.2f}, 0.5f, 0, "none", 0},
     {"WideBoxMeetsTheBallBeforeTheGround", {4.5f, 2, 0}, {1, 0.1f, 1}, 5, Everything, "tile", 0.9f},
 };
+// clang-format on
 
 TEST_P(BoxCastTest, SweepsDownAndCountsWhatItStartsIn) {
     const BoxCastCase& c = GetParam();
-    const std::optional<RaycastHit> hit =
-        physics.BoxCast(c.center, c.halfExtents, Vec3(0, -1, 0), Quat(1, 0, 0, 0), c.maxDistance, c.mask, Ignore);
+    const std::optional<RaycastHit> hit = physics.BoxCast(c.center, c.halfExtents, Vec3(0, -1, 0),
+                                                          Quat(1, 0, 0, 0), c.maxDistance, c.mask, Ignore);
     ASSERT_EQ(NameOf(hit), c.expectedName);
-    if (!hit) return;
+    if (!hit)
+        return;
     EXPECT_NEAR(hit->distance, c.expectedDistance, 0.01f);
     EXPECT_NEAR(hit->normal.y, 1, 0.02f);
     if (c.expectedDistance == 0) {
@@ -133,14 +146,17 @@ INSTANTIATE_TEST_SUITE_P(Casts, BoxCastTest, testing::ValuesIn(BoxCastCases),
 
 TEST_F(QueryTest, SphereCastLeavesOutWhatItStartsIn) {
     // Starting in the ball on layer 8, sweeping down onto the ground below.
-    const std::optional<RaycastHit> hit = physics.SphereCast(Vec3(5, 1.5f, 0), 0.5f, Vec3(0, -1, 0), Far, Everything, Ignore);
+    const std::optional<RaycastHit> hit =
+        physics.SphereCast(Vec3(5, 1.5f, 0), 0.5f, Vec3(0, -1, 0), Far, Everything, Ignore);
     ASSERT_EQ(NameOf(hit), "ground");
     EXPECT_NEAR(hit->distance, 1, 0.01f);
-    EXPECT_EQ(NameOf(physics.SphereCast(Vec3(0, 0.2f, 3), 0.5f, Vec3(0, -1, 0), Far, Everything, Ignore)), "none");
+    EXPECT_EQ(NameOf(physics.SphereCast(Vec3(0, 0.2f, 3), 0.5f, Vec3(0, -1, 0), Far, Everything, Ignore)),
+              "none");
 }
 
 TEST_F(QueryTest, OverlapSphereListsWhatItTouchesInJoiningOrder) {
-    auto names = [this](const Vec3& centre, float radius, std::uint32_t mask, QueryTriggerInteraction triggers) {
+    auto names = [this](const Vec3& centre, float radius, std::uint32_t mask,
+                        QueryTriggerInteraction triggers) {
         std::vector<std::string> found;
         for (Collider* collider : physics.OverlapSphere(centre, radius, mask, triggers)) {
             found.push_back(collider->gameObject().name);
@@ -154,7 +170,8 @@ TEST_F(QueryTest, OverlapSphereListsWhatItTouchesInJoiningOrder) {
     EXPECT_EQ(names({0, 0.75f, 0}, 0.74f, Everything, Ignore), (Names{}));
     EXPECT_EQ(names({-5, 0.5f, 0}, 0.1f, LayerMask::AllLayers, Ignore), (Names{"hidden"}));
     EXPECT_EQ(names({5, 2, 0}, 1.1f, 1u << Tiles, Collide), (Names{"tile"}));
-    EXPECT_EQ(names({3, 0, 10}, 2.0f, Everything, Ignore), (Names{"ground", "hexagon"}));  // exactly touching a corner
+    EXPECT_EQ(names({3, 0, 10}, 2.0f, Everything, Ignore),
+              (Names{"ground", "hexagon"}));  // exactly touching a corner
     EXPECT_TRUE(physics.CheckSphere(Vec3(5, 0.5f, 0), 0.1f, Everything));
     EXPECT_FALSE(physics.CheckSphere(Vec3(5, 3, 0), 0.1f, Everything));
 }
@@ -166,7 +183,8 @@ TEST_F(QueryTest, QueriesSeeMovesFromCodeOnceSyncedAndAddedCollidersAtOnce) {
     tile->transform().SetLocalScale(Vec3(2));
     EXPECT_EQ(NameOf(physics.Raycast(Vec3(5, 5, 0), Vec3(0, -1, 0), Far, Everything, Ignore)), "tile");
     physics.SyncTransforms();
-    const std::optional<RaycastHit> hit = physics.Raycast(Vec3(5, 5, 5), Vec3(0, -1, 0), Far, Everything, Ignore);
+    const std::optional<RaycastHit> hit =
+        physics.Raycast(Vec3(5, 5, 5), Vec3(0, -1, 0), Far, Everything, Ignore);
     ASSERT_EQ(NameOf(hit), "tile");
     EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);  // a ball of radius 1 now
     EXPECT_EQ(NameOf(physics.Raycast(Vec3(5, 5, 0), Vec3(0, -1, 0), Far, Everything, Ignore)), "ground");

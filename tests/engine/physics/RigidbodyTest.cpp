@@ -1,13 +1,12 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "PhysicsScene.h"
+
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ostream>
-
-#include <glm/geometric.hpp>
-
-#include "PhysicsScene.h"
 
 namespace engine {
 namespace {
@@ -26,12 +25,15 @@ struct ExplosionCase {
     Vec3 expectedVelocity;  // force 10 on a body of mass 2
 };
 
-void PrintTo(const ExplosionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExplosionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExplosionTest : public PhysicsScene, public testing::WithParamInterface<ExplosionCase> {};
 
 // The formula worked by hand for each case: p is the nearest surface point
 // (the centre when the explosion is inside), scale = 1 - d / radius.
+// clang-format off
 const ExplosionCase ExplosionCases[] = {
     // p = (0.5, 0, 0), d = 2.5, scale 0.5, straight back along -x.
     {"OutsideBallFallsOffLinearly", false, {3, 0, 0}, 5, 0, ForceMode::Impulse, {-2.5f, 0, 0}},
@@ -47,6 +49,7 @@ const ExplosionCase ExplosionCases[] = {
     // As the first case, spread over one step: dv = force * scale * dt / m.
     {"ForceModeActsOverTheStep", false, {3, 0, 0}, 5, 0, ForceMode::Force, {-2.5f * Step, 0, 0}},
 };
+// clang-format on
 
 TEST_P(ExplosionTest, VelocityAfterTheStepFollowsTheFormula) {
     const ExplosionCase& c = GetParam();
@@ -72,7 +75,9 @@ struct ForceCase {
     Vec3 expectedVelocity;  // force (4, 0, 0) on a body of mass 2
 };
 
-void PrintTo(const ForceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ForceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ForceModeTest : public PhysicsScene, public testing::WithParamInterface<ForceCase> {};
 
