@@ -48,6 +48,9 @@ void main() {
     // Below the horizon the sky is the fog, so far platforms melt into it.
     vec3 color = mix(uHorizon, uSkyBottom, smoothstep(-0.05, 0.25, height));
     color = mix(color, uSkyTop, smoothstep(0.25, 0.9, height));
+    // A little noise below one step of 8-bit color hides the gradient's bands.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    color += (noise - 0.5) / 255.0;
     fragColor = vec4(color, 1.0);
 }
 )";
