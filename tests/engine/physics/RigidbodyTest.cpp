@@ -212,6 +212,23 @@ TEST_F(RigidbodyTest, InterpolatedPoseBlendsTheLastStepUntilCodeMovesTheBody) {
     ExpectNear(body->InterpolatedPose(0).position, Vec3(3, 0, 0));
 }
 
+TEST_F(RigidbodyTest, VelocitySetInFixedUpdateMovesTheBodyInThatSameFixedPass) {
+    struct Runner : Component {
+        int steps = 0;
+        void FixedUpdate() override {
+            ++steps;
+            GetComponent<Rigidbody>()->SetVelocity(Vec3(0, 0, 3));
+        }
+    };
+    GameObject* object = Object("runner", Vec3(0));
+    Ball(object);
+    FloatingBody(object);
+    auto* runner = object->AddComponent<Runner>();
+    world.StepFrame(Step);
+    ASSERT_EQ(runner->steps, 1);
+    ExpectNear(object->transform().position(), Vec3(0, 0, 3 * Step));
+}
+
 TEST_F(RigidbodyTest, SettingsMadeWhileInactiveApplyWhenTheObjectWakes) {
     GameObject* object = Object("ball", Vec3(0));
     object->SetActive(false);
