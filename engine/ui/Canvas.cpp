@@ -14,15 +14,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (const Transform* node = transform().parent(); node; node = node->parent()) {
-        if (Canvas* above = node->gameObject().GetComponent<Canvas>())
-            root = above;
-    }
-    return root;
-}
-
 Rect Canvas::screenRect() const {
     Vec2 size = Canvas2D::kReferenceSize;
     if (UiSystem* system = world().FindSystem<UiSystem>())

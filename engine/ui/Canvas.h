@@ -21,8 +21,6 @@ public:
     int sortingOrder = 0;
 
     bool isRootCanvas() const;
-    // The root canvas of this tree (this one for a root).
-    Canvas* rootCanvas();
     // The screen as seen by the root canvas: left 0, bottom 0, width and height in canvas units.
     Rect screenRect() const;
 

@@ -30,8 +30,6 @@ public:
     void SetText(std::string value);
     void SetTextWithoutNotify(std::string value);
     bool isFocused() const { return _focused; }
-    // Caret position in code points.
-    int caretPosition() const { return _caret; }
 
     void ActivateInputField();
     void DeactivateInputField();

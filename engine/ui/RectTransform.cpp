@@ -10,12 +10,6 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::parentRectangle() const {
-    if (RectTransform* parent = parentRect())
-        return parent->rect();
-    return rect();
-}
-
 Vec2 RectTransform::size() const {
     Vec2 parentSize{0, 0};
     if (RectTransform* parent = parentRect())

@@ -45,8 +45,6 @@ public:
 
     // The parent's RectTransform, or null for a root element.
     RectTransform* parentRect() const;
-    // The parent's rectangle in the parent's local space (a root uses its own size).
-    Rect parentRectangle() const;
 
     // Writes localPosition from anchoredPosition for this element and every
     // element below it; call after a parent changed size or after a reparent.

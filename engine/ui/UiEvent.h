@@ -29,10 +29,6 @@ public:
         std::erase_if(_listeners, [&](const Listener& listener) { return listener.name == name; });
     }
     void RemoveAllListeners() { _listeners.clear(); }
-    bool HasListener(const std::string& name) const {
-        return std::any_of(_listeners.begin(), _listeners.end(),
-                           [&](const Listener& listener) { return listener.name == name; });
-    }
     std::vector<std::string> ListenerNames() const {
         std::vector<std::string> names;
         for (const auto& listener : _listeners)

@@ -253,7 +253,6 @@ bool UiSystem::Click(GameObject& object) {
 
 void UiSystem::PointerDown(Vec2 canvasPoint) {
     _pointerWorld = CanvasToWorld(canvasPoint);
-    _pointerHeld = true;
     _pending.push_back({PendingPointer::Kind::Down, _pointerWorld, {}});
 }
 
@@ -264,7 +263,6 @@ void UiSystem::PointerMove(Vec2 canvasPoint) {
 
 void UiSystem::PointerUp(Vec2 canvasPoint) {
     _pointerWorld = CanvasToWorld(canvasPoint);
-    _pointerHeld = false;
     _pending.push_back({PendingPointer::Kind::Up, _pointerWorld, {}});
 }
 

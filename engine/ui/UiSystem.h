@@ -88,7 +88,6 @@ public:
     // Where the pointer is now (world space): the connected input's position,
     // which is current already during Update, else pointerPosition().
     Vec2 CurrentPointerPosition() const;
-    bool pointerPressed() const { return _pointerHeld; }
     // Drag starts once the pointer moved this far (canvas units) from the press.
     float dragThreshold = 10;
 
@@ -163,7 +162,6 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<PendingPointer> _pending;
     Vec2 _pointerWorld{0, 0};
-    bool _pointerHeld = false;
     PointerEventData _event;
     bool _gestureActive = false;
 

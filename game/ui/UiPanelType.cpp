@@ -65,16 +65,6 @@ std::string_view UiPanelTypeName(UiPanelType type) {
     return index >= 0 && index < kTypeCount ? kNames[index] : std::string_view{};
 }
 
-std::optional<UiPanelType> UiPanelTypeFromName(std::string_view name) {
-    if (name.empty())
-        return std::nullopt;
-    for (int index = 0; index < kTypeCount; ++index) {
-        if (kNames[index] == name)
-            return static_cast<UiPanelType>(index);
-    }
-    return std::nullopt;
-}
-
 PanelType PanelKindOf(UiPanelType type) {
     int index = static_cast<int>(type);
     return index >= 0 && index < kTypeCount ? Kinds()[index] : PanelType::None;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "game/core/PanelType.h"
@@ -48,7 +47,6 @@ enum class UiPanelType : int {
 
 // The constant's name ("PopupShop"); "" for a number that names no constant.
 std::string_view UiPanelTypeName(UiPanelType type);
-std::optional<UiPanelType> UiPanelTypeFromName(std::string_view name);
 // The kind the panel's name gives (GameHelper::GetPanelType), worked out once per type.
 PanelType PanelKindOf(UiPanelType type);
 
