@@ -76,7 +76,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->check(CLI::Range(1, 1000000));
     cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the device clock by this many seconds")
         ->check(CLI::Range(-1e10, 1e10));
-    cli.add_option("--screenshot-at", screenshots, "SECONDS:FILE.png - write the frame at that game time");
+    cli.add_option("--screenshot-at", screenshots, "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
     cli.add_flag("--list-notifications", options.listNotifications, "Print the pending notifications and exit");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/JoystickOverlay.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "game/core/GameHost.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/headless/RecordingAudioBackend.h"
@@ -29,12 +30,28 @@ void InstallRenderBackend(engine::World& world, engine::RenderBackend& backend, 
     render.SetTextMetrics(&text);
     render.SetEmojiSource(&text);
     world.System<engine::JoystickOverlay>();
+    // The graphics setting asks for a resolution; the scene is drawn at it, the interface stays sharp.
+    game::GameHost::SetResolutionHandler([](const game::GameHost::ScreenSize& size) {
+        engine::Screen::SetResolution(size.width, size.height, size.fullScreen);
+    });
+}
+
+// The render system keeps plain pointers to the backend and the fonts: take
+// them back before those go.
+void UninstallRenderBackend(engine::World& world) {
+    game::GameHost::SetResolutionHandler(nullptr);
+    if (auto* render = world.FindSystem<engine::RenderSystem>()) {
+        render->SetBackend(nullptr);
+        render->SetTextMetrics(nullptr);
+        render->SetEmojiSource(nullptr);
+    }
 }
 
 class WindowPlatform final : public Platform {
 public:
     WindowPlatform(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
         : Platform(world), _window(std::move(window)), _events(_window->handle()) {}
+    ~WindowPlatform() override { UninstallRenderBackend(_world); }
 
     bool Initialise(std::string& error) {
         _renderer = platform::GlRenderer::Create(*_window, &_text, error);
@@ -78,6 +95,7 @@ public:
         _input->OnScreenSize(_renderer.DrawableSize());
         game::GameHost::SetDisplay({1080, 1920, true});
     }
+    ~HeadlessPlatform() override { UninstallRenderBackend(_world); }
 
     void BeginFrame() override { _input->Pump(_events); }
 
