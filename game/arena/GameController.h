@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "game/core/GameTypes.h"
+#include "game/core/LevelConfig.h"
 #include "game/core/SingletonDestroy.h"
 #include "game/core/ThemeConfig.h"
 
@@ -132,21 +133,33 @@ public:
 private:
     void Init(int level, bool isBonusLevel, bool bomb);
     void InitBonusFall(int level);
-    // Steps shared by both kinds of level: tear-down, cameras, player.
-    bool PrepareLevel(int level);
-    bool CreatePlayer(int killCount);
-    bool ReplaceMap(const engine::Template& factory);
+    // Steps every kind of level starts with: the old level torn down,
+    // cameras and count-down reset, routines stopped. The level's
+    // configuration, or null (logged) when there is none.
+    const LevelConfig* PrepareLevel(int level);
+    Player* CreatePlayer(int killCount);
+    template <typename MapType>
+    MapType* ReplaceMap(const engine::Template& factory);
     void ReplaceScenery(const TemplateId& background, bool showBoard);
+    void SetFog(const Color& color);
+    bool PlaceIsFree(const engine::Vec3& candidate) const;
     engine::Vec3 FindBotPlace(const engine::Vec3& start) const;
     Bot* CreateBot(const engine::Vec3& position);
     void SetCloseCamera(bool active);
+    void RecordCameraDistances();
 
     engine::Routine StickerRoutine();
     engine::Routine BombRoutine();
+    void BombLanded(Platform& platform);
     void AnnounceSticker(bool highlightSafe);
+    static int SafePlatformCount(int platformCount, int round);
+    static int DecoyCount(int safeCount);
+    void ShowIndicator();
     void OrderBots();
     void RestorePlatforms();
     void ShowUnlockPopup(int killCount);
+    // The safe platform nearest to the player (the first in map order on a
+    // tie); null when none is safe.
     Platform* NearestSafePlatform() const;
 
     float _playTime = 0;
@@ -157,6 +170,8 @@ private:
     engine::Ref<Background> _background;
     std::vector<ThemeConfig::Sticker> _stickers;
     std::vector<engine::Ref<Bot>> _bots;
+    int _builtLevel = 1;  // the level Init last built (the saved level stands in for it when there is one)
+    bool _cameraDistancesRecorded = false;
 };
 
 }  // namespace game

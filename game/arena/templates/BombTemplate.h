@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+namespace game {
+
+// The falling bomb: a round black bomb with a lit fuse hanging high above
+// its origin (hidden until it drops), a shadow on the platform where it will
+// land, and an explosion effect that removes itself when it is over.
+engine::Template BombTemplate();
+
+// The height above the landing point the bomb drops from.
+inline constexpr float kBombDropHeight = 9;
+
+}  // namespace game
