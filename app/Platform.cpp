@@ -8,6 +8,8 @@
 #include "engine/input/JoystickOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UrlOpener.h"
 #include "game/core/GameHost.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/headless/RecordingAudioBackend.h"
@@ -17,6 +19,7 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlRumble.h"
+#include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -51,7 +54,10 @@ class WindowPlatform final : public Platform {
 public:
     WindowPlatform(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
         : Platform(world), _window(std::move(window)), _events(_window->handle()) {}
-    ~WindowPlatform() override { UninstallRenderBackend(_world); }
+    ~WindowPlatform() override {
+        UninstallRenderBackend(_world);
+        engine::ui::UrlOpener::Install(nullptr);
+    }
 
     bool Initialise(std::string& error) {
         _renderer = platform::GlRenderer::Create(*_window, &_text, error);
@@ -61,8 +67,20 @@ public:
         audio.SetBackend(std::make_unique<platform::SdlAudioBackend>());
         audio.SetHaptics(std::make_unique<platform::SdlRumble>());
         _input = &_world.System<engine::InputSystem>();
-        _events.SetOtherEventHandler([this](const SDL_Event& event) {
+        engine::ui::UrlOpener::Install(&_urlOpener);
+        auto& ui = _world.System<engine::ui::UiSystem>();
+        // Typed text comes from the platform's text input, with the keyboard
+        // open only while a field has the focus.
+        ui.textFromKeyNames = false;
+        ui.SetTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+        SDL_StopTextInput();
+        _events.SetOtherEventHandler([this, &ui](const SDL_Event& event) {
             if (event.type == SDL_QUIT) _quit = true;
+            if (event.type == SDL_TEXTINPUT) ui.SubmitText(event.text.text);
+            if (event.type == SDL_MOUSEWHEEL) {
+                ui.Scroll(_input->pointerReferencePosition(),
+                          {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            }
         });
         engine::Vec2 size = _window->DrawableSize();
         game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
@@ -78,6 +96,7 @@ public:
 private:
     std::unique_ptr<platform::SdlWindow> _window;
     platform::TextRasterizer _text;
+    platform::SdlUrlOpener _urlOpener;
     std::unique_ptr<platform::GlRenderer> _renderer;
     platform::SdlInputBackend _events;
     engine::InputSystem* _input = nullptr;

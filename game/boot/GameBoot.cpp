@@ -9,9 +9,12 @@
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
+#include "game/screens/ComingSoonScene.h"
+#include "game/screens/LevelFlowLinks.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceLinks.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/UILoading.h"
 
 namespace game {
 
@@ -37,9 +40,23 @@ void LinkPanelsAndAudio(GameLinks& links) {
     links.initPanels = [] {
         if (GUIManager* manager = GUIManager::Instance()) manager->Init();
     };
+    links.loadingProgress = [](float target, float speed) {
+        GUIManager* manager = GUIManager::Existing();
+        if (UILoading* loading = manager ? manager->loadingUi.Get() : nullptr) loading->Progress(target, speed);
+    };
     links.playMusic = [](const std::string& track, float delay, float delayStartFadeOut) {
         if (AudioAssistant* audio = AudioAssistant::instance.Get()) audio->PlayMusic(track, delay, delayStartFadeOut);
     };
+}
+
+// The level flow: main screen, modes, play screen, settings and rate; side
+// modes that are not built yet get their coming-soon scene.
+void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
+    LinkLevelFlow(links);
+    for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
+                                  std::pair{&factories.challenge, SceneIndex::Challenge}}) {
+        if (!*factory) *factory = [scene](engine::World& target) { BuildComingSoonScene(target, scene); };
+    }
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ std::optional<std::string> BootGame(engine::World& world) {
     LinkPanelsAndAudio(links);
 
     SceneFactories& factories = Scenes();
+    LinkLevelFlowAndModes(links, factories);
     auto sceneOrBare = [](const std::function<void(engine::World&)>& factory, const char* name) {
         return [factory, name](engine::World& target) {
             if (factory) {
