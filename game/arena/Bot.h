@@ -119,7 +119,7 @@ private:
     bool _randomDestination = true;
     bool _moveAllow = true;
     bool _isSmashed = false;
-    bool _counted = false;
+    bool _fallen = false;  // Fall ran: a head that bounces back through the trigger counts once
     engine::Ref<engine::Rigidbody> _rb;
     engine::Ref<RagDollController> _ragDollController;
     engine::RoutineHandle _getUpRoutine;

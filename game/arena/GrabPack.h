@@ -27,7 +27,6 @@ public:
     engine::Signal<> OnFinish;                // an attack (or one bot of it) is over
 
     void Start() override;
-    void OnDestroy() override;
 
     // Shows or hides graphic.
     void SetVisible(bool visible);

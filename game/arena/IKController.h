@@ -21,7 +21,6 @@ public:
     static constexpr float kLookDelay = 2;
 
     void Start() override;
-    void OnDestroy() override;
 
     engine::Animator* animator() const { return _animator.Get(); }
 

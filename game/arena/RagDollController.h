@@ -33,7 +33,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Limp at once (true) or standing at once (false). Going limp stops the
     // tweens on the root; standing puts the hip back to its rest pose.
@@ -48,6 +47,9 @@ public:
     // Records the current group's hip and its rest pose.
     void SetHip();
 
+    // Shows or hides the blob shadow (no-op without one).
+    void ShowShadow(bool visible);
+
     bool isRagDoll() const { return _isRagDoll; }
     engine::Transform* hip() const { return _hip.Get(); }
     const std::vector<engine::Ref<engine::Rigidbody>>& bodies() const { return _rbs; }
@@ -55,7 +57,6 @@ public:
 private:
     void OnSkinChanged();
     void SetAnimatorEnabled(bool enabled);
-    void ShowShadow(bool visible);
 
     engine::Ref<engine::Transform> _hip;
     std::vector<engine::Ref<engine::Collider>> _colliders;

@@ -44,7 +44,6 @@ public:
     engine::Signal<> OnSkinChange;  // after every skin change
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Shows the group of that skin (the last one with it, or the first group
     // when none has it) and carries the animation values over; with init the

@@ -1,0 +1,103 @@
+#include "game/arena/Name.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/RenderSystem.h"
+#include "game/arena/Bot.h"
+#include "game/arena/Player.h"
+#include "game/core/GameManager.h"
+#include "game/util/Utils.h"
+
+namespace game {
+
+namespace {
+constexpr float kFollowRate = 15;          // share of the way to the head per second
+constexpr float kReferenceDistance = 14;   // the tag is drawn at fontSize from this far
+constexpr float kMinTextScale = 0.55f;
+constexpr float kMaxTextScale = 1.4f;
+constexpr float kTagWidth = 640;           // interface units of the text's box
+}  // namespace
+
+void Name::Start() {
+    engine::Transform* parent = transform().parent();
+    engine::GameObject* holder = parent ? &parent->gameObject() : nullptr;
+    GameManager* manager = Gm();
+    if (isPlayer) {
+        Player* player = holder ? holder->GetComponentInParent<Player>() : nullptr;
+        follow = player ? player->GetHeadTrans() : nullptr;
+        const std::string typed = manager ? manager->data.user.name : std::string();
+        text = typed.empty() ? "Player" : typed;
+    } else {
+        Bot* bot = holder ? holder->GetComponentInParent<Bot>() : nullptr;
+        follow = bot ? bot->GetHeadTrans() : nullptr;
+        text = BotName();
+    }
+    mainCamera = engine::Camera::main();
+    if (follow) {
+        initScale = follow->lossyScale().y;
+        transform().SetPosition(follow->position() + offset);
+    }
+}
+
+std::string Name::BotName() const {
+    GameManager* manager = GameManager::Existing();
+    const int kills = manager ? manager->data.user.killCount : 0;
+    const engine::Transform* parent = transform().parent();
+    const int place = parent ? parent->GetSiblingIndex() : 0;
+    return Utils::GetNameByRank(kills + place);
+}
+
+engine::Vec3 Name::TargetPosition() const {
+    if (!follow)
+        return transform().position();
+    const float scale = follow->lossyScale().y;
+    const float rise = initScale > 0 ? (scale - initScale) * 0.5f / initScale : 0;
+    return follow->position() + offset + offset * rise;
+}
+
+void Name::LateUpdate() {
+    if (!mainCamera)
+        mainCamera = engine::Camera::main();
+    if (mainCamera) {
+        const engine::Vec3 away = transform().position() - mainCamera->transform().position();
+        const engine::Vec3 euler = engine::Quaternion::EulerAngles(engine::Quaternion::LookRotation(away));
+        transform().SetRotation(engine::Quaternion::Euler(euler.x, euler.y, 0));
+    }
+    if (follow) {
+        const float share = engine::Mathf::Clamp(engine::Time::deltaTime() * kFollowRate, 0, 1);
+        transform().SetPosition(engine::Vector3::Lerp(transform().position(), TargetPosition(), share));
+    }
+    Draw();
+}
+
+void Name::Draw() const {
+    engine::RenderSystem* render = world().FindSystem<engine::RenderSystem>();
+    if (!render || !mainCamera || text.empty())
+        return;
+    const engine::Vec3 viewport = mainCamera->WorldToViewportPoint(transform().position());
+    if (viewport.z <= mainCamera->nearClipPlane || viewport.z > maxDistance)
+        return;
+    engine::Canvas2D& canvas = render->canvas();
+    const engine::Vec2 size = canvas.size();
+    const engine::Vec2 point(viewport.x * size.x, (1 - viewport.y) * size.y);
+
+    engine::TextStyle style;
+    style.fontSize = fontSize * std::clamp(kReferenceDistance / viewport.z, kMinTextScale, kMaxTextScale);
+    style.color = color;
+    style.bold = true;
+    style.outlineWidth = style.fontSize * 0.08f;
+    style.outlineColor = engine::Color(0.1f, 0.1f, 0.15f, 0.9f);
+    const float height = style.fontSize * 1.6f;
+    const engine::CanvasLayer previous = canvas.layer();
+    canvas.SetLayer(engine::CanvasLayer::Screen);
+    canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height}, text, style);
+    canvas.SetLayer(previous);
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/arena/RagDollController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/arena/SkinManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kScannerTag = "Scanner";
+constexpr float kStandUpTime = 0.3f;
+}  // namespace
+
+void RagDollController::Awake() { Init(); }
+
+void RagDollController::Start() {
+    Init();
+    SetHip();
+    SetRagDoll(false);
+    if (skinManager)
+        skinManager->OnSkinChange.Add(this, &RagDollController::OnSkinChanged);
+}
+
+void RagDollController::OnSkinChanged() {
+    Init();
+    SetHip();
+    SetRagDoll(false);
+}
+
+void RagDollController::Init() {
+    _colliders.clear();
+    _rbs.clear();
+    _cs.clear();
+    // The target zone keeps its own trigger and body: it must neither go limp
+    // nor stop catching bots while the character falls about.
+    for (engine::Collider* collider : gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+        if (!collider->gameObject().CompareTag(kScannerTag))
+            _colliders.emplace_back(collider);
+    }
+    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) {
+        if (!body->gameObject().CompareTag(kScannerTag))
+            _rbs.emplace_back(body);
+    }
+    _rb = gameObject().GetComponent<engine::Rigidbody>();
+    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
+        _cs.emplace_back(collider);
+}
+
+void RagDollController::SetHip() {
+    _hip = (skinManager && skinManager->currentSkinGroup) ? skinManager->currentSkinGroup->hipTrans.Get() : nullptr;
+    if (!_hip)
+        return;
+    _hipInitPos = _hip->localPosition();
+    _hipInitRot = _hip->localEulerAngles();
+    _posOffset = _hip->TransformVector(transform().position() - _hip->position());
+}
+
+void RagDollController::SetRagDoll(bool enable) {
+    ShowShadow(!enable);
+    if (enable)
+        world().System<engine::TweenManager>().Kill(&transform());
+    for (const auto& collider : _colliders) {
+        if (collider)
+            collider->SetEnabled(enable);
+    }
+    for (const auto& body : _rbs) {
+        if (body)
+            body->SetKinematic(!enable);
+    }
+    if (_rb)
+        _rb->SetKinematic(enable);
+    for (const auto& collider : _cs) {
+        if (collider)
+            collider->SetEnabled(!enable);
+    }
+    if (!enable && _hip) {
+        _hip->SetLocalPosition(_hipInitPos);
+        _hip->SetLocalEulerAngles(_hipInitRot);
+    }
+    SetAnimatorEnabled(!enable);
+    _isRagDoll = enable;
+}
+
+void RagDollController::DisableRagDoll() {
+    for (const auto& collider : _colliders) {
+        if (collider)
+            collider->SetEnabled(false);
+    }
+    for (const auto& body : _rbs) {
+        if (body)
+            body->SetKinematic(true);
+    }
+    if (_rb)
+        _rb->SetKinematic(false);
+    for (const auto& collider : _cs) {
+        if (collider)
+            collider->SetEnabled(true);
+    }
+
+    engine::Transform& root = transform();
+    const float height = root.position().y;
+    if (_hip) {
+        // Stand where the body lies: under the hip, facing along the spine.
+        const engine::Vec3 hipPosition = _hip->position();
+        const engine::Vec3 along = _hip->up();
+        const engine::Vec3 side = -_hip->right();
+        root.SetPosition(hipPosition + _hip->InverseTransformVector(_posOffset));
+        root.SetRotation(engine::Quaternion::LookRotation(along, side));
+        _hip->SetLocalPosition(_hipInitPos);
+        _hip->SetLocalEulerAngles(_hipInitRot);
+    }
+
+    const float yaw = root.eulerAngles().y;
+    engine::Tween::Rotate(root, engine::Vec3(0, yaw, 0), kStandUpTime);
+    engine::Ref<RagDollController> self(this);
+    engine::Tween::MoveY(root, height, kStandUpTime).OnComplete([self] {
+        if (!self)
+            return;
+        if (self->_rb)
+            self->_rb->SetVelocity(engine::Vec3(0, 0, 0));
+        self->_isRagDoll = false;
+        self->SetAnimatorEnabled(true);
+        self->OnDisableRagDoll.Dispatch();
+        self->ShowShadow(true);
+    });
+}
+
+void RagDollController::SetAnimatorEnabled(bool enabled) {
+    if (!skinManager || !skinManager->currentSkinGroup)
+        return;
+    if (engine::Animator* animator = skinManager->currentSkinGroup->animator.Get())
+        animator->SetEnabled(enabled);
+}
+
+void RagDollController::ShowShadow(bool visible) {
+    if (fakeShadow)
+        fakeShadow->SetActive(visible);
+}
+
+}  // namespace game
