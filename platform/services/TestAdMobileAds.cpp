@@ -35,7 +35,7 @@ public:
     Banner(TestAdMobileAds& sdk, std::string adUnitId) : _sdk(sdk), _adUnitId(std::move(adUnitId)) {}
     ~Banner() override {
         TakeOffScreen();
-        engine::EventLog::Record("ad", "collapsible_banner_destroyed", {{"adUnit", _adUnitId}});
+        engine::EventLog::Record("ad", "collapsible_banner_destroyed");
     }
 
     const std::string& adUnitId() const override { return _adUnitId; }
@@ -43,7 +43,7 @@ public:
     void LoadAd(const engine::AdRequest& request) override {
         engine::EventLog::Params extras = engine::EventLog::Params::object();
         for (const auto& [key, value] : request.extras) extras[key] = value;
-        engine::EventLog::Record("ad", "collapsible_banner_load", {{"adUnit", _adUnitId}, {"extras", extras}});
+        engine::EventLog::Record("ad", "collapsible_banner_load", {{"extras", extras}});
         const int serial = ++_loadSerial;
         std::string requestId;
         for (const auto& [key, value] : request.extras) {
@@ -114,7 +114,7 @@ public:
             return;
         }
         _shown = true;
-        engine::EventLog::Record("ad", "app_open_shown", {{"adUnit", _adUnitId}});
+        engine::EventLog::Record("ad", "app_open_shown");
         TestAdTimer::After(0, self, [this] {
             OnAdFullScreenContentOpened.Dispatch();
             OnAdImpressionRecorded.Dispatch();
@@ -124,7 +124,7 @@ public:
         std::shared_ptr<OpenAd> keep = shared_from_this();
         TestAdPlayback::Play({"App open", _options.networkName, _adUnitId, _options.appOpenSeconds, false},
                              _options.closeByItself, _sdkLife, nullptr, [keep] {
-                                 engine::EventLog::Record("ad", "app_open_closed", {{"adUnit", keep->_adUnitId}});
+                                 engine::EventLog::Record("ad", "app_open_closed");
                                  keep->OnAdFullScreenContentClosed.Dispatch();
                              });
     }
@@ -171,15 +171,14 @@ void TestAdMobileAds::NotifyAppState(engine::AppState state) {
 std::unique_ptr<engine::BannerView> TestAdMobileAds::CreateBannerView(const std::string& adUnitId, engine::AdSize size,
                                                                       engine::AdPosition position) {
     engine::EventLog::Record("ad", "collapsible_banner_created",
-                             {{"adUnit", adUnitId},
-                              {"width", size.width},
+                             {{"width", size.width},
                               {"height", size.height},
                               {"position", position == engine::AdPosition::Bottom ? "bottom" : "top"}});
     return std::make_unique<Banner>(*this, adUnitId);
 }
 
 void TestAdMobileAds::LoadAppOpenAd(const std::string& adUnitId, const engine::AdRequest&, AppOpenLoaded completion) {
-    engine::EventLog::Record("ad", "app_open_load", {{"adUnit", adUnitId}});
+    engine::EventLog::Record("ad", "app_open_load");
     TestAdTimer::After(_options.loadSeconds, _life, [this, adUnitId, completion = std::move(completion)] {
         if (!completion) return;
         if (_options.LoadFills()) {

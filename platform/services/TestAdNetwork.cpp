@@ -20,9 +20,9 @@ constexpr int kNoFillCode = 204;
 constexpr int kNotInitializedCode = -5;
 constexpr int kNotReadyCode = -24;
 
-void Record(std::string_view name, const std::string& adUnitId, engine::EventLog::Params params = {}) {
+// Ad unit ids stay out of the log, like the SDK key: records name the format instead.
+void Record(std::string_view name, engine::EventLog::Params params = {}) {
     if (!params.is_object()) params = engine::EventLog::Params::object();
-    params["adUnit"] = adUnitId;
     engine::EventLog::Record("ad", name, params);
 }
 
@@ -71,16 +71,16 @@ void TestAdNetwork::Load(const std::string& adUnitId, const std::string& format,
         return;
     }
     unit.state = UnitState::Loading;
-    Record("load_requested", adUnitId, {{"format", format}});
+    Record("load_requested", {{"format", format}});
     TestAdTimer::After(_options.loadSeconds, _life, [this, &events, &units, adUnitId, format] {
         FullscreenUnit& loading = units[adUnitId];
         if (_options.LoadFills()) {
             loading.state = UnitState::Ready;
-            Record("loaded", adUnitId, {{"format", format}});
+            Record("loaded", {{"format", format}});
             events.OnAdLoadedEvent.Dispatch(adUnitId, Info(adUnitId, format));
         } else {
             loading.state = UnitState::Idle;
-            Record("load_failed", adUnitId, {{"format", format}});
+            Record("load_failed", {{"format", format}});
             events.OnAdLoadFailedEvent.Dispatch(adUnitId, {kNoFillCode, "No fill"});
         }
     });
@@ -100,7 +100,7 @@ void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placeme
     const bool rewarded = format == kRewarded;
     const engine::MediationAdInfo info =
         Info(adUnitId, format, placement, SimulatedRevenue(format, _impressions[format]++));
-    Record("shown", adUnitId, {{"format", format}, {"placement", placement}, {"revenue", info.revenue}});
+    Record("shown", {{"format", format}, {"placement", placement}, {"revenue", info.revenue}});
     TestAdTimer::After(0, _life, [&events, info] {
         events.OnAdDisplayedEvent.Dispatch(info.adUnitIdentifier, info);
         events.OnAdRevenuePaidEvent.Dispatch(info.adUnitIdentifier, info);
@@ -109,12 +109,12 @@ void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placeme
                         rewarded ? _options.rewardedSeconds : _options.interstitialSeconds, rewarded};
     auto onWatched = [this, rewarded, info] {
         if (!rewarded) return;
-        Record("reward_earned", info.adUnitIdentifier, {{"placement", info.placement}});
+        Record("reward_earned", {{"placement", info.placement}});
         Rewarded.OnAdReceivedRewardEvent.Dispatch(info.adUnitIdentifier, {"reward", 1}, info);
     };
     auto onClosed = [this, &events, &units, info] {
         units[info.adUnitIdentifier].state = UnitState::Idle;
-        Record("hidden", info.adUnitIdentifier, {{"placement", info.placement}});
+        Record("hidden", {{"placement", info.placement}});
         events.OnAdHiddenEvent.Dispatch(info.adUnitIdentifier, info);
     };
     TestAdPlayback::Play(card, _options.closeByItself, _life, std::move(onWatched), std::move(onClosed));
@@ -146,7 +146,7 @@ void TestAdNetwork::ShowRewardedAd(const std::string& adUnitId, const std::strin
 void TestAdNetwork::CreateBanner(const std::string& adUnitId, engine::MediationBannerPosition position) {
     if (_banners.count(adUnitId)) return;
     _banners[adUnitId] = BannerUnit{};
-    Record("banner_created", adUnitId,
+    Record("banner_created",
            {{"position", position == engine::MediationBannerPosition::BottomCenter ? "bottom_center" : "top_center"}});
     LoadBanner(adUnitId);
 }
@@ -178,7 +178,7 @@ void TestAdNetwork::PayBannerImpression(const std::string& adUnitId, BannerUnit&
     if (banner.paidForLoad) return;
     banner.paidForLoad = true;
     const engine::MediationAdInfo info = Info(adUnitId, kBanner, {}, SimulatedRevenue(kBanner, _impressions[kBanner]++));
-    Record("banner_impression", adUnitId, {{"revenue", info.revenue}});
+    Record("banner_impression", {{"revenue", info.revenue}});
     Banner.OnAdRevenuePaidEvent.Dispatch(adUnitId, info);
 }
 
@@ -194,13 +194,13 @@ void TestAdNetwork::TakeBannerOffScreen(BannerUnit& banner) {
     banner.overlayHandle = 0;
 }
 
-void TestAdNetwork::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+void TestAdNetwork::SetBannerExtraParameter(const std::string&, const std::string& key,
                                             const std::string& value) {
-    Record("banner_parameter", adUnitId, {{"key", key}, {"value", value}});
+    Record("banner_parameter", {{"key", key}, {"value", value}});
 }
 
-void TestAdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, const engine::MediationColor& color) {
-    Record("banner_background", adUnitId, {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}});
+void TestAdNetwork::SetBannerBackgroundColor(const std::string&, const engine::MediationColor& color) {
+    Record("banner_background", {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}});
 }
 
 void TestAdNetwork::ShowBanner(const std::string& adUnitId) {
