@@ -1,0 +1,186 @@
+#include "game/arena/templates/CharacterTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/CharacterAnimations.h"
+#include "engine/anim/CharacterRig.h"
+#include "engine/anim/HumanoidRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/arena/ArenaLayers.h"
+#include "game/arena/BackpackManager.h"
+#include "game/arena/Bot.h"
+#include "game/arena/BotHead.h"
+#include "game/arena/Name.h"
+#include "game/arena/Player.h"
+#include "game/arena/PlayerHead.h"
+#include "game/arena/PlayerPreview.h"
+#include "game/arena/RagDollController.h"
+#include "game/arena/Scanner.h"
+#include "game/arena/SkinManager.h"
+#include "game/arena/templates/CharacterBackpacks.h"
+#include "game/arena/templates/CharacterEffects.h"
+#include "game/arena/templates/CharacterGear.h"
+#include "game/arena/templates/CharacterParts.h"
+#include "game/arena/templates/CharacterSkins.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec3;
+
+// The body that carries a standing character: a capsule from the soles to
+// the top of the head, heavy enough that a charge or a hop has weight.
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyMass = 20;
+constexpr float kShadowRadius = 0.5f;
+const Vec3 kNameOffset{0, 0.62f, 0};
+
+// What every arena character is made of.
+struct CharacterBuild {
+    engine::GameObject* root = nullptr;
+    engine::CharacterRig* rig = nullptr;
+    engine::Animator* animator = nullptr;
+    SkinManager* skins = nullptr;
+};
+
+void SetLayerAndTag(engine::GameObject& object, int layer, const char* tag) {
+    object.layer = layer;
+    if (tag)
+        object.tag = tag;
+    for (engine::Transform* child : object.transform().children())
+        SetLayerAndTag(child->gameObject(), layer, tag);
+}
+
+// The rig with its skins on a root of the given name; with a body, the
+// capsule and rigid body that carry it, the ragdoll switch and the shadow.
+CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool isPlayer, bool physical,
+                              std::shared_ptr<const engine::AnimatorController> controller = nullptr) {
+    engine::World& world = parent ? parent->gameObject().world() : engine::World::Current();
+    CharacterBuild parts;
+    parts.root = world.CreateGameObject(name, parent);
+    engine::GameObject& root = *parts.root;
+
+    if (physical) {
+        auto* body = root.AddComponent<engine::Rigidbody>();
+        body->SetMass(kBodyMass);
+        body->SetFreezeRotation(true);
+        auto* capsule = root.AddComponent<engine::CapsuleCollider>();
+        const float height = engine::HumanoidProportions{}.Height();
+        capsule->SetRadius(kBodyRadius);
+        capsule->SetHeight(height);
+        capsule->SetCenter(Vec3(0, 0.5f * height, 0));
+    }
+
+    engine::HumanoidRigOptions options;
+    options.ragdoll = physical;
+    options.controller = std::move(controller);
+    engine::GameObject* rigObject = engine::BuildHumanoidRig(&root.transform(), options);
+    parts.rig = rigObject->GetComponent<engine::CharacterRig>();
+    parts.animator = rigObject->GetComponent<engine::Animator>();
+
+    std::vector<engine::MeshRenderer*> body =
+        CharacterParts::BuildBody(*parts.rig, CharacterParts::Paint(CharacterParts::Rgb(0xFFFFFF)));
+    parts.skins = root.AddComponent<SkinManager>();
+    parts.skins->isPlayer = isPlayer;
+    BuildSkins(*parts.rig, body, parts.animator, *parts.skins);
+
+    if (physical) {
+        engine::GameObject* shadow = world.CreateGameObject("Shadow", &root.transform());
+        shadow->AddComponent<engine::BlobShadow>()->radius = kShadowRadius;
+        auto* ragdoll = root.AddComponent<RagDollController>();
+        ragdoll->skinManager = parts.skins;
+        ragdoll->fakeShadow = shadow;
+    }
+    return parts;
+}
+
+Name* AddName(engine::GameObject& root, bool isPlayer) {
+    engine::GameObject* tag = root.world().CreateGameObject("Name", &root.transform());
+    tag->transform().SetLocalPosition(Vec3(0, engine::HumanoidProportions{}.Height(), 0) + kNameOffset);
+    auto* name = tag->AddComponent<Name>();
+    name->isPlayer = isPlayer;
+    name->offset = kNameOffset;
+    if (isPlayer)
+        name->color = CharacterParts::Rgb(0xFFE66D);
+    return name;
+}
+
+engine::Transform* HeadOf(const CharacterBuild& parts) {
+    return parts.rig->GetBone(engine::HumanBoneName(engine::HumanBone::Head));
+}
+
+BackpackManager* AddBackpacks(const CharacterBuild& parts) {
+    auto* backpacks = parts.root->AddComponent<BackpackManager>();
+    if (engine::Transform* back = parts.rig->GetAttachment(engine::RigPoint::Back))
+        BuildBackpacks(*back, *backpacks);
+    return backpacks;
+}
+
+}  // namespace
+
+engine::Template PlayerTemplate() {
+    return [](engine::Transform* parent) -> engine::GameObject* {
+        CharacterBuild parts = BuildCharacter(parent, "Player", true, true);
+        engine::GameObject& root = *parts.root;
+        if (engine::Transform* head = HeadOf(parts))
+            head->gameObject().AddComponent<PlayerHead>();
+        SetLayerAndTag(root, ArenaLayers::kPlayer, nullptr);
+        root.tag = ArenaTags::kPlayer;
+
+        AddBackpacks(parts);
+        if (engine::Transform* back = parts.rig->GetAttachment(engine::RigPoint::Back))
+            BuildGrabPack(*back);
+        Scanner* scanner = BuildScanner(root.transform());
+        Name* name = AddName(root, true);
+        // The tag shows when the match starts.
+        name->gameObject().SetActive(false);
+
+        auto* player = root.AddComponent<Player>();
+        player->skinManager = parts.skins;
+        player->scanner = scanner;
+        player->nickName = name;
+        player->confettiFx = AddConfetti(root.transform());
+        player->buffFx = AddGrowthGlow(root.transform());
+        return &root;
+    };
+}
+
+engine::Template BotTemplate() {
+    return [](engine::Transform* parent) -> engine::GameObject* {
+        CharacterBuild parts = BuildCharacter(parent, "Bot", false, true);
+        engine::GameObject& root = *parts.root;
+        if (engine::Transform* head = HeadOf(parts))
+            head->gameObject().AddComponent<BotHead>();
+        // The player's charge finds the bot through its root or any limb.
+        SetLayerAndTag(root, ArenaLayers::kBot, ArenaTags::kBot);
+
+        auto* flash = root.AddComponent<engine::HighlightEffect>();
+        auto* bot = root.AddComponent<Bot>();
+        bot->skinManager = parts.skins;
+        bot->flashEffect = flash;
+        bot->nickName = AddName(root, false);
+        bot->hitFx = HitSparkTemplate();
+        bot->deathFx = DeathPuffTemplate();
+        return &root;
+    };
+}
+
+engine::Template PreviewTemplate() {
+    return [](engine::Transform* parent) -> engine::GameObject* {
+        CharacterBuild parts = BuildCharacter(parent, "Player Preview", false, false, engine::PreviewAnimatorController());
+        AddBackpacks(parts);
+        auto* preview = parts.root->AddComponent<PlayerPreview>();
+        preview->skinManager = parts.skins;
+        return parts.root;
+    };
+}
+
+}  // namespace game
