@@ -16,11 +16,14 @@ namespace game {
 // arena on the left, the knocked-out ones on the right.
 class EnemyRemain : public GameBehaviour {
 public:
-    std::vector<engine::Ref<engine::ui::Image>> enemyIcons;  // one per bot the level places
+    std::vector<engine::Ref<engine::ui::Image>> enemyIcons;  // at least one per bot a level places
     engine::Sprite alive;
     engine::Sprite death;
 
-    // Icon i shows alive when i < the number of bots left, else death.
+    // Shows the first count icons, centred in the strip, and hides the
+    // others, so the strip holds exactly the level's bots.
+    void ShowIcons(int count);
+    // Icon i shows alive when i < the number of bots left in the arena, else death.
     void UpdateStatus();
 };
 

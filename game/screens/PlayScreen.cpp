@@ -3,23 +3,136 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
 #include "game/arena/GameController.h"
+#include "game/arena/Player.h"
 #include "game/core/GameManager.h"
 #include "game/screens/EnemyRemain.h"
+#include "game/screens/KillNotif.h"
+#include "game/screens/Tut.h"
+#include "game/services/AnalyticManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
+#include "game/ui/UiIcons.h"
+#include "game/ui/UiSprites.h"
 #include "game/ui/UiStyle.h"
+#include "game/ui/VLButton.h"
 
 namespace game {
 
 namespace {
-constexpr int kEnemyIcons = 8;  // the bots a falling-tiles level places
-constexpr float kEnemyIconSize = 72;
+
+using engine::ui::RectTransform;
+
+constexpr int kEnemyIcons = 15;  // the most bots any level places
+constexpr float kEnemyIconSize = 64;
+
+struct KillPicture {
+    const char* text;
+    engine::Color color;
+};
+// One picture per kill count; the last stands for every higher count.
+constexpr KillPicture kKillPictures[] = {
+    {"KNOCKOUT!", UiPalette::Confirm}, {"DOUBLE KO!", UiPalette::Primary}, {"TRIPLE KO!", UiPalette::Reward},
+    {"MEGA KO!", UiPalette::Danger},   {"UNSTOPPABLE!", UiPalette::Header},
+};
+
+RectTransform* Rect(engine::GameObject& object) { return object.GetComponent<RectTransform>(); }
+
+void BuildEnemyStrip(PlayScreen& screen, engine::Transform& root) {
+    const engine::Vec2 size{kEnemyIcons * kEnemyIconSize, kEnemyIconSize};
+    engine::GameObject* strip = UiStyle::Element(root, "enemyRemain", size);
+    Rect(*strip)->Place({0.5f, 1}, size, {0, -430});
+    auto* remain = strip->AddComponent<EnemyRemain>();
+    UiSprites& sprites = root.gameObject().world().System<UiSprites>();
+    remain->alive = sprites.Get(UiIcons::Enemy);
+    remain->death = sprites.Get(UiIcons::EnemyDown);
+    for (int index = 0; index < kEnemyIcons; ++index) {
+        engine::ui::Image* icon = UiStyle::Icon(strip->transform(), "icon" + std::to_string(index), UiIcons::Enemy,
+                                                {kEnemyIconSize - 6, kEnemyIconSize - 6});
+        icon->sprite = remain->alive;
+        remain->enemyIcons.emplace_back(icon);
+    }
+    screen.enemyRemain = remain;
+    strip->SetActive(false);
+}
+
+void BuildGrabPackButton(PlayScreen& screen, engine::Transform& root) {
+    VLButton* button = UiStyle::Button(root, "getGrabPackButton", "GRAB PACK", UiPalette::Reward, {400, 150});
+    Rect(button->gameObject())->Place({1, 0}, {400, 150}, {-240, 380});
+    engine::ui::Image* badge = UiStyle::Icon(button->transform(), "grabPackAdsIcon", UiIcons::Video, {84, 84});
+    badge->rectTransform()->Place({1, 1}, {84, 84}, {-12, -10});
+    engine::Ref<PlayScreen> owner(&screen);
+    button->onClick.AddListener("GetGrabPack", [owner] {
+        if (PlayScreen* open = owner.Get()) open->GetGrabPack();
+    });
+    UiStyle::RegisterButton(UiPanelType::PlayScreen, "GetGrabPack", *button);
+    screen.getGrabPackButton = &button->gameObject();
+    screen.grabPackAdsIcon = &badge->gameObject();
+}
+
+void BuildKillNotif(engine::Transform& root) {
+    engine::GameObject* notice = UiStyle::Element(root, "KillNotif", {900, 200});
+    Rect(*notice)->Place({0.5f, 0.5f}, {900, 200}, {0, 330});
+    notice->AddComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    auto* killNotif = notice->AddComponent<KillNotif>();
+    killNotif->startTrans = &UiStyle::Element(notice->transform(), "startTrans", {10, 10})->transform();
+    Rect(killNotif->startTrans->gameObject())->SetAnchoredPosition({-260, -60});
+    killNotif->endTrans = &UiStyle::Element(notice->transform(), "endTrans", {10, 10})->transform();
+    engine::GameObject* graphic = UiStyle::Element(notice->transform(), "graphicTrans", {900, 200});
+    killNotif->graphicTrans = &graphic->transform();
+    for (const KillPicture& picture : kKillPictures) {
+        engine::ui::Image* pill = UiStyle::Box(graphic->transform(), picture.text, {620, 150}, picture.color, 75);
+        pill->raycastTarget = false;
+        UiStyle::Title(pill->transform(), "Text", picture.text, 84, {600, 150});
+        pill->gameObject().SetActive(false);
+        killNotif->killImages.emplace_back(&pill->gameObject());
+    }
+}
+
+void BuildTut(engine::Transform& root) {
+    engine::GameObject* hint = UiStyle::Element(root, "Tut", {700, 360});
+    Rect(*hint)->Place({0.5f, 0}, {700, 360}, {0, 640});
+    hint->AddComponent<Tut>();
+    UiStyle::Icon(hint->transform(), "Hand", UiIcons::Hand, {170, 170})->rectTransform()->SetAnchoredPosition({0, 70});
+    UiStyle::Title(hint->transform(), "Text", "DRAG TO MOVE", 64, {700, 110})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, -100});
+}
+
+engine::GameObject* BuildPlayScreen(engine::Transform* parent) {
+    auto* screen = UiStyle::MakePanel<PlayScreen>(parent, "PlayScreen");
+    engine::Transform& root = screen->transform();
+    screen->levelLabel = UiStyle::Title(root, "levelLabel", "LEVEL 1", 88);
+    screen->levelLabel->rectTransform()->Place({0.5f, 1}, {900, 130}, {0, -220});
+    screen->bonusLevelText = UiStyle::Title(root, "bonusLevelText", "", 64);
+    screen->bonusLevelText->color = UiPalette::Gold;
+    screen->bonusLevelText->rectTransform()->Place({0.5f, 1}, {900, 100}, {0, -330});
+    BuildEnemyStrip(*screen, root);
+    BuildGrabPackButton(*screen, root);
+    BuildKillNotif(root);
+    BuildTut(root);
+    UiStyle::AddScreenFade(*screen);
+    return &screen->gameObject();
+}
+
+const char* BonusHint(LEVEL_TYPE levelType) {
+    switch (levelType) {
+        case LEVEL_TYPE::BONUS: return "SMASH THEM ALL!";
+        case LEVEL_TYPE::BONUS_FALL: return "DON'T FALL!";
+        case LEVEL_TYPE::BONUS_BOMB: return "AVOID BOMB!";
+        case LEVEL_TYPE::DEFAULT: break;
+    }
+    return "";
+}
+
 }  // namespace
+
+void PlayScreen::RegisterTemplate() { PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, BuildPlayScreen); }
 
 PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType) {
     GUIManager* gui = GUIManager::Instance();
@@ -32,57 +145,59 @@ PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType) {
 }
 
 void PlayScreen::Init(LEVEL_TYPE levelType) {
-    GameManager* manager = GameManager::Existing();
+    GameManager* manager = Gm();
     const int level = manager ? manager->data.user.level : 1;
-    if (levelLabel) levelLabel->text = levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level) : "BONUS LEVEL";
-    if (enemyRemain) {
-        enemyRemain->gameObject().SetActive(levelType == LEVEL_TYPE::BONUS_FALL);
-        if (levelType == LEVEL_TYPE::BONUS_FALL) enemyRemain->UpdateStatus();
+    if (engine::ui::Label* label = levelLabel.Get())
+        label->text = levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level) : "BONUS LEVEL";
+    if (engine::GameObject* button = getGrabPackButton.Get()) button->SetActive(levelType == LEVEL_TYPE::DEFAULT);
+    if (EnemyRemain* strip = enemyRemain.Get()) {
+        const bool shown = levelType == LEVEL_TYPE::BONUS_FALL;
+        strip->gameObject().SetActive(shown);
+        if (shown) {
+            GameController* controller = GameController::Existing();
+            strip->ShowIcons(controller ? static_cast<int>(controller->GetBots().size()) : 0);
+            strip->UpdateStatus();
+        }
     }
-    if (!bonusLevelText) return;
-    switch (levelType) {
-        case LEVEL_TYPE::BONUS: bonusLevelText->text = "SMASH THEM ALL!"; break;
-        case LEVEL_TYPE::BONUS_FALL: bonusLevelText->text = "DON'T FALL!"; break;
-        case LEVEL_TYPE::BONUS_BOMB: bonusLevelText->text = "AVOID BOMB!"; break;
-        default: bonusLevelText->text.clear(); break;
+    if (engine::ui::Label* hint = bonusLevelText.Get()) hint->text = BonusHint(levelType);
+
+    _isFreeGrabPack = false;
+    if (manager) {
+        // A key seen for the first time is added as unspent: the first grab pack is free.
+        auto [entry, added] = manager->data.user.freeFirstTimeRewardMap.try_emplace(kFreeGrabPackKey, false);
+        _isFreeGrabPack = added || !entry->second;
+    }
+    if (engine::GameObject* badge = grabPackAdsIcon.Get()) badge->SetActive(!_isFreeGrabPack);
+}
+
+void PlayScreen::GetGrabPack() {
+    if (_isFreeGrabPack) {
+        OnReward();
+        return;
+    }
+    engine::Ref<PlayScreen> self(this);
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowRewardedAds(
+            "GetGrabPack",
+            [self] {
+                if (PlayScreen* screen = self.Get()) screen->OnReward();
+            },
+            {}, {});
+    }
+    AnalyticManager::LogEvent("GetGrabPack");
+}
+
+void PlayScreen::OnReward() {
+    if (Player* player = Player::Instance.Get()) player->EnableGrabPack();
+    if (engine::GameObject* button = getGrabPackButton.Get()) button->SetActive(false);
+    if (_isFreeGrabPack) {
+        if (GameManager* manager = Gm()) manager->data.user.freeFirstTimeRewardMap[kFreeGrabPackKey] = true;
     }
 }
 
 void PlayScreen::OnDisappear() {
     UIPanel::OnDisappear();
     if (_instance == this) _instance.Reset();
-}
-
-void PlayScreen::RegisterTemplate() {
-    PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, [](engine::Transform* parent) {
-        auto* screen = UiStyle::MakePanel<PlayScreen>(parent, "PlayScreen");
-        engine::Transform& root = screen->transform();
-        screen->levelLabel = UiStyle::Title(root, "levelLabel", "LEVEL 1", 80);
-        screen->levelLabel->rectTransform()->Place({0.5f, 1}, {900, 120}, {0, -230});
-        screen->bonusLevelText = UiStyle::Title(root, "bonusLevelText", "", 64);
-        screen->bonusLevelText->rectTransform()->Place({0.5f, 1}, {900, 100}, {0, -340});
-
-        engine::GameObject* strip = UiStyle::Element(root, "enemyRemain", {kEnemyIcons * kEnemyIconSize, kEnemyIconSize});
-        strip->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 1}, {kEnemyIcons * kEnemyIconSize, kEnemyIconSize},
-                                                                 {0, -440});
-        auto* remain = strip->AddComponent<EnemyRemain>();
-        engine::StickerLibrary& stickers = root.gameObject().world().System<engine::RenderSystem>().stickers();
-        remain->alive = stickers.Emoji("\xF0\x9F\x98\x83", engine::Color::FromBytes(255, 205, 60));   // grinning face
-        remain->death = stickers.Emoji("\xF0\x9F\x98\xB5", engine::Color::FromBytes(150, 150, 160));  // knocked-out face
-        for (int index = 0; index < kEnemyIcons; ++index) {
-            auto* icon = UiStyle::Box(strip->transform(), "icon" + std::to_string(index),
-                                      {kEnemyIconSize - 8, kEnemyIconSize - 8}, engine::Color::White(), 0);
-            icon->raycastTarget = false;
-            icon->preserveAspect = true;
-            icon->rectTransform()->Place({0, 0.5f}, {kEnemyIconSize - 8, kEnemyIconSize - 8},
-                                         {kEnemyIconSize * (index + 0.5f), 0});
-            remain->enemyIcons.emplace_back(icon);
-        }
-        screen->enemyRemain = remain;
-        strip->SetActive(false);
-        UiStyle::AddScreenFade(*screen);
-        return &screen->gameObject();
-    });
 }
 
 }  // namespace game

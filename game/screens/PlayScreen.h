@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/GameTypes.h"
 #include "game/ui/UIPanel.h"
@@ -13,20 +14,33 @@ namespace game {
 class EnemyRemain;
 
 // The screen shown while an arena level is played: the level caption, the
-// rule hint of a bonus level and, in falling-tiles levels, the enemy strip.
+// rule hint of a bonus level, the button that hands the player the grab
+// pack for the rest of the level (free the very first time, then for a
+// rewarded ad), and in falling-tiles levels the enemy strip. It also holds
+// the kill notice and the tutorial hint of the play field.
 class PlayScreen : public UIPanel {
 public:
     engine::Ref<engine::ui::Label> levelLabel;
+    engine::Ref<engine::GameObject> getGrabPackButton;
+    engine::Ref<engine::GameObject> grabPackAdsIcon;  // shown when the grab pack costs an ad
     engine::Ref<engine::ui::Label> bonusLevelText;
     engine::Ref<EnemyRemain> enemyRemain;
 
+    // The key of the once-free grab pack in UserData::freeFirstTimeRewardMap.
+    static constexpr const char* kFreeGrabPackKey = "GrabPack";
+
     // The open play screen, or null.
     static PlayScreen* Instance() { return _instance.Get(); }
-    // Opens the screen through the panel manager for a level of that type;
-    // null (logged by the manager) when the panel cannot be made.
+    // Opens the screen for a level of that type (closing the screen shown
+    // before); null (logged by the panel manager) when it cannot be made.
     static PlayScreen* Show(LEVEL_TYPE levelType);
-    // Caption and hint by level type; the enemy strip only for BONUS_FALL.
+    // Caption, hint, grab-pack offer and enemy strip for the level type;
+    // decides anew whether this showing's grab pack is free.
     void Init(LEVEL_TYPE levelType);
+    // The grab-pack button: free, the pack at once; otherwise a rewarded ad
+    // ("GetGrabPack"), the pack coming only with its reward.
+    void GetGrabPack();
+    bool isFreeGrabPack() const { return _isFreeGrabPack; }
 
     UiPanelType GetId() const override { return UiPanelType::PlayScreen; }
     void OnDisappear() override;
@@ -35,6 +49,10 @@ public:
     static void RegisterTemplate();
 
 private:
+    void OnReward();
+
+    bool _isFreeGrabPack = false;
+
     static inline engine::Ref<PlayScreen> _instance;
 };
 
