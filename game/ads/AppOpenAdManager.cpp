@@ -52,9 +52,12 @@ void AppOpenAdManager::RequestLoadAoaByTier(int) {
         engine::Log::Warning("AOA: no app-open ad unit ids in the settings; no app-open ad is requested");
         return;
     }
-    if (_tierIndex <= 0 || _tierIndex > static_cast<int>(ids.size())) _tierIndex = 1;
+    if (_tierIndex <= 0) _tierIndex = 1;
+    // A tier beyond the id list wraps to the first id, without restarting the
+    // count: a pass always ends after waterfallTierCount loads.
+    const std::size_t tier = static_cast<std::size_t>(_tierIndex - 1) % ids.size() + 1;
     engine::Ref<AppOpenAdManager> self(this);
-    sdk->LoadAppOpenAd(ids[_tierIndex - 1], {},
+    sdk->LoadAppOpenAd(ids[tier - 1], {},
                        [self](std::shared_ptr<engine::AppOpenAd> ad, const std::optional<engine::AdError>& error) {
                            AppOpenAdManager* manager = self.Get();
                            if (!manager) return;
@@ -65,7 +68,7 @@ void AppOpenAdManager::RequestLoadAoaByTier(int) {
                            }
                        });
     // Unit ids stay out of the log: the line names the tier.
-    engine::Log::Info("Request AOA - Id: " + UnitLogName(static_cast<std::size_t>(_tierIndex)));
+    engine::Log::Info("Request AOA - Id: " + UnitLogName(tier));
 }
 
 void AppOpenAdManager::OnAdLoadFailed(const engine::AdError& error) {

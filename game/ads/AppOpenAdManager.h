@@ -35,7 +35,8 @@ public:
     void Init();
     // Starts a loading pass at tier 1, when ads are enabled.
     void StartRequestAoa();
-    // Loads the ad of the current tier (the argument is not used).
+    // Loads the ad of the current tier (the argument is not used). With fewer
+    // ids than tiers the ids are taken again from the first.
     void RequestLoadAoaByTier(int index);
     // The first-open ad, when allowed; the first-open phase is over afterwards either way.
     void ShowOpenAppAd();
@@ -64,7 +65,7 @@ private:
     bool _isShowingAoa = false;
     std::int64_t _loadTime = 0;  // Unix seconds (UTC) of the load of _ad
     int _firstOpenAdAttemp = 0;
-    int _tierIndex = 1;
+    int _tierIndex = 1;  // 1-based load of the pass; the tier's id is taken round the id list
     bool _listening = false;
 };
 
