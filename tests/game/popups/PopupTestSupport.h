@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/prefs/PreferencesStore.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ConfigManager.h"
@@ -22,23 +22,25 @@
 namespace game::testing {
 
 // A world with the game manager (its data loaded, its start-up held before
-// the first scene load), the panel manager and the given panel templates.
+// the first scene load) and the panel manager, with the given panel
+// templates (none: the shipped list).
 class PopupTest : public ::testing::Test {
 protected:
-    explicit PopupTest(std::vector<TemplateId> templates) {
+    explicit PopupTest(std::vector<TemplateId> templates = {}) {
         GameHost::Reset();
         GameLinks::Reset();
         Singleton<GameManager>::applicationIsQuitting = false;
         Singleton<GUIManager>::applicationIsQuitting = false;
         Singleton<EventGlobalManager>::applicationIsQuitting = false;
         Singleton<ConfigManager>::applicationIsQuitting = false;
+        PanelTemplates::Clear();
         engine::Random::Shared().Seed(7);
         if (!ShippedContent::IsInstalled()) {
             auto error = ShippedContent::LoadFromContentPaths();
             EXPECT_FALSE(error) << error->Message();
         }
         config.panelInstances = std::move(templates);
-        GUIManager::uiConfigOverride = &config;
+        GUIManager::uiConfigOverride = config.panelInstances.empty() ? nullptr : &config;
         GameLinks& links = GameLinks::Current();
         links.initPanels = [] { GUIManager::Instance()->Init(); };
         links.initConsent = [](std::function<void()>) {};

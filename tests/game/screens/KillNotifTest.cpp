@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "game/screens/PlayScreen.h"
 #include "tests/game/screens/LevelFlowTestSupport.h"
 
