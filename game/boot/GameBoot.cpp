@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/ads/AdsLinks.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameLinks.h"
@@ -59,6 +60,12 @@ void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     }
 }
 
+// Advertising: the consent step and the ad manager's start, the first-open
+// ad the loading screen waits for, the test build's ads switch (wrapping the
+// remote one, so after LinkServices), the overlay the test ad SDKs draw on,
+// and the ad notices' templates.
+void LinkAdvertising(GameLinks& links) { LinkAds(links); }
+
 }  // namespace
 
 SceneFactories& Scenes() {
@@ -83,6 +90,7 @@ std::optional<std::string> BootGame(engine::World& world) {
     LinkServices(links);
     LinkAttributionKey(links);
     LinkPanelsAndAudio(links);
+    LinkAdvertising(links);
 
     SceneFactories& factories = Scenes();
     LinkLevelFlowAndModes(links, factories);
