@@ -277,10 +277,9 @@ engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upward
 }
 
 engine::Routine Bot::GetUp() {
-    if (_head) {
-        engine::Ref<BotHead> head = _head;
-        co_await engine::WaitUntil{[head] { return !head || head->isOnPlatform; }};
-    }
+    // Polled frame by frame (the routine dies with the bot, so the head is there).
+    while (_head && !_head->isOnPlatform)
+        co_await engine::NextFrame{};
     co_await engine::WaitForSeconds{kGetUpDelay};
     if (_ragDollController)
         _ragDollController->DisableRagDoll();
