@@ -150,7 +150,7 @@ void BuildCentre(MainScreen& screen, engine::Transform& root) {
     Rect(*tut)->Place({0.5f, 0}, {900, 260}, {0, 600});
     UiStyle::Icon(tut->transform(), "Hand", UiIcons::Hand, {150, 150})->rectTransform()->SetAnchoredPosition({0, 60});
     engine::ui::Label* hint = UiStyle::Text(tut->transform(), "Text", "Stand on the sticker that is shown\nand knock everyone off!",
-                                            46, UiPalette::TextLight, {900, 130});
+                                            42, UiPalette::TextLight, {640, 130});
     hint->shadow = true;
     hint->rectTransform()->SetAnchoredPosition({0, -75});
     screen.tutDetail = tut;
@@ -167,13 +167,13 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
     BuildTitleBlock(*screen, root);
     BuildNameField(*screen, root);
     BuildCentre(*screen, root);
-    SideButton(*screen, root, "OpenShop", UiIcons::Shop, "SHOP", {0, 0.5f}, {120, 240}, &MainScreen::OpenShop);
-    SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, 0}, &MainScreen::OpenRoulette);
-    SideButton(*screen, root, "OpenDailyReward", UiIcons::Calendar, "DAILY", {0, 0.5f}, {120, -240},
+    SideButton(*screen, root, "OpenShop", UiIcons::Shop, "SHOP", {0, 0.5f}, {120, 180}, &MainScreen::OpenShop);
+    SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, -40}, &MainScreen::OpenRoulette);
+    SideButton(*screen, root, "OpenDailyReward", UiIcons::Calendar, "DAILY", {0, 0.5f}, {120, -260},
                &MainScreen::OpenDailyReward);
-    SideButton(*screen, root, "OpenChangeModePopup", UiIcons::Modes, "MODES", {1, 0.5f}, {-120, 240},
+    SideButton(*screen, root, "OpenChangeModePopup", UiIcons::Modes, "MODES", {1, 0.5f}, {-120, 180},
                &MainScreen::OpenChangeModePopup);
-    SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, 0}, &MainScreen::OpenGift);
+    SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40}, &MainScreen::OpenGift);
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }
