@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "game/ui/UIPanel.h"
 
@@ -9,26 +11,60 @@ class Label;
 
 namespace game {
 
-// The screen after a lost level. This build shows the level's kills; the
-// revive and retry come with the level-flow screens.
+class VLButton;
+
+// The screen every mode opens when the player loses. Two ways on: a
+// rewarded ad that puts the player back into the game (in an arena bonus
+// level it skips the level instead), and, 3 s after the screen opens, a
+// retry that pays 50 money of consolation and restarts after the rank or
+// trophy popup.
 class DefeatScreen : public UIPanel {
 public:
-    engine::Ref<engine::ui::Label> killLabel;
-    int killCount = 0;
+    static constexpr float kRetryDelay = 3;  // seconds before the retry button shows
+    static constexpr int kConsolation = 50;
 
+    engine::Ref<VLButton> retryButton;
+    engine::Ref<VLButton> skipLevelButton;   // revive, or skip in a bonus level
+    engine::Ref<engine::ui::Label> levelLb;  // level or mode name
+    engine::Ref<engine::ui::Label> reviveText;
+    float timer = kRetryDelay;
+
+    // How the side modes put their player back after the revive ad; each
+    // mode installs its own when its scene is built. Empty: the mode has no
+    // revive and the ad changes nothing.
+    static inline std::function<void()> reviveColorRace;
+    static inline std::function<void(bool fullHealth)> reviveChallenge;
+
+    // The open defeat screen, or null (a screen only hidden by the revive keeps it).
     static DefeatScreen* Instance() { return _instance.Get(); }
-    // Opens the screen through the panel manager with the player's kills;
+    // Opens the screen through the panel manager with the mode's kill count;
     // null (logged by the manager) when the panel cannot be made.
     static DefeatScreen* Show(int killCount);
-    void OnAppear(int levelKillCount);
+    void OnAppear(int killCount);
+    // Texts by scene and level type, the retry hidden, the data saved, the AdMob banner.
+    void Init(int killCount);
+
+    // The retry: a paced interstitial try, 50 money, then the rank popup
+    // (arena) or the trophy popup with a retry after it.
+    void ClaimGold();
+    // The revive or skip, for the "SkipLevel" rewarded ad.
+    void SkipLevel();
+
+    int killCount() const { return _killCount; }
 
     UiPanelType GetId() const override { return UiPanelType::DefeatScreen; }
     void OnDisappear() override;
+    // Brings up the retry button once its delay is over.
+    void Update() override;
 
     // Registers the "DefeatScreen" template with the panel templates.
     static void RegisterTemplate();
 
 private:
+    void Revive();
+
+    int _killCount = 0;
+
     static inline engine::Ref<DefeatScreen> _instance;
 };
 

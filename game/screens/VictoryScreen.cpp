@@ -1,36 +1,288 @@
 #include "game/screens/VictoryScreen.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/screens/ResultPanelLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/PopupBreakAds.h"
+#include "game/audio/VLVibrate.h"
+#include "game/core/GameLinks.h"
+#include "game/core/GameManager.h"
+#include "game/meta/PopupRank.h"
+#include "game/popups/PopupNoInternet.h"
+#include "game/screens/MoneyClaimFx.h"
+#include "game/screens/MoneyTween.h"
+#include "game/screens/MultiplierBar.h"
+#include "game/screens/LevelEndScreens.h"
+#include "game/services/AnalyticManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
+#include "game/ui/UiIcons.h"
+#include "game/ui/UiStyle.h"
+#include "game/ui/VLButton.h"
+#include "game/util/Utils.h"
 
 namespace game {
+
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr int kEventTag = 1;
+constexpr const char* kBreakPlacement = "WinLevel";
+
+void ShowMainScreen() {
+    const GameLinks& links = GameLinks::Current();
+    if (links.showMainScreen)
+        links.showMainScreen(LEVEL_TYPE::DEFAULT);
+}
+
+engine::GameObject* BuildCoin(engine::Transform* parent) {
+    if (!parent)
+        return nullptr;
+    return &UiStyle::Icon(*parent, "Coin", UiIcons::Coin, {110, 110})->gameObject();
+}
+
+engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
+    auto* screen = UiStyle::MakePanel<VictoryScreen>(parent, "VictoryScreen");
+    screen->openSound = TypeSound::OpenPopup;
+    screen->closeSound = TypeSound::ClosePopup;
+    engine::Transform& root = screen->transform();
+
+    // The dancing winner stays in view above; the lower half darkens for the reward.
+    ui::Image* shade = UiStyle::Box(root, "shade", {100, 100}, UiPalette::Dim, 0);
+    shade->color.a = 0.55f;
+    shade->raycastTarget = false;
+    shade->rectTransform()->SetAnchors({0, 0}, {1, 0.58f});
+    shade->rectTransform()->SetSizeDelta({0, 0});
+    shade->rectTransform()->SetAnchoredPosition({0, 0});
+
+    MoneyTween::Built counter = MoneyTween::Build(root);
+    counter.counter->GetComponent<ui::RectTransform>()->Place({1, 1}, {340, 104}, {-50, -70});
+
+    UiStyle::Title(root, "title", "VICTORY!", 150, {1000, 200})->rectTransform()->Place({0.5f, 1}, {1000, 200},
+                                                                                       {0, -220});
+    screen->levelLb = UiStyle::Title(root, "levelLb", "", 76, {900, 110});
+    screen->levelLb->rectTransform()->Place({0.5f, 1}, {900, 110}, {0, -400});
+
+    engine::GameObject* reward = UiStyle::Element(root, "reward", {600, 150});
+    reward->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {600, 150}, {0, -80});
+    ui::Image* rewardIcon = UiStyle::Icon(reward->transform(), "rewardIcon", UiIcons::Coin, {140, 140});
+    rewardIcon->rectTransform()->SetAnchoredPosition({-130, 0});
+    screen->rewardLb = UiStyle::Title(reward->transform(), "rewardLb", "", 110, {360, 150});
+    screen->rewardLb->alignH = engine::TextAlignH::Left;
+    screen->rewardLb->rectTransform()->SetAnchoredPosition({130, 0});
+
+    screen->multiplierBar = MultiplierBar::Build(root);
+    screen->multiplierBar->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -300});
+
+    VLButton* claimAds = UiStyle::Button(root, "claimAdsButton", "", UiPalette::Reward, {620, 180});
+    claimAds->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -540});
+    screen->claimAdsTxt = UiStyle::CaptionOf(*claimAds);
+    if (screen->claimAdsTxt)
+        screen->claimAdsTxt->rectTransform()->SetAnchoredPosition({50, 7});
+    ui::Image* badge = UiStyle::Icon(claimAds->transform(), "adsIcon", UiIcons::Video, {110, 110});
+    badge->rectTransform()->Place({0, 0.5f}, {110, 110}, {36, 7});
+    screen->adsIcon = &badge->gameObject();
+    LevelEnd::BindButton(*screen, *claimAds, "claimAdsButton", "ClaimAds", &VictoryScreen::ClaimAds);
+
+    screen->claimBtn = UiStyle::Button(root, "claimBtn", "CLAIM", UiPalette::Primary, {380, 130});
+    screen->claimBtn->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -740});
+    screen->claimBtn->gameObject().SetActive(false);
+    LevelEnd::BindButton(*screen, *screen->claimBtn, "claimBtn", "Claim", &VictoryScreen::Claim);
+
+    engine::Ref<VictoryScreen> self(screen);
+    screen->multiplierBar->onValueChange.AddListener("UpdateMultiplyRewardValue", [self] {
+        if (self)
+            self->UpdateMultiplyRewardValue();
+    });
+
+    // The coin flight goes over everything else of the screen.
+    engine::GameObject* effect = UiStyle::Stretched(root, "moneyClaimFx");
+    auto* fx = effect->AddComponent<MoneyClaimFx>();
+    fx->moneyIcon = &counter.coin->transform();
+    fx->spawnTrans = &rewardIcon->transform();
+    engine::GameObject* high = UiStyle::Element(reward->transform(), "maxRd", {1, 1});
+    high->GetComponent<ui::RectTransform>()->SetAnchoredPosition({230, 220});
+    engine::GameObject* low = UiStyle::Element(reward->transform(), "minRd", {1, 1});
+    low->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-330, -120});
+    fx->maxRdTrans = &high->transform();
+    fx->minRdTrans = &low->transform();
+    fx->moneyIconTemplate = BuildCoin;
+    screen->moneyClaimFx = fx;
+
+    UiStyle::AddScreenFade(*screen);
+    return &screen->gameObject();
+}
+
+}  // namespace
 
 VictoryScreen* VictoryScreen::Show(int killCount) {
     GUIManager* gui = GUIManager::Instance();
     auto* panel = gui ? dynamic_cast<VictoryScreen*>(gui->NewPanel(UiPanelType::VictoryScreen)) : nullptr;
-    if (!panel) return nullptr;
+    if (!panel)
+        return nullptr;
     _instance = panel;
     panel->OnAppear(killCount);
     return panel;
 }
 
-void VictoryScreen::OnAppear(int levelKillCount) {
+void VictoryScreen::OnAppear(int killCount) {
+    if (root)
+        root->SetEnabled(true);
     UIPanel::OnAppear();
-    killCount = levelKillCount;
-    if (killLabel) killLabel->text = KillCountText(levelKillCount);
+    Init(killCount);
+}
+
+void VictoryScreen::Init(int killCount) {
+    _killCount = killCount;
+    rewardGold = killCount * 10 + 100;
+    GameManager* manager = Gm();
+    const int level = manager ? manager->data.user.level : 1;
+    const SceneIndex scene = LevelEnd::CurrentScene();
+    if (levelLb) {
+        switch (scene) {
+            case SceneIndex::Challenge: levelLb->text = "Challenge"; break;
+            case SceneIndex::ColorRace: levelLb->text = "Color Race"; break;
+            case SceneIndex::Gameplay:
+                levelLb->text = LevelEnd::ArenaLevelType() == LEVEL_TYPE::BONUS ? "Bonus Level" : "Level " + std::to_string(level);
+                break;
+            default: break;
+        }
+    }
+    if (rewardLb)
+        rewardLb->text = Utils::ToFormatString(rewardGold);
+    gotReward = false;
+    timer = kClaimDelay;
+    if (claimBtn)
+        claimBtn->gameObject().SetActive(false);
+    VLVibrate::Haptic(VlHapticTypes::Success);
+    if (scene == SceneIndex::Gameplay) {
+        AnalyticManager::LogEvent("WinLevel", "level", std::to_string(level));
+    } else {
+        AnalyticManager::LogEvent("Win" + std::string(SceneIndexName(scene)));
+    }
+    if (multiplierBar)
+        multiplierBar->StartAnim();
+    if (manager) {
+        // A key not yet in the map is the free first use.
+        auto [entry, added] = manager->data.user.freeFirstTimeRewardMap.try_emplace(kFreeRewardKey, false);
+        _isFree = added || !entry->second;
+    } else {
+        _isFree = false;
+    }
+    if (adsIcon)
+        adsIcon->SetActive(!_isFree);
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowBanner(AdsNetwork::Admob);
+}
+
+void VictoryScreen::Update() {
+    timer -= engine::Time::deltaTime();
+    if (timer < 0 && !gotReward && !_isFree && claimBtn && !claimBtn->gameObject().activeSelf())
+        claimBtn->Show(false);
+}
+
+void VictoryScreen::UpdateMultiplyRewardValue() {
+    if (claimAdsTxt && multiplierBar)
+        claimAdsTxt->text = "CLAIM " + std::to_string(rewardGold * multiplierBar->CurrentMultiplier());
+}
+
+void VictoryScreen::Claim() {
+    if (gotReward)
+        return;
+    if (!GameManager::NetworkAvailable()) {
+        PopupNoInternet::Show();
+        return;
+    }
+    gotReward = true;
+    if (MoneyClaimFx* fx = moneyClaimFx.Get()) {
+        engine::Ref<VictoryScreen> self(this);
+        fx->OnFinish.RemoveAll();
+        fx->OnFinish.Add(this, kEventTag, [self] {
+            auto showRank = [self] {
+                if (self)
+                    self->ShowRank();
+            };
+            if (PopupBreakAds::Show(kBreakPlacement, showRank))
+                return;
+            // Without the break card the interstitial is still tried and the flow goes on.
+            if (AdManager* ads = AdManager::Instance())
+                ads->TryShowInterstitialAd(kBreakPlacement, false);
+            showRank();
+        });
+        fx->ClaimMoney(rewardGold, nullptr, kCoins, kCoinInterval);
+    }
+    VLVibrate::Haptic(VlHapticTypes::SoftImpact);
+}
+
+void VictoryScreen::ClaimAds() {
+    if (gotReward)
+        return;
+    if (!GameManager::NetworkAvailable()) {
+        PopupNoInternet::Show();
+        return;
+    }
+    if (_isFree) {
+        RewardMultipliedClaim();
+        return;
+    }
+    engine::Ref<VictoryScreen> self(this);
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowRewardedAds("ClaimX3", [self] {
+            if (self)
+                self->RewardMultipliedClaim();
+        });
+    }
+}
+
+void VictoryScreen::RewardMultipliedClaim() {
+    // The plain claim may have been taken while the ad played: one claim per showing.
+    if (gotReward)
+        return;
+    if (multiplierBar)
+        multiplierBar->StopAnim();
+    AnalyticManager::LogEvent("ClaimAds");
+    gotReward = true;
+    if (multiplierBar)
+        rewardGold *= multiplierBar->CurrentMultiplier();
+    if (_isFree) {
+        if (GameManager* manager = Gm())
+            manager->data.user.freeFirstTimeRewardMap[kFreeRewardKey] = true;
+    }
+    if (MoneyClaimFx* fx = moneyClaimFx.Get()) {
+        engine::Ref<VictoryScreen> self(this);
+        fx->OnFinish.RemoveAll();
+        fx->OnFinish.Add(this, kEventTag, [self] {
+            if (self)
+                self->ShowRank();
+        });
+        fx->ClaimMoney(rewardGold, nullptr, kCoins, kCoinInterval);
+    }
+    VLVibrate::Haptic(VlHapticTypes::SoftImpact);
+}
+
+void VictoryScreen::ShowRank() {
+    const SceneIndex scene = LevelEnd::CurrentScene();
+    if (scene == SceneIndex::Gameplay) {
+        PopupRank::Show(_killCount, true);
+    } else if (LevelEnd::ShowTrophyTotal(scene, ShowMainScreen)) {
+        Close();
+    }
 }
 
 void VictoryScreen::OnDisappear() {
     UIPanel::OnDisappear();
-    if (_instance == this) _instance.Reset();
+    if (_instance == this)
+        _instance.Reset();
 }
 
 void VictoryScreen::RegisterTemplate() {
-    PanelTemplates::Register("VictoryScreen", UiPanelType::VictoryScreen, [](engine::Transform* parent) {
-        return BuildResultPanel<VictoryScreen>(parent, "VictoryScreen", "VICTORY!");
-    });
+    PanelTemplates::Register("VictoryScreen", UiPanelType::VictoryScreen, BuildVictoryScreen);
 }
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
+#include "engine/core/World.h"
+#include "game/core/GameBehaviour.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+// Coins that fly into the money counter and pay as they land: a sum is split
+// into coins that appear one after another, scatter inside a box, then dive
+// into the counter's icon, which pops; each coin adds its part to the
+// balance on landing, so the balance is final when the last one lands.
+class MoneyClaimFx : public GameBehaviour {
+public:
+    engine::Ref<engine::Transform> moneyIcon;   // the counter's icon, where coins land
+    engine::Ref<engine::Transform> spawnTrans;  // where coins appear
+    engine::Ref<engine::Transform> maxRdTrans;  // two corners of the box coins first scatter in
+    engine::Ref<engine::Transform> minRdTrans;
+    engine::Template moneyIconTemplate;         // one coin
+    // Dispatched when the last coin lands (it is still shrinking away then).
+    engine::Signal<> OnFinish;
+
+    // Pays value in loops coins, one every interval game seconds. A given
+    // spawn moves every coin's path by spawn's position less spawnTrans's.
+    // The parts are value / loops, the last one taking the remainder; fewer
+    // than one coin counts as one.
+    void ClaimMoney(int value, engine::Transform* spawn, int loops, float interval);
+
+    // The coins' parts of value, in order; they add up to value.
+    static std::vector<int> SplitParts(int value, int loops);
+
+    // Coins not yet out when the effect is switched off are paid at once, so
+    // no claim is lost; OnFinish is not dispatched for them.
+    void OnDisable() override;
+
+    static constexpr float kGrowTime = 0.3f;
+    static constexpr float kScatterTime = 0.5f;
+    static constexpr float kDiveDelay = 0.1f;
+    static constexpr float kDiveTime = 0.3f;
+
+private:
+    engine::Routine CoinRoutine(std::vector<int> parts, engine::Vec3 displacement, float interval);
+    void SpawnCoin(int part, bool isLast, const engine::Vec3& displacement);
+    void Land(engine::Transform& coin, int part, bool isLast);
+
+    engine::Vec3 _maxRdPos{0, 0, 0};
+    engine::Vec3 _minRdPos{0, 0, 0};
+    // Money of running claims whose coins have not appeared yet.
+    int _unspawnedMoney = 0;
+};
+
+}  // namespace game
