@@ -91,7 +91,8 @@ inline const char* AppStateName(AppState state) {
 // call that caused them.
 class AdsMobileSdk {
 public:
-    using AppOpenLoaded = std::function<void(std::shared_ptr<AppOpenAd> ad, const std::optional<AdError>& error)>;
+    using AppOpenLoaded =
+        std::function<void(std::shared_ptr<AppOpenAd> ad, const std::optional<AdError>& error)>;
 
     virtual ~AdsMobileSdk() = default;
 
@@ -103,7 +104,8 @@ public:
     virtual std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
                                                          AdPosition position) = 0;
     // Loads an app-open ad; the completion gets the ad, or none and the error.
-    virtual void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request, AppOpenLoaded completion) = 0;
+    virtual void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request,
+                               AppOpenLoaded completion) = 0;
 
     // The application state notifier: the app went to the background or came back.
     Signal<AppState> AppStateChanged;

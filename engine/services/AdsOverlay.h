@@ -7,10 +7,10 @@ namespace engine {
 
 // A full-screen ad as a stand-in SDK shows it.
 struct AdCard {
-    std::string format;    // "Interstitial", "Rewarded" or "App open"
-    std::string network;   // the network that filled it
+    std::string format;   // "Interstitial", "Rewarded" or "App open"
+    std::string network;  // the network that filled it
     std::string adUnitId;
-    float seconds = 5;     // how long the ad plays
+    float seconds = 5;      // how long the ad plays
     bool rewarded = false;  // the reward is earned only by watching to the end
 };
 
@@ -43,7 +43,8 @@ public:
     virtual int ShowBanner(const AdBannerCard& banner) = 0;
     virtual void RemoveBanner(int handle) = 0;
     // Shows the form; onAnswer(consented) runs once, when the player answers.
-    virtual int ShowConsentForm(const ConsentFormCard& form, std::function<void(bool consented)> onAnswer) = 0;
+    virtual int ShowConsentForm(const ConsentFormCard& form,
+                                std::function<void(bool consented)> onAnswer) = 0;
     virtual void CloseConsentForm(int handle) = 0;
 };
 

@@ -16,14 +16,24 @@ AdsOverlay*& InstalledOverlay() {
 
 }  // namespace
 
-void AdsServices::Install(const AdsServiceSet& services) { InstalledSet() = services; }
+void AdsServices::Install(const AdsServiceSet& services) {
+    InstalledSet() = services;
+}
 
-void AdsServices::Clear() { InstalledSet() = AdsServiceSet{}; }
+void AdsServices::Clear() {
+    InstalledSet() = AdsServiceSet{};
+}
 
-const AdsServiceSet& AdsServices::Installed() { return InstalledSet(); }
+const AdsServiceSet& AdsServices::Installed() {
+    return InstalledSet();
+}
 
-void AdsServices::SetOverlay(AdsOverlay* overlay) { InstalledOverlay() = overlay; }
+void AdsServices::SetOverlay(AdsOverlay* overlay) {
+    InstalledOverlay() = overlay;
+}
 
-AdsOverlay* AdsServices::Overlay() { return InstalledOverlay(); }
+AdsOverlay* AdsServices::Overlay() {
+    return InstalledOverlay();
+}
 
 }  // namespace engine

@@ -28,12 +28,14 @@ void AdManager::Awake() {
         _mediationController = maxMediation.Get();
         _controllerLife = maxMediation->Life();
     }
-    if (!admobController) admobController = AdmobController::Instance();
+    if (!admobController)
+        admobController = AdmobController::Instance();
     if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
         remote->Bind(RemoteConfigManager::kInterAdsCooldown, &interCooldown, Life());
     // Every popup that opens asks for the mediation banner.
     UIPanel::popupBannerRequest = [] {
-        if (AdManager* ads = AdManager::Existing()) ads->ShowBanner(AdsNetwork::IronSource);
+        if (AdManager* ads = AdManager::Existing())
+            ads->ShowBanner(AdsNetwork::IronSource);
     };
 }
 
@@ -43,9 +45,11 @@ IMediationController* AdManager::mediationController() const {
 
 void AdManager::Init() {
     IMediationController* controller = mediationController();
-    if (!controller) return;
+    if (!controller)
+        return;
     // The player's consent outranks the mediation SDK: without it no ad of any kind is asked for.
-    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent(); consent && !consent->CanRequestAds()) {
+    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent();
+        consent && !consent->CanRequestAds()) {
         engine::Log::Info("Ads: consent does not allow ad requests; the mediation network is not started");
         return;
     }
@@ -67,22 +71,29 @@ bool AdManager::IsBannerAdReady() {
     return controller && controller->IsBannerAdLoaded();
 }
 
-bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart, Callback onFinish) {
+bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
+                                      Callback onFinish) {
     const double now = engine::Time::time();
-    if (!(now - _lastTimeShowInter > interCooldown)) return false;
+    if (!(now - _lastTimeShowInter > interCooldown))
+        return false;
     engine::Ref<AdManager> self(this);
     Callback chained = [onFinish = std::move(onFinish), self] {
-        if (onFinish) onFinish();
-        if (AdManager* manager = self.Get()) manager->ResetInterCooldown();
+        if (onFinish)
+            onFinish();
+        if (AdManager* manager = self.Get())
+            manager->ResetInterCooldown();
     };
     _lastTimeShowInter = now;
     return ShowInterstitialAd(placement, notif, std::move(onStart), std::move(chained));
 }
 
-bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart, Callback onFinish) {
-    if (!GameManager::EnableAds()) return false;
+bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
+                                   Callback onFinish) {
+    if (!GameManager::EnableAds())
+        return false;
     if (!IsInterstitialAdReady()) {
-        if (!GameManager::NetworkAvailable()) PopupNoInternet::Show();
+        if (!GameManager::NetworkAvailable())
+            PopupNoInternet::Show();
         AnalyticManager::LogEvent("monetize_novideo_inter");
         return false;
     }
@@ -93,7 +104,8 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
         engine::Ref<AdManager> self(this);
         PopupInterAdsNotif::Show(
             [self, placement] {
-                if (AdManager* manager = self.Get()) manager->ShowInterstitialNow(placement);
+                if (AdManager* manager = self.Get())
+                    manager->ShowInterstitialNow(placement);
             },
             kInterNoticeSeconds);
     } else {
@@ -104,7 +116,8 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
 
 void AdManager::ShowInterstitialNow(const std::string& placement) {
     IMediationController* controller = mediationController();
-    if (!controller) return;
+    if (!controller)
+        return;
     controller->OnStartWatchFullscreenAds();
     controller->ShowInterstitial(placement);
 }
@@ -112,7 +125,8 @@ void AdManager::ShowInterstitialNow(const std::string& placement) {
 bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetReward, Callback onStart,
                                 Callback onFinish) {
     if (!GameManager::EnableAds()) {
-        if (onGetReward) onGetReward();
+        if (onGetReward)
+            onGetReward();
         return false;
     }
     if (IsRewardAdReady()) {
@@ -133,11 +147,13 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetRewa
 }
 
 bool AdManager::ShowBanner(AdsNetwork adsNetwork) {
-    if (!GameManager::EnableAds()) return false;
+    if (!GameManager::EnableAds())
+        return false;
     HideBanner();
     switch (adsNetwork) {
         case AdsNetwork::Admob:
-            if (AdmobController* admob = admobController.Get()) admob->LoadBannerAd();
+            if (AdmobController* admob = admobController.Get())
+                admob->LoadBannerAd();
             return true;
         case AdsNetwork::IronSource:
             if (IsBannerAdReady()) {
@@ -152,10 +168,14 @@ bool AdManager::ShowBanner(AdsNetwork adsNetwork) {
 }
 
 void AdManager::HideBanner() {
-    if (IMediationController* controller = mediationController()) controller->HideBanner();
-    if (AdmobController* admob = admobController.Get()) admob->CloseBanner();
+    if (IMediationController* controller = mediationController())
+        controller->HideBanner();
+    if (AdmobController* admob = admobController.Get())
+        admob->CloseBanner();
 }
 
-void AdManager::ResetInterCooldown() { _lastTimeShowInter = engine::Time::time(); }
+void AdManager::ResetInterCooldown() {
+    _lastTimeShowInter = engine::Time::time();
+}
 
 }  // namespace game

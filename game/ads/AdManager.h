@@ -34,7 +34,7 @@ public:
     static constexpr float kNoRewardVideoSeconds = 3;
     static constexpr int kInterNoticeSeconds = 2;
 
-    AdsNetwork network = AdsNetwork::Max;        // only Max binds a controller
+    AdsNetwork network = AdsNetwork::Max;              // only Max binds a controller
     engine::Ref<MaxMediationController> maxMediation;  // made on this object when not set
     engine::Ref<AdmobController> admobController;      // the AdMob singleton when not set
     Callback onStartFullscreenAds;
@@ -69,7 +69,8 @@ public:
     // when ads are off or none is loaded (the no-internet popup when
     // offline, and the "monetize_novideo_inter" event); true once asked for,
     // whether or not it is displayed in the end.
-    bool ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {}, Callback onFinish = {});
+    bool ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart = {},
+                            Callback onFinish = {});
     // A rewarded video. With ads off the reward runs at once and the result
     // is false; with none loaded the "no video" notice (online) or the
     // no-internet popup (offline) shows and nothing is granted. The reward

@@ -14,14 +14,16 @@ namespace game {
 
 void AdmobController::Awake() {
     Singleton<AdmobController>::Awake();
-    if (!aoaManager) aoaManager = AppOpenAdManager::Instance();
+    if (!aoaManager)
+        aoaManager = AppOpenAdManager::Instance();
     if (RemoteConfigManager* remote = RemoteConfigManager::Instance())
         remote->Bind(RemoteConfigManager::kGdpr, &enableGdpr, Life());
 }
 
 void AdmobController::Init(std::function<void()> onInitSdk) {
     _onInitSdk = std::move(onInitSdk);
-    if (engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds()) sdk->SetRaiseAdEventsOnMainThread(true);
+    if (engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds())
+        sdk->SetRaiseAdEventsOnMainThread(true);
     engine::ConsentPlatform* consent = engine::AdsServices::Consent();
     if (!consent) {
         InitSdk();
@@ -29,7 +31,8 @@ void AdmobController::Init(std::function<void()> onInitSdk) {
     }
     engine::Ref<AdmobController> self(this);
     consent->Update({}, [self](const std::optional<engine::ConsentFormError>& error) {
-        if (AdmobController* controller = self.Get()) controller->OnConsentInfoUpdated(error);
+        if (AdmobController* controller = self.Get())
+            controller->OnConsentInfoUpdated(error);
     });
 }
 
@@ -45,20 +48,22 @@ void AdmobController::OnConsentInfoUpdated(const std::optional<engine::ConsentFo
         return;
     }
     engine::Ref<AdmobController> self(this);
-    consent->LoadAndShowConsentFormIfRequired([self](const std::optional<engine::ConsentFormError>& formError) {
-        AdmobController* controller = self.Get();
-        if (!controller) return;
-        const engine::ConsentPlatform* platform = engine::AdsServices::Consent();
-        if (formError) {
-            engine::Log::Error(formError->message);
-            controller->InitSdk();
-        } else if (platform && !platform->CanRequestAds()) {
-            // No mobile ads in this run; the game goes on all the same.
-            controller->RunStartContinuation();
-        } else {
-            controller->InitSdk();
-        }
-    });
+    consent->LoadAndShowConsentFormIfRequired(
+        [self](const std::optional<engine::ConsentFormError>& formError) {
+            AdmobController* controller = self.Get();
+            if (!controller)
+                return;
+            const engine::ConsentPlatform* platform = engine::AdsServices::Consent();
+            if (formError) {
+                engine::Log::Error(formError->message);
+                controller->InitSdk();
+            } else if (platform && !platform->CanRequestAds()) {
+                // No mobile ads in this run; the game goes on all the same.
+                controller->RunStartContinuation();
+            } else {
+                controller->InitSdk();
+            }
+        });
 }
 
 void AdmobController::InitSdk() {
@@ -66,27 +71,33 @@ void AdmobController::InitSdk() {
         engine::Ref<AdmobController> self(this);
         sdk->Initialize([self] {
             AdmobController* controller = self.Get();
-            if (!controller) return;
-            if (AppOpenAdManager* aoa = controller->aoaManager.Get()) aoa->StartRequestAoa();
+            if (!controller)
+                return;
+            if (AppOpenAdManager* aoa = controller->aoaManager.Get())
+                aoa->StartRequestAoa();
             controller->_isInited = true;
         });
     }
     // The start goes on without waiting for the SDK.
-    if (AppOpenAdManager* aoa = aoaManager.Get()) aoa->Init();
+    if (AppOpenAdManager* aoa = aoaManager.Get())
+        aoa->Init();
     RunStartContinuation();
 }
 
 void AdmobController::RunStartContinuation() {
     _consentResolved = true;
-    if (_onInitSdk) _onInitSdk();
+    if (_onInitSdk)
+        _onInitSdk();
 }
 
 void AdmobController::LoadBannerAd() {
     engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds();
-    if (!_isInited || !sdk) return;
+    if (!_isInited || !sdk)
+        return;
     CloseBanner();
     const GameManager* manager = GameManager::Existing();
-    if (!manager) return;
+    if (!manager)
+        return;
     const std::vector<std::string>& bannerIds = manager->gameSetting.admobBannerIds;
     for (std::size_t bannerIndex = 0; bannerIndex < bannerIds.size(); ++bannerIndex) {
         const std::string& adUnitId = bannerIds[bannerIndex];
@@ -95,7 +106,8 @@ void AdmobController::LoadBannerAd() {
         engine::BannerView* raw = view.get();
         view->OnBannerAdLoaded.Add(this, 1, [this, raw] {
             const std::optional<engine::ResponseInfo> response = raw->GetResponseInfo();
-            engine::Log::Info("Banner view loaded an ad with response : " + (response ? response->text : std::string()));
+            engine::Log::Info("Banner view loaded an ad with response : " +
+                              (response ? response->text : std::string()));
             IsBannerLoaded[raw] = true;
         });
         view->OnBannerAdLoadFailed.Add(this, 2, [this, raw](const engine::AdError& error) {
@@ -103,13 +115,15 @@ void AdmobController::LoadBannerAd() {
             IsBannerLoaded[raw] = false;
         });
         view->OnAdPaid.Add(this, 3, [](const engine::AdValue& value) {
-            engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+            engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " +
+                              value.currencyCode + ".");
         });
         view->OnAdFullScreenContentOpened.Add(this, 4, [] {});
         view->OnAdFullScreenContentClosed.Add(this, 5, [] {});
         _bannerViews.push_back(std::move(view));
         engine::AdRequest request;
-        request.extras = {{"collapsible", "bottom"}, {"collapsible_request_id", engine::Random::Shared().NewGuid()}};
+        request.extras = {{"collapsible", "bottom"},
+                          {"collapsible_request_id", engine::Random::Shared().NewGuid()}};
         raw->LoadAd(request);
         // Unit ids stay out of the log: the line names the id's place in the settings.
         engine::Log::Info("Loading banner ad... ID:" + UnitLogName(bannerIndex + 1));

@@ -35,11 +35,13 @@ void LinkAds(GameLinks& links) {
         }
     };
     links.initAds = [] {
-        if (AdManager* ads = AdManager::Instance()) ads->Init();
+        if (AdManager* ads = AdManager::Instance())
+            ads->Init();
     };
     links.firstOpenAdShown = [] { return AppOpenAdManager::showedFirstOpenAd; };
     links.shouldShowAds = [remoteSwitch = std::move(links.shouldShowAds)]() -> std::optional<bool> {
-        if (engine::AdsServices::AdsSwitchedOff()) return false;
+        if (engine::AdsServices::AdsSwitchedOff())
+            return false;
         return remoteSwitch ? remoteSwitch() : std::nullopt;
     };
     static SdkOverlay overlay;

@@ -16,7 +16,9 @@ namespace {
 
 enum ListenerTag : int { kAppState = 1, kClosed, kFailed, kOpened, kImpression, kPaid };
 
-std::int64_t UtcNow() { return GameHost::DeviceClock().UnixSeconds(); }
+std::int64_t UtcNow() {
+    return GameHost::DeviceClock().UnixSeconds();
+}
 
 }  // namespace
 
@@ -32,13 +34,15 @@ void AppOpenAdManager::Awake() {
 
 void AppOpenAdManager::Init() {
     engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds();
-    if (!sdk || _listening) return;
+    if (!sdk || _listening)
+        return;
     _listening = true;
     sdk->AppStateChanged.Add(this, kAppState, [this](engine::AppState state) { OnAppStateChanged(state); });
 }
 
 void AppOpenAdManager::StartRequestAoa() {
-    if (!GameManager::EnableAds()) return;
+    if (!GameManager::EnableAds())
+        return;
     _tierIndex = 1;
     RequestLoadAoaByTier(_tierIndex);
 }
@@ -46,27 +50,31 @@ void AppOpenAdManager::StartRequestAoa() {
 void AppOpenAdManager::RequestLoadAoaByTier(int) {
     engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds();
     const GameManager* manager = GameManager::Existing();
-    if (!sdk || !manager) return;
+    if (!sdk || !manager)
+        return;
     const std::vector<std::string>& ids = manager->gameSetting.aoaListIds;
     if (ids.empty()) {
         engine::Log::Warning("AOA: no app-open ad unit ids in the settings; no app-open ad is requested");
         return;
     }
-    if (_tierIndex <= 0) _tierIndex = 1;
+    if (_tierIndex <= 0)
+        _tierIndex = 1;
     // A tier beyond the id list wraps to the first id, without restarting the
     // count: a pass always ends after waterfallTierCount loads.
     const std::size_t tier = static_cast<std::size_t>(_tierIndex - 1) % ids.size() + 1;
     engine::Ref<AppOpenAdManager> self(this);
-    sdk->LoadAppOpenAd(ids[tier - 1], {},
-                       [self](std::shared_ptr<engine::AppOpenAd> ad, const std::optional<engine::AdError>& error) {
-                           AppOpenAdManager* manager = self.Get();
-                           if (!manager) return;
-                           if (ad && !error) {
-                               manager->OnAdLoaded(std::move(ad));
-                           } else {
-                               manager->OnAdLoadFailed(error.value_or(engine::AdError{0, "no ad"}));
-                           }
-                       });
+    sdk->LoadAppOpenAd(
+        ids[tier - 1], {},
+        [self](std::shared_ptr<engine::AppOpenAd> ad, const std::optional<engine::AdError>& error) {
+            AppOpenAdManager* manager = self.Get();
+            if (!manager)
+                return;
+            if (ad && !error) {
+                manager->OnAdLoaded(std::move(ad));
+            } else {
+                manager->OnAdLoadFailed(error.value_or(engine::AdError{0, "no ad"}));
+            }
+        });
     // Unit ids stay out of the log: the line names the tier.
     engine::Log::Info("Request AOA - Id: " + UnitLogName(tier));
 }
@@ -86,7 +94,8 @@ void AppOpenAdManager::OnAdLoadFailed(const engine::AdError& error) {
     }
     // The first-open ad is given up; later passes wait for the remote delay.
     showedFirstOpenAd = true;
-    if (tryGetAoaTime >= 1) Invoke("StartRequestAoa", static_cast<float>(tryGetAoaTime), [this] { StartRequestAoa(); });
+    if (tryGetAoaTime >= 1)
+        Invoke("StartRequestAoa", static_cast<float>(tryGetAoaTime), [this] { StartRequestAoa(); });
 }
 
 void AppOpenAdManager::OnAdLoaded(std::shared_ptr<engine::AppOpenAd> ad) {
@@ -94,21 +103,25 @@ void AppOpenAdManager::OnAdLoaded(std::shared_ptr<engine::AppOpenAd> ad) {
     _retiredAd.reset();
     _ad = std::move(ad);
     _loadTime = UtcNow();
-    if (!showedFirstOpenAd) ShowOpenAppAd();
+    if (!showedFirstOpenAd)
+        ShowOpenAppAd();
 }
 
 void AppOpenAdManager::ShowOpenAppAd() {
-    if (!shouldShowOpenAds) return;
+    if (!shouldShowOpenAds)
+        return;
     ShowAoa();
     showedFirstOpenAd = true;
 }
 
 void AppOpenAdManager::ShowResumeAppAd() {
-    if (shouldShowResumeAds) ShowAoa();
+    if (shouldShowResumeAds)
+        ShowAoa();
 }
 
 bool AppOpenAdManager::ShowAoa() {
-    if (!GameManager::EnableAds() || _isShowingAoa) return false;
+    if (!GameManager::EnableAds() || _isShowingAoa)
+        return false;
     if (!_ad || UtcNow() - _loadTime >= kMaxAdAgeSeconds) {
         StartRequestAoa();
         return false;
@@ -144,7 +157,8 @@ void AppOpenAdManager::SubscribeAdEvents(engine::AppOpenAd& ad) {
 
 void AppOpenAdManager::OnAppStateChanged(engine::AppState state) {
     engine::Log::Info(std::string("App State is ") + engine::AppStateName(state));
-    if (state == engine::AppState::Foreground) ShowResumeAppAd();
+    if (state == engine::AppState::Foreground)
+        ShowResumeAppAd();
 }
 
 }  // namespace game

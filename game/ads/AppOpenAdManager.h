@@ -20,12 +20,12 @@ public:
     static inline bool shouldShowResumeAds = true;  // remote "AppResumeAds"
     // The first-open phase is over: an ad was shown, or the attempts were given up.
     static inline bool showedFirstOpenAd = false;
-    static inline int waterfallTierCount = 3;       // tiers one pass tries; remote "WaterfallTierCount"
+    static inline int waterfallTierCount = 3;  // tiers one pass tries; remote "WaterfallTierCount"
     // Seconds before a new pass after a failed one, once the first-open
     // phase is over; 0 or less: none. Remote "TryGetAOATime".
     static inline int tryGetAoaTime = -1;
 
-    static constexpr int kFirstOpenPasses = 3;           // passes before the first-open ad is given up
+    static constexpr int kFirstOpenPasses = 3;  // passes before the first-open ad is given up
     static constexpr float kFirstOpenRetrySeconds = 0.5f;
     static constexpr std::int64_t kMaxAdAgeSeconds = 4 * 3600;
 

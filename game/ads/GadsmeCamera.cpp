@@ -5,9 +5,12 @@
 namespace game {
 
 void GadsmeCamera::Awake() {
-    if (!cam) cam = GetComponent<engine::Camera>();
+    if (!cam)
+        cam = GetComponent<engine::Camera>();
 }
 
-void GadsmeCamera::Start() { GadsmeController::SetCamera(cam.Get()); }
+void GadsmeCamera::Start() {
+    GadsmeController::SetCamera(cam.Get());
+}
 
 }  // namespace game

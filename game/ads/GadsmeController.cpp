@@ -9,27 +9,34 @@
 
 namespace game {
 
-void GadsmeController::Start() { StartRoutine(StartWhenConsentIsResolved()); }
+void GadsmeController::Start() {
+    StartRoutine(StartWhenConsentIsResolved());
+}
 
 engine::Routine GadsmeController::StartWhenConsentIsResolved() {
     co_await engine::WaitUntil{[] {
         const AdmobController* admob = AdmobController::Existing();
         return admob && admob->consentResolved();
     }};
-    if (!GameManager::EnableAds()) co_return;
-    engine::InGameAdsSdk* sdk = engine::AdsServices::InGameAds();
-    if (!sdk) co_return;
-    // Ad boards are ad requests too: without consent to ads there are none.
-    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent(); consent && !consent->CanRequestAds())
+    if (!GameManager::EnableAds())
         co_return;
-    if (!mainCam) mainCam = world().FindObjectOfType<engine::Camera>();
+    engine::InGameAdsSdk* sdk = engine::AdsServices::InGameAds();
+    if (!sdk)
+        co_return;
+    // Ad boards are ad requests too: without consent to ads there are none.
+    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent();
+        consent && !consent->CanRequestAds())
+        co_return;
+    if (!mainCam)
+        mainCam = world().FindObjectOfType<engine::Camera>();
     SetCamera(mainCam.Get());
     sdk->Init();
     _started = true;
 }
 
 void GadsmeController::SetCamera(engine::Camera* cam) {
-    if (engine::InGameAdsSdk* sdk = engine::AdsServices::InGameAds()) sdk->SetCamera(cam);
+    if (engine::InGameAdsSdk* sdk = engine::AdsServices::InGameAds())
+        sdk->SetCamera(cam);
 }
 
 }  // namespace game

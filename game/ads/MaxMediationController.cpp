@@ -56,9 +56,15 @@ float MaxMediationController::RetryDelay(int attempt) {
     return std::pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, std::max(attempt, 0))));
 }
 
-const std::string& MaxMediationController::InterId() const { return Settings().interId; }
-const std::string& MaxMediationController::RewardId() const { return Settings().rewardId; }
-const std::string& MaxMediationController::BannerId() const { return Settings().bannerId; }
+const std::string& MaxMediationController::InterId() const {
+    return Settings().interId;
+}
+const std::string& MaxMediationController::RewardId() const {
+    return Settings().rewardId;
+}
+const std::string& MaxMediationController::BannerId() const {
+    return Settings().bannerId;
+}
 
 void MaxMediationController::Init() {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
@@ -72,26 +78,29 @@ void MaxMediationController::Init() {
         engine::Log::Error("MAX: the SDK is not started: " + problem);
         return;
     }
-    sdk->OnSdkInitializedEvent.Add(this, kInitialized,
-                                   [this](const engine::MediationSdkConfiguration& configuration) {
-                                       OnSdkInitialized(configuration);
-                                   });
+    sdk->OnSdkInitializedEvent.Add(
+        this, kInitialized,
+        [this](const engine::MediationSdkConfiguration& configuration) { OnSdkInitialized(configuration); });
     sdk->SetSdkKey(*sdkKey);
     sdk->InitializeSdk({});
 }
 
 void MaxMediationController::OnSdkInitialized(const engine::MediationSdkConfiguration&) {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    if (!sdk) return;
-    sdk->Interstitial.OnAdRevenuePaidEvent.Add(this, kInterRevenue, [this](const std::string&, const AdInfo& info) {
-        OnRevenuePaid(info, "interstitial", AnalyticAdFormat::interstitial);
-    });
-    sdk->Rewarded.OnAdRevenuePaidEvent.Add(this, kRewardRevenue, [this](const std::string&, const AdInfo& info) {
-        OnRevenuePaid(info, "video_reward", AnalyticAdFormat::video_rewarded);
-    });
-    sdk->Banner.OnAdRevenuePaidEvent.Add(this, kBannerRevenue, [this](const std::string&, const AdInfo& info) {
-        OnRevenuePaid(info, "banner", AnalyticAdFormat::banner);
-    });
+    if (!sdk)
+        return;
+    sdk->Interstitial.OnAdRevenuePaidEvent.Add(
+        this, kInterRevenue, [this](const std::string&, const AdInfo& info) {
+            OnRevenuePaid(info, "interstitial", AnalyticAdFormat::interstitial);
+        });
+    sdk->Rewarded.OnAdRevenuePaidEvent.Add(
+        this, kRewardRevenue, [this](const std::string&, const AdInfo& info) {
+            OnRevenuePaid(info, "video_reward", AnalyticAdFormat::video_rewarded);
+        });
+    sdk->Banner.OnAdRevenuePaidEvent.Add(this, kBannerRevenue,
+                                         [this](const std::string&, const AdInfo& info) {
+                                             OnRevenuePaid(info, "banner", AnalyticAdFormat::banner);
+                                         });
     engine::Log::Info("MAX SDK Initialized");
     IsInited = true;
     InitializeInterstitialAds();
@@ -105,25 +114,29 @@ void MaxMediationController::InitializeInterstitialAds() {
         engine::Log::Info("MAX: Inter load success");
         _interRetryAttempt = 0;
     });
-    events.OnAdLoadFailedEvent.Add(this, kInterLoadFailed, [this](const std::string&, const ErrorInfo& error) {
-        // A failed load also ends a watching state, re-running the last request's finish callback.
-        OnFinishWatchFullscreenAds();
-        engine::Log::Info("MAX: Inter load fail - " + error.message);
-        ++_interRetryAttempt;
-        Invoke("LoadInterstitial", RetryDelay(_interRetryAttempt), [this] { LoadInterstitial(); });
-    });
-    events.OnAdDisplayedEvent.Add(this, kInterDisplayed,
-                                  [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
+    events.OnAdLoadFailedEvent.Add(
+        this, kInterLoadFailed, [this](const std::string&, const ErrorInfo& error) {
+            // A failed load also ends a watching state, re-running the last request's finish callback.
+            OnFinishWatchFullscreenAds();
+            engine::Log::Info("MAX: Inter load fail - " + error.message);
+            ++_interRetryAttempt;
+            Invoke("LoadInterstitial", RetryDelay(_interRetryAttempt), [this] { LoadInterstitial(); });
+        });
+    events.OnAdDisplayedEvent.Add(
+        this, kInterDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
     events.OnAdClickedEvent.Add(this, kInterClicked, [](const std::string&, const AdInfo&) {});
-    events.OnAdHiddenEvent.Add(this, kInterHidden, [this](const std::string&, const AdInfo&) { LoadInterstitial(); });
-    events.OnAdDisplayFailedEvent.Add(this, kInterDisplayFailed,
-                                      [this](const std::string&, const ErrorInfo&, const AdInfo&) { LoadInterstitial(); });
+    events.OnAdHiddenEvent.Add(this, kInterHidden,
+                               [this](const std::string&, const AdInfo&) { LoadInterstitial(); });
+    events.OnAdDisplayFailedEvent.Add(
+        this, kInterDisplayFailed,
+        [this](const std::string&, const ErrorInfo&, const AdInfo&) { LoadInterstitial(); });
     LoadInterstitial();
 }
 
 void MaxMediationController::LoadInterstitial() {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    if (!sdk) return;
+    if (!sdk)
+        return;
     sdk->LoadInterstitial(InterId());
     engine::Log::Info("MAX: Inter initializing");
 }
@@ -134,15 +147,17 @@ void MaxMediationController::InitializeRewardedAds() {
         engine::Log::Info("MAX: Reward load success");
         _rewardRetryAttempt = 0;
     });
-    events.OnAdLoadFailedEvent.Add(this, kRewardLoadFailed, [this](const std::string&, const ErrorInfo& error) {
-        engine::Log::Info("MAX: Reward load fail - " + error.message);
-        ++_rewardRetryAttempt;
-        Invoke("LoadRewardedAd", RetryDelay(_rewardRetryAttempt), [this] { LoadRewardedAd(); });
-    });
-    events.OnAdDisplayedEvent.Add(this, kRewardDisplayed,
-                                  [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
+    events.OnAdLoadFailedEvent.Add(
+        this, kRewardLoadFailed, [this](const std::string&, const ErrorInfo& error) {
+            engine::Log::Info("MAX: Reward load fail - " + error.message);
+            ++_rewardRetryAttempt;
+            Invoke("LoadRewardedAd", RetryDelay(_rewardRetryAttempt), [this] { LoadRewardedAd(); });
+        });
+    events.OnAdDisplayedEvent.Add(
+        this, kRewardDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
     events.OnAdClickedEvent.Add(this, kRewardClicked, [](const std::string&, const AdInfo&) {});
-    events.OnAdHiddenEvent.Add(this, kRewardHidden, [this](const std::string&, const AdInfo&) { LoadRewardedAd(); });
+    events.OnAdHiddenEvent.Add(this, kRewardHidden,
+                               [this](const std::string&, const AdInfo&) { LoadRewardedAd(); });
     events.OnAdDisplayFailedEvent.Add(this, kRewardDisplayFailed,
                                       [this](const std::string&, const ErrorInfo&, const AdInfo&) {
                                           OnFinishWatchFullscreenAds();
@@ -152,29 +167,33 @@ void MaxMediationController::InitializeRewardedAds() {
     events.OnAdReceivedRewardEvent.Add(this, kRewardReceived,
                                        [](const std::string&, const engine::MediationReward&, const AdInfo&) {
                                            AdManager* ads = AdManager::Instance();
-                                           if (ads && ads->onGetRewardedAds) ads->onGetRewardedAds();
+                                           if (ads && ads->onGetRewardedAds)
+                                               ads->onGetRewardedAds();
                                        });
     LoadRewardedAd();
 }
 
 void MaxMediationController::LoadRewardedAd() {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    if (!sdk) return;
+    if (!sdk)
+        return;
     sdk->LoadRewardedAd(RewardId());
     engine::Log::Info("MAX: Reward initializing");
 }
 
 void MaxMediationController::InitializeBannerAds() {
     // Decided once per run: a banner not made now is never made.
-    if (!GameManager::EnableAds()) return;
+    if (!GameManager::EnableAds())
+        return;
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
     const std::string& bannerId = BannerId();
     sdk->CreateBanner(bannerId, engine::MediationBannerPosition::BottomCenter);
     sdk->SetBannerExtraParameter(bannerId, "adaptive_banner", "true");
     sdk->SetBannerBackgroundColor(bannerId, {0, 0, 0, 0.01f});
     engine::MediationBannerEvents& events = sdk->Banner;
-    events.OnAdLoadedEvent.Add(this, kBannerLoaded,
-                               [](const std::string&, const AdInfo&) { engine::Log::Info("MAX: Banner load success"); });
+    events.OnAdLoadedEvent.Add(this, kBannerLoaded, [](const std::string&, const AdInfo&) {
+        engine::Log::Info("MAX: Banner load success");
+    });
     events.OnAdLoadFailedEvent.Add(this, kBannerLoadFailed, [](const std::string&, const ErrorInfo& error) {
         engine::Log::Info("MAX: Banner load fail - " + error.message);
     });
@@ -196,14 +215,17 @@ void MaxMediationController::OnRevenuePaid(const AdInfo& info, const char* adFor
     data.Placement = info.placement;
     data.Revenue = info.revenue;
     AnalyticsRevenueAds::SendEvent(data, type);
-    if (type == AnalyticAdFormat::interstitial) engine::Log::Info("Inter Ad Revenue Paid");
-    if (type == AnalyticAdFormat::banner) engine::Log::Info("Banner Revenue Paid");
+    if (type == AnalyticAdFormat::interstitial)
+        engine::Log::Info("Inter Ad Revenue Paid");
+    if (type == AnalyticAdFormat::banner)
+        engine::Log::Info("Banner Revenue Paid");
 }
 
 void MaxMediationController::OnStartWatchFullscreenAds() {
     if (AdManager* ads = AdManager::Instance()) {
         ads->IsWatchingFullscreenAds = true;
-        if (ads->onStartFullscreenAds) ads->onStartFullscreenAds();
+        if (ads->onStartFullscreenAds)
+            ads->onStartFullscreenAds();
     }
     engine::Log::Info("MAX > START WATCHING ADS");
 }
@@ -211,7 +233,8 @@ void MaxMediationController::OnStartWatchFullscreenAds() {
 void MaxMediationController::OnFinishWatchFullscreenAds() {
     if (AdManager* ads = AdManager::Instance()) {
         ads->IsWatchingFullscreenAds = false;
-        if (ads->onFinishFullscreenAds) ads->onFinishFullscreenAds();
+        if (ads->onFinishFullscreenAds)
+            ads->onFinishFullscreenAds();
     }
     engine::Log::Info("MAX > FINISH WATCHING ADS");
 }
@@ -222,7 +245,8 @@ bool MaxMediationController::IsInterstitialLoaded() {
 }
 
 void MaxMediationController::ShowInterstitial(const std::string& placement) {
-    if (!IsInterstitialLoaded()) return;
+    if (!IsInterstitialLoaded())
+        return;
     engine::AdsServices::Mediation()->ShowInterstitial(InterId(), placement);
     OnStartWatchFullscreenAds();
 }
@@ -233,17 +257,20 @@ bool MaxMediationController::IsRewardedAdLoaded() {
 }
 
 void MaxMediationController::ShowRewardedAd(const std::string& placement) {
-    if (!IsRewardedAdLoaded()) return;
+    if (!IsRewardedAdLoaded())
+        return;
     engine::AdsServices::Mediation()->ShowRewardedAd(RewardId(), placement);
     OnStartWatchFullscreenAds();
 }
 
 void MaxMediationController::ShowBanner() {
-    if (engine::MediationSdk* sdk = engine::AdsServices::Mediation()) sdk->ShowBanner(BannerId());
+    if (engine::MediationSdk* sdk = engine::AdsServices::Mediation())
+        sdk->ShowBanner(BannerId());
 }
 
 void MaxMediationController::HideBanner() {
-    if (engine::MediationSdk* sdk = engine::AdsServices::Mediation()) sdk->HideBanner(BannerId());
+    if (engine::MediationSdk* sdk = engine::AdsServices::Mediation())
+        sdk->HideBanner(BannerId());
 }
 
 }  // namespace game

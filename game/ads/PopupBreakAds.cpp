@@ -18,9 +18,14 @@ engine::GameObject* BuildPopupBreakAds(engine::Transform* parent) {
     UiStyle::Dim(popup->transform());
     engine::ui::Image* body = UiStyle::Body(popup->transform(), {760, 420});
     engine::Transform& card = body->transform();
-    UiStyle::Icon(card, "Icon", UiIcons::Trophy, {170, 170})->rectTransform()->Place({0.5f, 1}, {170, 170}, {0, -120});
-    UiStyle::Title(card, "Title", "Well played!", 84, {700, 120})->rectTransform()->Place({0.5f, 0}, {700, 120}, {0, 150});
-    UiStyle::Text(card, "Subtitle", "Taking a short break", UiStyle::kTextSize, UiPalette::TextDark, {700, 90})
+    UiStyle::Icon(card, "Icon", UiIcons::Trophy, {170, 170})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {170, 170}, {0, -120});
+    UiStyle::Title(card, "Title", "Well played!", 84, {700, 120})
+        ->rectTransform()
+        ->Place({0.5f, 0}, {700, 120}, {0, 150});
+    UiStyle::Text(card, "Subtitle", "Taking a short break", UiStyle::kTextSize, UiPalette::TextDark,
+                  {700, 90})
         ->rectTransform()
         ->Place({0.5f, 0}, {700, 90}, {0, 70});
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
@@ -31,8 +36,10 @@ engine::GameObject* BuildPopupBreakAds(engine::Transform* parent) {
 
 PopupBreakAds* PopupBreakAds::Show(const std::string& placement, std::function<void()> onClose) {
     GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager ? dynamic_cast<PopupBreakAds*>(manager->NewPanel(UiPanelType::PopupBreakAds)) : nullptr;
-    if (!popup) return nullptr;
+    auto* popup =
+        manager ? dynamic_cast<PopupBreakAds*>(manager->NewPanel(UiPanelType::PopupBreakAds)) : nullptr;
+    if (!popup)
+        return nullptr;
     _instance = popup;
     popup->_placement = placement;
     popup->_onClose = std::move(onClose);
@@ -40,7 +47,9 @@ PopupBreakAds* PopupBreakAds::Show(const std::string& placement, std::function<v
     return popup;
 }
 
-PopupBreakAds* PopupBreakAds::Instance() { return _instance.Get(); }
+PopupBreakAds* PopupBreakAds::Instance() {
+    return _instance.Get();
+}
 
 void PopupBreakAds::RegisterTemplate() {
     PanelTemplates::Register(kTemplateName, UiPanelType::PopupBreakAds, BuildPopupBreakAds);
@@ -52,7 +61,8 @@ void PopupBreakAds::OnAppear() {
     engine::Tween::DelayedCall(
         kShowSeconds,
         [self] {
-            if (PopupBreakAds* popup = self.Get()) popup->Close();
+            if (PopupBreakAds* popup = self.Get())
+                popup->Close();
         },
         true)
         .SetTarget(this);
@@ -60,11 +70,14 @@ void PopupBreakAds::OnAppear() {
 
 void PopupBreakAds::OnDisappear() {
     UIPanel::OnDisappear();
-    if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitialAd(_placement, false);
+    if (AdManager* ads = AdManager::Instance())
+        ads->TryShowInterstitialAd(_placement, false);
     std::function<void()> onClose = std::move(_onClose);
     _onClose = nullptr;
-    if (onClose) onClose();
-    if (_instance.Get() == this) _instance = nullptr;
+    if (onClose)
+        onClose();
+    if (_instance.Get() == this)
+        _instance = nullptr;
 }
 
 }  // namespace game

@@ -18,7 +18,9 @@ engine::GameObject* BuildPopupInterAdsNotif(engine::Transform* parent) {
     auto* popup = UiStyle::MakePanel<PopupInterAdsNotif>(parent, PopupInterAdsNotif::kTemplateName);
     engine::ui::Image* body = UiStyle::Body(popup->transform(), {760, 360});
     engine::Transform& card = body->transform();
-    UiStyle::Icon(card, "Icon", UiIcons::Video, {150, 150})->rectTransform()->Place({0.5f, 1}, {150, 150}, {0, -110});
+    UiStyle::Icon(card, "Icon", UiIcons::Video, {150, 150})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {150, 150}, {0, -110});
     engine::ui::Image* track = UiStyle::Box(card, "Track", {600, 36}, UiPalette::Track, 18);
     track->rectTransform()->Place({0.5f, 0}, {600, 36}, {0, 70});
     track->raycastTarget = false;
@@ -36,19 +38,25 @@ engine::GameObject* BuildPopupInterAdsNotif(engine::Transform* parent) {
 
 }  // namespace
 
-std::string PopupInterAdsNotif::TimerText(int remaining) { return "Ads in " + std::to_string(remaining) + "s"; }
+std::string PopupInterAdsNotif::TimerText(int remaining) {
+    return "Ads in " + std::to_string(remaining) + "s";
+}
 
 PopupInterAdsNotif* PopupInterAdsNotif::Show(std::function<void()> onClose, int delay) {
     GUIManager* manager = GUIManager::Instance();
-    auto* popup =
-        manager ? dynamic_cast<PopupInterAdsNotif*>(manager->NewPanel(UiPanelType::PopupInterAdsNotif)) : nullptr;
-    if (!popup) return nullptr;
+    auto* popup = manager
+                      ? dynamic_cast<PopupInterAdsNotif*>(manager->NewPanel(UiPanelType::PopupInterAdsNotif))
+                      : nullptr;
+    if (!popup)
+        return nullptr;
     _instance = popup;
     popup->OnAppear(std::move(onClose), delay);
     return popup;
 }
 
-PopupInterAdsNotif* PopupInterAdsNotif::Instance() { return _instance.Get(); }
+PopupInterAdsNotif* PopupInterAdsNotif::Instance() {
+    return _instance.Get();
+}
 
 void PopupInterAdsNotif::RegisterTemplate() {
     PanelTemplates::Register(kTemplateName, UiPanelType::PopupInterAdsNotif, BuildPopupInterAdsNotif);
@@ -62,14 +70,17 @@ void PopupInterAdsNotif::OnAppear(std::function<void()> onClose, int delay) {
 void PopupInterAdsNotif::OnDisappear() {
     UIPanel::OnDisappear();
     // A notice closed before its end must not request the ad later.
-    if (_timerRoutine) StopRoutine(std::exchange(_timerRoutine, {}));
+    if (_timerRoutine)
+        StopRoutine(std::exchange(_timerRoutine, {}));
     _onClose = nullptr;
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance.Get() == this)
+        _instance = nullptr;
 }
 
 void PopupInterAdsNotif::Init(std::function<void()> onClose, int delay) {
     _onClose = std::move(onClose);
-    if (_timerRoutine) StopRoutine(std::exchange(_timerRoutine, {}));
+    if (_timerRoutine)
+        StopRoutine(std::exchange(_timerRoutine, {}));
     _timerRoutine = StartRoutine(CountDown(delay));
 }
 
@@ -78,10 +89,12 @@ engine::Routine PopupInterAdsNotif::CountDown(int delay) {
     if (engine::ui::Image* image = fill.Get()) {
         engine::Tween::Kill(image);
         image->SetFillAmount(1);
-        engine::ui::UiTweens::Fill(*image, 0, static_cast<float>(std::max(delay, 0))).SetEase(engine::Ease::Linear);
+        engine::ui::UiTweens::Fill(*image, 0, static_cast<float>(std::max(delay, 0)))
+            .SetEase(engine::Ease::Linear);
     }
     while (remaining >= 0) {
-        if (engine::ui::Label* label = timer.Get()) label->text = TimerText(remaining);
+        if (engine::ui::Label* label = timer.Get())
+            label->text = TimerText(remaining);
         co_await engine::WaitForSeconds{1};
         --remaining;
     }
@@ -89,7 +102,8 @@ engine::Routine PopupInterAdsNotif::CountDown(int delay) {
     _timerRoutine = {};
     std::function<void()> onClose = std::move(_onClose);
     _onClose = nullptr;
-    if (onClose) onClose();
+    if (onClose)
+        onClose();
     Close();
 }
 

@@ -26,7 +26,8 @@ public:
 
     void Update() override {
         engine::ui::Label* text = label.Get();
-        if (!text) return;
+        if (!text)
+            return;
         const double left = endsAt - engine::Time::realtimeSinceStartup();
         if (left <= 0) {
             text->text = rewarded ? "Reward earned - close the ad" : "Close the ad";
@@ -45,9 +46,11 @@ std::string GameName() {
 }  // namespace
 
 engine::GameObject* SdkOverlay::Root() {
-    if (engine::GameObject* root = _root.Get()) return root;
+    if (engine::GameObject* root = _root.Get())
+        return root;
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return nullptr;
+    if (!world)
+        return nullptr;
     engine::GameObject* root = world->CreateGameObject("(ads) SDK overlay");
     world->DontDestroyOnLoad(root);
     root->layer = engine::ui::kUiLayer;
@@ -61,7 +64,8 @@ engine::GameObject* SdkOverlay::Root() {
 
 std::size_t SdkOverlay::viewCount() const {
     std::size_t count = 0;
-    for (const auto& [handle, view] : _views) count += view ? 1 : 0;
+    for (const auto& [handle, view] : _views)
+        count += view ? 1 : 0;
     return count;
 }
 
@@ -73,22 +77,28 @@ int SdkOverlay::Keep(engine::GameObject* view) {
 
 void SdkOverlay::Drop(int handle) {
     auto found = _views.find(handle);
-    if (found == _views.end()) return;
-    if (engine::GameObject* view = found->second.Get()) view->world().Destroy(view);
+    if (found == _views.end())
+        return;
+    if (engine::GameObject* view = found->second.Get())
+        view->world().Destroy(view);
     _views.erase(found);
 }
 
 int SdkOverlay::ShowAdCard(const engine::AdCard& card, std::function<void()> onClose) {
     engine::GameObject* root = Root();
-    if (!root) return 0;
+    if (!root)
+        return 0;
     engine::GameObject* view = UiStyle::Stretched(root->transform(), "Test ad card");
     // The card takes every press, as the ad's own screen would.
     UiStyle::Box(view->transform(), "Backdrop", {1080, 1920}, engine::Color::FromBytes(0x10, 0x12, 0x1E), 0)
         ->rectTransform()
         ->Stretch();
     engine::Transform& face = view->transform();
-    UiStyle::Title(face, "Title", "TEST AD", 140, {1000, 200})->rectTransform()->Place({0.5f, 0.5f}, {1000, 200}, {0, 320});
-    UiStyle::Text(face, "Kind", card.format + " - " + card.network, UiStyle::kTextSize, UiPalette::TextLight, {1000, 90})
+    UiStyle::Title(face, "Title", "TEST AD", 140, {1000, 200})
+        ->rectTransform()
+        ->Place({0.5f, 0.5f}, {1000, 200}, {0, 320});
+    UiStyle::Text(face, "Kind", card.format + " - " + card.network, UiStyle::kTextSize, UiPalette::TextLight,
+                  {1000, 90})
         ->rectTransform()
         ->Place({0.5f, 0.5f}, {1000, 90}, {0, 170});
     UiStyle::Icon(face, "Icon", card.rewarded ? UiIcons::Gift : UiIcons::Video, {260, 260})
@@ -105,59 +115,77 @@ int SdkOverlay::ShowAdCard(const engine::AdCard& card, std::function<void()> onC
     VLButton* close = UiStyle::IconButton(face, "Close", UiIcons::Close, {130, 130});
     close->GetComponent<engine::ui::RectTransform>()->Place({1, 1}, {130, 130}, {-40, -60});
     close->onClick.AddListener("Close", [onClose = std::move(onClose)] {
-        if (onClose) onClose();
+        if (onClose)
+            onClose();
     });
     UiStyle::RegisterButton(UiPanelType::SdkPlaceHolder, "Close", *close);
     return Keep(view);
 }
 
-void SdkOverlay::CloseAdCard(int handle) { Drop(handle); }
+void SdkOverlay::CloseAdCard(int handle) {
+    Drop(handle);
+}
 
 int SdkOverlay::ShowBanner(const engine::AdBannerCard& banner) {
     engine::GameObject* root = Root();
-    if (!root) return 0;
-    engine::ui::Image* bar =
-        UiStyle::Box(root->transform(), "Test banner", {1080, 170}, engine::Color::FromBytes(0xF4, 0xF4, 0xF4), 0);
+    if (!root)
+        return 0;
+    engine::ui::Image* bar = UiStyle::Box(root->transform(), "Test banner", {1080, 170},
+                                          engine::Color::FromBytes(0xF4, 0xF4, 0xF4), 0);
     bar->rectTransform()->Place({0.5f, 0}, {1080, 170});
-    UiStyle::Text(bar->transform(), "Text", "Test " + banner.format + " - " + banner.network, 44, UiPalette::TextDark,
-                  {1040, 150});
+    UiStyle::Text(bar->transform(), "Text", "Test " + banner.format + " - " + banner.network, 44,
+                  UiPalette::TextDark, {1040, 150});
     return Keep(&bar->gameObject());
 }
 
-void SdkOverlay::RemoveBanner(int handle) { Drop(handle); }
+void SdkOverlay::RemoveBanner(int handle) {
+    Drop(handle);
+}
 
-int SdkOverlay::ShowConsentForm(const engine::ConsentFormCard& form, std::function<void(bool consented)> onAnswer) {
+int SdkOverlay::ShowConsentForm(const engine::ConsentFormCard& form,
+                                std::function<void(bool consented)> onAnswer) {
     engine::GameObject* root = Root();
-    if (!root) return 0;
+    if (!root)
+        return 0;
     engine::GameObject* view = UiStyle::Stretched(root->transform(), "Consent form");
     UiStyle::Dim(view->transform());
-    engine::ui::Image* body = UiStyle::Body(view->transform(), {940, 900});
+    engine::ui::Image* body = UiStyle::Body(view->transform(), {940, 780});
     engine::Transform& card = body->transform();
     const std::string appName = form.appName.empty() ? GameName() : form.appName;
-    UiStyle::Title(card, "Title", "Your privacy", 84, {860, 130})->rectTransform()->Place({0.5f, 1}, {860, 130}, {0, -100});
+    UiStyle::Title(card, "Title", "Your privacy", 84, {860, 130})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {860, 130}, {0, -100});
     engine::ui::Label* text =
         UiStyle::Text(card, "Text",
-                      appName + " asks for your consent to use your data to show you ads that suit you. "
-                                "You can change your choice later in the settings.",
+                      appName +
+                          " asks for your consent to use your data to show you ads that suit you. "
+                          "You can change your choice later in the settings.",
                       46, UiPalette::TextDark, {820, 340});
     text->wrap = true;
-    text->rectTransform()->Place({0.5f, 0.5f}, {820, 340}, {0, 60});
+    text->rectTransform()->Place({0.5f, 0.5f}, {820, 340}, {0, 40});
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
-    VLButton* consent = UiStyle::Button(card, "Consent", "Consent", UiPalette::Confirm, {380, 150});
-    consent->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, {380, 150}, {200, 90});
+    VLButton* consent = UiStyle::Button(card, "Consent", "Consent", UiPalette::Confirm, {400, 150});
+    consent->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, {400, 150}, {210, 80});
     consent->onClick.AddListener("Consent", [answer] {
-        if (*answer) (*answer)(true);
+        if (*answer)
+            (*answer)(true);
     });
-    VLButton* refuse = UiStyle::Button(card, "DoNotConsent", "Do not consent", UiPalette::Primary, {380, 150});
-    refuse->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, {380, 150}, {-200, 90});
+    VLButton* refuse =
+        UiStyle::Button(card, "DoNotConsent", "Do not consent", UiPalette::Primary, {400, 150});
+    refuse->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, {400, 150}, {-210, 80});
+    if (engine::ui::Label* caption = UiStyle::CaptionOf(*refuse))
+        caption->fontSize = 46;
     refuse->onClick.AddListener("DoNotConsent", [answer] {
-        if (*answer) (*answer)(false);
+        if (*answer)
+            (*answer)(false);
     });
     UiStyle::RegisterButton(UiPanelType::PopupConsent, "Consent", *consent);
     UiStyle::RegisterButton(UiPanelType::PopupConsent, "DoNotConsent", *refuse);
     return Keep(view);
 }
 
-void SdkOverlay::CloseConsentForm(int handle) { Drop(handle); }
+void SdkOverlay::CloseConsentForm(int handle) {
+    Drop(handle);
+}
 
 }  // namespace game

@@ -23,7 +23,8 @@ public:
     void CloseAdCard(int handle) override;
     int ShowBanner(const engine::AdBannerCard& banner) override;
     void RemoveBanner(int handle) override;
-    int ShowConsentForm(const engine::ConsentFormCard& form, std::function<void(bool consented)> onAnswer) override;
+    int ShowConsentForm(const engine::ConsentFormCard& form,
+                        std::function<void(bool consented)> onAnswer) override;
     void CloseConsentForm(int handle) override;
 
     // The overlay's canvas object in the current world, made when missing; null without a world.

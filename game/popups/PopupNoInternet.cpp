@@ -10,8 +10,10 @@ namespace game {
 
 PopupNoInternet* PopupNoInternet::Show() {
     GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager ? dynamic_cast<PopupNoInternet*>(manager->NewPanel(UiPanelType::PopupNoInternet)) : nullptr;
-    if (popup) popup->OnAppear();
+    auto* popup =
+        manager ? dynamic_cast<PopupNoInternet*>(manager->NewPanel(UiPanelType::PopupNoInternet)) : nullptr;
+    if (popup)
+        popup->OnAppear();
     return popup;
 }
 
@@ -27,9 +29,11 @@ engine::GameObject* BuildPopupNoInternet(engine::Transform* parent) {
     engine::Transform& root = popup->transform();
     engine::ui::Image* body = UiStyle::Body(root, {860, 420});
     engine::Transform& card = body->transform();
-    UiStyle::Title(card, "Title", "No Internet", 80, {760, 120})->rectTransform()->Place({0.5f, 1}, {760, 120}, {0, -90});
-    UiStyle::Text(card, "Message", "Check your connection and try again.", UiStyle::kTextSize, UiPalette::TextDark,
-                  {760, 140})
+    UiStyle::Title(card, "Title", "No Internet", 80, {760, 120})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {760, 120}, {0, -90});
+    UiStyle::Text(card, "Message", "Check your connection and try again.", UiStyle::kTextSize,
+                  UiPalette::TextDark, {760, 140})
         ->rectTransform()
         ->Place({0.5f, 0.5f}, {760, 140}, {0, -40});
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
@@ -39,7 +43,8 @@ engine::GameObject* BuildPopupNoInternet(engine::Transform* parent) {
 }  // namespace
 
 void PopupNoInternet::RegisterTemplate() {
-    PanelTemplates::Register(PopupNoInternet::kTemplateName, UiPanelType::PopupNoInternet, BuildPopupNoInternet);
+    PanelTemplates::Register(PopupNoInternet::kTemplateName, UiPanelType::PopupNoInternet,
+                             BuildPopupNoInternet);
 }
 
 }  // namespace game

@@ -24,15 +24,18 @@ engine::GameObject* BuildPopupNotification(engine::Transform* parent) {
 
 PopupNotification* PopupNotification::Show(const std::string& message, float duration) {
     GUIManager* manager = GUIManager::Instance();
-    auto* popup =
-        manager ? dynamic_cast<PopupNotification*>(manager->NewPanel(UiPanelType::PopupNotification)) : nullptr;
-    if (popup) popup->OnAppear(message, duration);
+    auto* popup = manager
+                      ? dynamic_cast<PopupNotification*>(manager->NewPanel(UiPanelType::PopupNotification))
+                      : nullptr;
+    if (popup)
+        popup->OnAppear(message, duration);
     return popup;
 }
 
 void PopupNotification::OnAppear(const std::string& message, float duration) {
     UIPanel::OnAppear();
-    if (engine::ui::Label* label = txtMessage.Get()) label->text = message;
+    if (engine::ui::Label* label = txtMessage.Get())
+        label->text = message;
     CloseAfter(*this, duration);
 }
 

@@ -13,7 +13,8 @@ constexpr const char* kTimedClose = "TimedClose";
 
 bool IsOpenPopup(const UIPanel& popup) {
     const GUIManager* manager = popup.gui.Get();
-    if (!manager) return popup.gameObject().activeSelf();
+    if (!manager)
+        return popup.gameObject().activeSelf();
     const auto& open = manager->showingPopups();
     return std::any_of(open.begin(), open.end(), [&](const auto& entry) { return entry.Get() == &popup; });
 }
@@ -23,7 +24,8 @@ bool IsOpenPopup(const UIPanel& popup) {
 void CloseAfter(UIPanel& popup, float seconds) {
     popup.CancelInvoke(kTimedClose);
     popup.Invoke(kTimedClose, seconds, [&popup] {
-        if (IsOpenPopup(popup)) popup.Close();
+        if (IsOpenPopup(popup))
+            popup.Close();
     });
 }
 

@@ -8,11 +8,13 @@ namespace platform {
 
 void TestAdInGame::SetCamera(engine::Component* camera) {
     _camera = camera;
-    engine::EventLog::Record("ad", "in_game_camera", {{"camera", camera ? camera->gameObject().name : std::string()}});
+    engine::EventLog::Record("ad", "in_game_camera",
+                             {{"camera", camera ? camera->gameObject().name : std::string()}});
 }
 
 void TestAdInGame::Init() {
-    if (_started) return;
+    if (_started)
+        return;
     _started = true;
     engine::EventLog::Record("ad", "in_game_started");
 }

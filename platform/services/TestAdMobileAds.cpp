@@ -42,15 +42,18 @@ public:
 
     void LoadAd(const engine::AdRequest& request) override {
         engine::EventLog::Params extras = engine::EventLog::Params::object();
-        for (const auto& [key, value] : request.extras) extras[key] = value;
+        for (const auto& [key, value] : request.extras)
+            extras[key] = value;
         engine::EventLog::Record("ad", "collapsible_banner_load", {{"extras", extras}});
         const int serial = ++_loadSerial;
         std::string requestId;
         for (const auto& [key, value] : request.extras) {
-            if (key == "collapsible_request_id") requestId = value;
+            if (key == "collapsible_request_id")
+                requestId = value;
         }
         TestAdTimer::After(_sdk._options.loadSeconds, _life, [this, serial, requestId] {
-            if (serial != _loadSerial) return;
+            if (serial != _loadSerial)
+                return;
             if (!_sdk._options.LoadFills()) {
                 OnBannerAdLoadFailed.Dispatch({kNoFillCode, "No fill"});
                 return;
@@ -58,14 +61,16 @@ public:
             _response = engine::ResponseInfo{_sdk._options.networkName + " test banner, request " +
                                              (requestId.empty() ? std::string("without id") : requestId)};
             OnBannerAdLoaded.Dispatch();
-            if (!_hidden) PutOnScreen();
+            if (!_hidden)
+                PutOnScreen();
             OnAdPaid.Dispatch({kBannerValueMicros, "USD"});
         });
     }
 
     void Show() override {
         _hidden = false;
-        if (_response) PutOnScreen();
+        if (_response)
+            PutOnScreen();
     }
 
     void Hide() override {
@@ -78,13 +83,16 @@ public:
 private:
     void PutOnScreen() {
         engine::AdsOverlay* overlay = engine::AdsServices::Overlay();
-        if (_overlayHandle || !overlay) return;
+        if (_overlayHandle || !overlay)
+            return;
         _overlayHandle = overlay->ShowBanner({"Collapsible banner", _sdk._options.networkName, _adUnitId});
     }
 
     void TakeOffScreen() {
-        if (!_overlayHandle) return;
-        if (engine::AdsOverlay* overlay = engine::AdsServices::Overlay()) overlay->RemoveBanner(_overlayHandle);
+        if (!_overlayHandle)
+            return;
+        if (engine::AdsOverlay* overlay = engine::AdsServices::Overlay())
+            overlay->RemoveBanner(_overlayHandle);
         _overlayHandle = 0;
     }
 
@@ -140,7 +148,6 @@ TestAdMobileAds::TestAdMobileAds(const TestAdOptions& options) : _options(option
 
 TestAdMobileAds::~TestAdMobileAds() = default;
 
-
 void TestAdMobileAds::Initialize(std::function<void()> onInitialized) {
     engine::EventLog::Record("ad", "mobile_ads_initializing");
     TestAdTimer::After(_options.initSeconds, _life, [this, onInitialized = std::move(onInitialized)] {
@@ -149,13 +156,15 @@ void TestAdMobileAds::Initialize(std::function<void()> onInitialized) {
             WatchAppState();
             engine::EventLog::Record("ad", "mobile_ads_initialized");
         }
-        if (onInitialized) onInitialized();
+        if (onInitialized)
+            onInitialized();
     });
 }
 
 void TestAdMobileAds::WatchAppState() {
     engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return;
+    if (!world)
+        return;
     engine::GameObject* holder = world->CreateGameObject("(test ads) app state");
     world->DontDestroyOnLoad(holder);
     auto* watcher = holder->AddComponent<TestAdAppStateWatcher>();
@@ -168,7 +177,8 @@ void TestAdMobileAds::NotifyAppState(engine::AppState state) {
     AppStateChanged.Dispatch(state);
 }
 
-std::unique_ptr<engine::BannerView> TestAdMobileAds::CreateBannerView(const std::string& adUnitId, engine::AdSize size,
+std::unique_ptr<engine::BannerView> TestAdMobileAds::CreateBannerView(const std::string& adUnitId,
+                                                                      engine::AdSize size,
                                                                       engine::AdPosition position) {
     engine::EventLog::Record("ad", "collapsible_banner_created",
                              {{"width", size.width},
@@ -177,10 +187,12 @@ std::unique_ptr<engine::BannerView> TestAdMobileAds::CreateBannerView(const std:
     return std::make_unique<Banner>(*this, adUnitId);
 }
 
-void TestAdMobileAds::LoadAppOpenAd(const std::string& adUnitId, const engine::AdRequest&, AppOpenLoaded completion) {
+void TestAdMobileAds::LoadAppOpenAd(const std::string& adUnitId, const engine::AdRequest&,
+                                    AppOpenLoaded completion) {
     engine::EventLog::Record("ad", "app_open_load");
     TestAdTimer::After(_options.loadSeconds, _life, [this, adUnitId, completion = std::move(completion)] {
-        if (!completion) return;
+        if (!completion)
+            return;
         if (_options.LoadFills()) {
             completion(std::make_shared<OpenAd>(_options, adUnitId, _life), std::nullopt);
         } else {

@@ -22,7 +22,8 @@ constexpr int kNotReadyCode = -24;
 
 // Ad unit ids stay out of the log, like the SDK key: records name the format instead.
 void Record(std::string_view name, engine::EventLog::Params params = {}) {
-    if (!params.is_object()) params = engine::EventLog::Params::object();
+    if (!params.is_object())
+        params = engine::EventLog::Params::object();
     engine::EventLog::Record("ad", name, params);
 }
 
@@ -30,10 +31,13 @@ void Record(std::string_view name, engine::EventLog::Params params = {}) {
 
 TestAdNetwork::TestAdNetwork(const TestAdOptions& options) : _options(options) {}
 
-void TestAdNetwork::SetSdkKey(std::string_view sdkKey) { _sdkKeySet = !sdkKey.empty(); }
+void TestAdNetwork::SetSdkKey(std::string_view sdkKey) {
+    _sdkKeySet = !sdkKey.empty();
+}
 
 void TestAdNetwork::InitializeSdk(const std::vector<std::string>&) {
-    if (_initialized || _initializing) return;
+    if (_initialized || _initializing)
+        return;
     _initializing = true;
     engine::EventLog::Record("ad", "mediation_initializing", {{"sdkKeySet", _sdkKeySet}});
     TestAdTimer::After(_options.initSeconds, _life, [this] {
@@ -54,16 +58,17 @@ double TestAdNetwork::SimulatedRevenue(const std::string& adFormat, int impressi
     return base * (1.0 + 0.25 * (impression % 4));
 }
 
-
 engine::MediationAdInfo TestAdNetwork::Info(const std::string& adUnitId, const std::string& format,
                                             const std::string& placement, double revenue) const {
     return {adUnitId, format, _options.networkName, placement, revenue};
 }
 
 void TestAdNetwork::Load(const std::string& adUnitId, const std::string& format,
-                         engine::MediationFullscreenEvents& events, std::map<std::string, FullscreenUnit>& units) {
+                         engine::MediationFullscreenEvents& events,
+                         std::map<std::string, FullscreenUnit>& units) {
     FullscreenUnit& unit = units[adUnitId];
-    if (unit.state == UnitState::Loading || unit.state == UnitState::Showing) return;
+    if (unit.state == UnitState::Loading || unit.state == UnitState::Showing)
+        return;
     if (!_initialized) {
         TestAdTimer::After(0, _life, [&events, adUnitId] {
             events.OnAdLoadFailedEvent.Dispatch(adUnitId, {kNotInitializedCode, "SDK not initialized"});
@@ -87,7 +92,8 @@ void TestAdNetwork::Load(const std::string& adUnitId, const std::string& format,
 }
 
 void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placement, const std::string& format,
-                         engine::MediationFullscreenEvents& events, std::map<std::string, FullscreenUnit>& units) {
+                         engine::MediationFullscreenEvents& events,
+                         std::map<std::string, FullscreenUnit>& units) {
     FullscreenUnit& unit = units[adUnitId];
     if (unit.state != UnitState::Ready) {
         TestAdTimer::After(0, _life, [this, &events, adUnitId, placement, format] {
@@ -108,7 +114,8 @@ void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placeme
     engine::AdCard card{rewarded ? "Rewarded" : "Interstitial", _options.networkName, adUnitId,
                         rewarded ? _options.rewardedSeconds : _options.interstitialSeconds, rewarded};
     auto onWatched = [this, rewarded, info] {
-        if (!rewarded) return;
+        if (!rewarded)
+            return;
         Record("reward_earned", {{"placement", info.placement}});
         Rewarded.OnAdReceivedRewardEvent.Dispatch(info.adUnitIdentifier, {"reward", 1}, info);
     };
@@ -120,7 +127,9 @@ void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placeme
     TestAdPlayback::Play(card, _options.closeByItself, _life, std::move(onWatched), std::move(onClosed));
 }
 
-void TestAdNetwork::LoadInterstitial(const std::string& adUnitId) { Load(adUnitId, kInter, Interstitial, _interstitials); }
+void TestAdNetwork::LoadInterstitial(const std::string& adUnitId) {
+    Load(adUnitId, kInter, Interstitial, _interstitials);
+}
 
 bool TestAdNetwork::IsInterstitialReady(const std::string& adUnitId) const {
     auto found = _interstitials.find(adUnitId);
@@ -132,22 +141,27 @@ void TestAdNetwork::ShowInterstitial(const std::string& adUnitId, const std::str
     Show(adUnitId, placement, kInter, Interstitial, _interstitials);
 }
 
-void TestAdNetwork::LoadRewardedAd(const std::string& adUnitId) { Load(adUnitId, kRewarded, Rewarded, _rewarded); }
+void TestAdNetwork::LoadRewardedAd(const std::string& adUnitId) {
+    Load(adUnitId, kRewarded, Rewarded, _rewarded);
+}
 
 bool TestAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
     auto found = _rewarded.find(adUnitId);
     return found != _rewarded.end() && found->second.state == UnitState::Ready;
 }
 
-void TestAdNetwork::ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string&) {
+void TestAdNetwork::ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
+                                   const std::string&) {
     Show(adUnitId, placement, kRewarded, Rewarded, _rewarded);
 }
 
 void TestAdNetwork::CreateBanner(const std::string& adUnitId, engine::MediationBannerPosition position) {
-    if (_banners.count(adUnitId)) return;
+    if (_banners.count(adUnitId))
+        return;
     _banners[adUnitId] = BannerUnit{};
     Record("banner_created",
-           {{"position", position == engine::MediationBannerPosition::BottomCenter ? "bottom_center" : "top_center"}});
+           {{"position",
+             position == engine::MediationBannerPosition::BottomCenter ? "bottom_center" : "top_center"}});
     LoadBanner(adUnitId);
 }
 
@@ -155,7 +169,8 @@ void TestAdNetwork::LoadBanner(const std::string& adUnitId) {
     const int serial = ++_banners[adUnitId].loadSerial;
     TestAdTimer::After(_options.loadSeconds, _life, [this, adUnitId, serial] {
         BannerUnit& banner = _banners[adUnitId];
-        if (banner.loadSerial != serial) return;
+        if (banner.loadSerial != serial)
+            return;
         if (_options.LoadFills()) {
             banner.loaded = true;
             banner.paidForLoad = false;
@@ -169,28 +184,34 @@ void TestAdNetwork::LoadBanner(const std::string& adUnitId) {
         }
         // Banners refresh (or retry) on their own, as the network's do.
         TestAdTimer::After(_options.bannerRefreshSeconds, _life, [this, adUnitId, serial] {
-            if (_banners[adUnitId].loadSerial == serial) LoadBanner(adUnitId);
+            if (_banners[adUnitId].loadSerial == serial)
+                LoadBanner(adUnitId);
         });
     });
 }
 
 void TestAdNetwork::PayBannerImpression(const std::string& adUnitId, BannerUnit& banner) {
-    if (banner.paidForLoad) return;
+    if (banner.paidForLoad)
+        return;
     banner.paidForLoad = true;
-    const engine::MediationAdInfo info = Info(adUnitId, kBanner, {}, SimulatedRevenue(kBanner, _impressions[kBanner]++));
+    const engine::MediationAdInfo info =
+        Info(adUnitId, kBanner, {}, SimulatedRevenue(kBanner, _impressions[kBanner]++));
     Record("banner_impression", {{"revenue", info.revenue}});
     Banner.OnAdRevenuePaidEvent.Dispatch(adUnitId, info);
 }
 
 void TestAdNetwork::PutBannerOnScreen(const std::string& adUnitId, BannerUnit& banner) {
     engine::AdsOverlay* overlay = engine::AdsServices::Overlay();
-    if (banner.overlayHandle || !overlay) return;
+    if (banner.overlayHandle || !overlay)
+        return;
     banner.overlayHandle = overlay->ShowBanner({"Banner", _options.networkName, adUnitId});
 }
 
 void TestAdNetwork::TakeBannerOffScreen(BannerUnit& banner) {
-    if (!banner.overlayHandle) return;
-    if (engine::AdsOverlay* overlay = engine::AdsServices::Overlay()) overlay->RemoveBanner(banner.overlayHandle);
+    if (!banner.overlayHandle)
+        return;
+    if (engine::AdsOverlay* overlay = engine::AdsServices::Overlay())
+        overlay->RemoveBanner(banner.overlayHandle);
     banner.overlayHandle = 0;
 }
 
@@ -205,17 +226,20 @@ void TestAdNetwork::SetBannerBackgroundColor(const std::string&, const engine::M
 
 void TestAdNetwork::ShowBanner(const std::string& adUnitId) {
     auto found = _banners.find(adUnitId);
-    if (found == _banners.end()) return;
+    if (found == _banners.end())
+        return;
     BannerUnit& banner = found->second;
     banner.visible = true;
-    if (!banner.loaded) return;
+    if (!banner.loaded)
+        return;
     PutBannerOnScreen(adUnitId, banner);
     PayBannerImpression(adUnitId, banner);
 }
 
 void TestAdNetwork::HideBanner(const std::string& adUnitId) {
     auto found = _banners.find(adUnitId);
-    if (found == _banners.end()) return;
+    if (found == _banners.end())
+        return;
     found->second.visible = false;
     TakeBannerOffScreen(found->second);
 }

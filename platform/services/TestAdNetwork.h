@@ -63,11 +63,11 @@ private:
         bool visible = false;
         bool paidForLoad = false;  // this load's impression has been paid
         int overlayHandle = 0;
-        int loadSerial = 0;        // a newer load makes an older refresh moot
+        int loadSerial = 0;  // a newer load makes an older refresh moot
     };
 
-    void Load(const std::string& adUnitId, const std::string& format, engine::MediationFullscreenEvents& events,
-              std::map<std::string, FullscreenUnit>& units);
+    void Load(const std::string& adUnitId, const std::string& format,
+              engine::MediationFullscreenEvents& events, std::map<std::string, FullscreenUnit>& units);
     void Show(const std::string& adUnitId, const std::string& placement, const std::string& format,
               engine::MediationFullscreenEvents& events, std::map<std::string, FullscreenUnit>& units);
     void LoadBanner(const std::string& adUnitId);

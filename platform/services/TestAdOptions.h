@@ -34,17 +34,17 @@ struct TestAdOptions {
     // Headless runs: full-screen ads close by themselves when they have
     // played, and the consent form answers itself (consenting).
     bool closeByItself = false;
-    double initSeconds = 0.3;          // SDK start-up
-    double loadSeconds = 0.5;          // one ad load
-    double flakyFailChance = 0.5;      // Flaky: chance that a load fails
-    float interstitialSeconds = 4;     // how long each full-screen ad plays
+    double initSeconds = 0.3;       // SDK start-up
+    double loadSeconds = 0.5;       // one ad load
+    double flakyFailChance = 0.5;   // Flaky: chance that a load fails
+    float interstitialSeconds = 4;  // how long each full-screen ad plays
     float rewardedSeconds = 6;
     float appOpenSeconds = 3;
     double bannerRefreshSeconds = 30;  // a shown banner loads a new ad this often
     double consentAnswerSeconds = 1;   // closeByItself: when the form answers itself
     std::string countryCode = "US";
     std::string networkName = "LocalTestNetwork";
-    std::string appName;               // shown on the consent form; empty: the game's own name
+    std::string appName;  // shown on the consent form; empty: the game's own name
 
     // Whether the next ad load fills, as fill says (Flaky draws from the
     // game's seeded random source).

@@ -20,11 +20,13 @@ struct Showing {
 };
 
 void Close(const std::shared_ptr<Showing>& showing) {
-    if (showing->closed || showing->life.expired()) return;
+    if (showing->closed || showing->life.expired())
+        return;
     showing->closed = true;
     if (showing->overlay && showing->overlay == engine::AdsServices::Overlay())
         showing->overlay->CloseAdCard(showing->handle);
-    if (showing->onClosed) showing->onClosed();
+    if (showing->onClosed)
+        showing->onClosed();
 }
 
 }  // namespace
@@ -44,10 +46,13 @@ void TestAdPlayback::Play(const engine::AdCard& card, bool closeByItself, std::w
     }
     const bool closesItself = closeByItself || !showing->overlay;
     TestAdTimer::After(card.seconds, life, [showing, closesItself, onWatched = std::move(onWatched)] {
-        if (showing->closed) return;
+        if (showing->closed)
+            return;
         showing->watched = true;
-        if (onWatched) onWatched();
-        if (closesItself) Close(showing);
+        if (onWatched)
+            onWatched();
+        if (closesItself)
+            Close(showing);
     });
 }
 

@@ -11,7 +11,8 @@ TestAdServices::TestAdServices(const TestAdOptions& options)
       _consent(options.consent, options.closeByItself, options.consentAnswerSeconds, options.appName) {}
 
 TestAdServices::~TestAdServices() {
-    if (engine::AdsServices::Mediation() == &_network) engine::AdsServices::Clear();
+    if (engine::AdsServices::Mediation() == &_network)
+        engine::AdsServices::Clear();
 }
 
 void TestAdServices::Install() {

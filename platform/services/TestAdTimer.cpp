@@ -10,12 +10,15 @@ namespace platform {
 
 namespace {
 
-double RealNow() { return engine::World::CurrentOrNull() ? engine::Time::realtimeSinceStartup() : 0.0; }
+double RealNow() {
+    return engine::World::CurrentOrNull() ? engine::Time::realtimeSinceStartup() : 0.0;
+}
 
 // Looks once a frame whether the deadline has come.
 void Poll(double due, std::weak_ptr<const void> life, std::function<void()> fn) {
     engine::MainThreadQueue::Post([due, life = std::move(life), fn = std::move(fn)]() mutable {
-        if (life.expired()) return;
+        if (life.expired())
+            return;
         if (RealNow() >= due) {
             fn();
         } else {

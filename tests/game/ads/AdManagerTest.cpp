@@ -43,7 +43,8 @@ TEST_F(AdManagerTest, ATryWithoutAnAdStillStartsTheCooldown) {
     EXPECT_EQ(ads.lastTimeShowInter(), engine::Time::time());
     mediation.interReady = true;
     RunQuarterSeconds(5);
-    EXPECT_FALSE(ads.TryShowInterstitialAd("ClaimGoldLose", false)) << "the failed try blocks for the cooldown";
+    EXPECT_FALSE(ads.TryShowInterstitialAd("ClaimGoldLose", false))
+        << "the failed try blocks for the cooldown";
     EXPECT_TRUE(mediation.shownPlacements.empty());
 }
 
@@ -63,7 +64,8 @@ TEST_F(AdManagerTest, TheCooldownCountsFromTheShownAdsFinishAfterTheCallersFinis
     mediation.interReady = true;
     AdManager& ads = Ads();
     std::vector<double> finishedAt;
-    ASSERT_TRUE(ads.TryShowInterstitialAd("WinLevel", false, nullptr, [&] { finishedAt.push_back(ads.lastTimeShowInter()); }));
+    ASSERT_TRUE(ads.TryShowInterstitialAd("WinLevel", false, nullptr,
+                                          [&] { finishedAt.push_back(ads.lastTimeShowInter()); }));
     RunQuarterSeconds(4);
     mediation.Interstitial.OnAdDisplayedEvent.Dispatch("unit", mediation.Info("WinLevel"));
     ASSERT_EQ(finishedAt.size(), 1u);
@@ -104,7 +106,8 @@ TEST_F(AdManagerTest, ARewardedAdGrantsItsRewardOnlyWhenTheNetworkReportsIt) {
     int rewards = 0;
     int starts = 0;
     AdManager& ads = Ads();
-    ASSERT_TRUE(ads.ShowRewardedAds("SkipLevel", [&] { ++rewards; }, [&] { ++starts; }));
+    ASSERT_TRUE(ads.ShowRewardedAds(
+        "SkipLevel", [&] { ++rewards; }, [&] { ++starts; }));
     EXPECT_EQ(mediation.shownPlacements, std::vector<std::string>{"reward:SkipLevel"});
     EXPECT_TRUE(ads.IsWatchingFullscreenAds);
     EXPECT_EQ(starts, 2) << "the manager and the controller each run the start step";
@@ -140,7 +143,8 @@ protected:
         AdmobController& admob = *Ads().admobController.Get();
         admob.Init([] {});
         EXPECT_TRUE(mobileAds.onInitialized);
-        if (mobileAds.onInitialized) mobileAds.onInitialized();
+        if (mobileAds.onInitialized)
+            mobileAds.onInitialized();
         EXPECT_TRUE(admob.isInited());
     }
 };

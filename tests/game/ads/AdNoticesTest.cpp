@@ -20,13 +20,16 @@ protected:
     CountDown Watch(int delay) {
         CountDown seen;
         const double opened = engine::Time::time();
-        PopupInterAdsNotif* notice = PopupInterAdsNotif::Show([&] { seen.actionAt = engine::Time::time() - opened; }, delay);
+        PopupInterAdsNotif* notice =
+            PopupInterAdsNotif::Show([&] { seen.actionAt = engine::Time::time() - opened; }, delay);
         EXPECT_NE(notice, nullptr);
-        if (!notice) return seen;
+        if (!notice)
+            return seen;
         for (int second = 0; second < 6 && seen.actionAt < 0; ++second) {
             seen.texts.push_back(notice->timer->text);
             RunSeconds(1, 0.25);
-            if (second == 1) seen.fillAtTwoSeconds = notice->fill->fillAmount();
+            if (second == 1)
+                seen.fillAtTwoSeconds = notice->fill->fillAmount();
         }
         return seen;
     }
@@ -110,8 +113,9 @@ TEST_F(AdNoticesTest, TheBreakCardClosesAfterARealSecondAtTimeScaleZeroThenTries
     std::vector<std::string> order;
     ASSERT_NE(PopupBreakAds::Show("WinLevel",
                                   [&] {
-                                      order.push_back(mediation.shownPlacements.empty() ? "continued without ad"
-                                                                                        : "continued after the try");
+                                      order.push_back(mediation.shownPlacements.empty()
+                                                          ? "continued without ad"
+                                                          : "continued after the try");
                                   }),
               nullptr);
     EXPECT_EQ(PopupBreakAds::Instance(), gui->GetPanel(UiPanelType::PopupBreakAds));

@@ -47,7 +47,8 @@ public:
     void CreateBanner(const std::string&, engine::MediationBannerPosition position) override {
         bannerCreated = position == engine::MediationBannerPosition::BottomCenter;
     }
-    void SetBannerExtraParameter(const std::string&, const std::string& key, const std::string& value) override {
+    void SetBannerExtraParameter(const std::string&, const std::string& key,
+                                 const std::string& value) override {
         calls.push_back("BannerParameter " + key + "=" + value);
     }
     void SetBannerBackgroundColor(const std::string&, const engine::MediationColor& color) override {
@@ -86,7 +87,9 @@ public:
     void LoadAd(const engine::AdRequest& request) override { requests.push_back(request); }
     void Show() override {}
     void Hide() override {}
-    std::optional<engine::ResponseInfo> GetResponseInfo() const override { return engine::ResponseInfo{"fake response"}; }
+    std::optional<engine::ResponseInfo> GetResponseInfo() const override {
+        return engine::ResponseInfo{"fake response"};
+    }
     std::vector<engine::AdRequest> requests;
 
 private:
@@ -128,7 +131,8 @@ public:
     void NoFill() { loads.back().completion(nullptr, engine::AdError{3, "No fill"}); }
     std::vector<std::string> LoadedUnits() const {
         std::vector<std::string> units;
-        for (const auto& load : loads) units.push_back(load.unit);
+        for (const auto& load : loads)
+            units.push_back(load.unit);
         return units;
     }
 };

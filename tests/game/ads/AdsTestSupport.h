@@ -61,10 +61,12 @@ protected:
         }
         PanelTemplates::Clear();
         RegisterAdPanelTemplates();
-        config.panelInstances = {"PopupInterAdsNotif", "PopupBreakAds", "PopupNoInternet", "PopupNotification"};
+        config.panelInstances = {"PopupInterAdsNotif", "PopupBreakAds", "PopupNoInternet",
+                                 "PopupNotification"};
         GUIManager::uiConfigOverride = &config;
         engine::Log::SetStderrEnabled(false);
-        _sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        _sink = engine::Log::AddSink(
+            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         GameLinks::Current().initConsent = [](std::function<void()>) {};
         engine::AdsServices::Install({&mediation, &mobileAds, &consent, &inGameAds});
         world = std::make_unique<engine::World>();
@@ -115,10 +117,12 @@ protected:
     }
 
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) {
-        for (double at = 0; at < seconds - 1e-9; at += dt) world->StepFrame(dt);
+        for (double at = 0; at < seconds - 1e-9; at += dt)
+            world->StepFrame(dt);
     }
     void RunFrames(int frames) {
-        for (int frame = 0; frame < frames; ++frame) world->StepFrame(1.0 / 60.0);
+        for (int frame = 0; frame < frames; ++frame)
+            world->StepFrame(1.0 / 60.0);
     }
 
     int CountLogged(const std::string& line) const {

@@ -46,7 +46,8 @@ TEST_F(AppOpenAdTest, OnePassLoadsTheTiersInOrderAndStopsAtTheFirstSuccess) {
         mobileAds.loads.clear();
         UseIds(test.ids);
         AppOpenAdManager::waterfallTierCount = test.tierCount;
-        AppOpenAdManager::showedFirstOpenAd = true;  // past the first-open phase: no ad is shown, no pass retried
+        AppOpenAdManager::showedFirstOpenAd =
+            true;  // past the first-open phase: no ad is shown, no pass retried
         aoa->StartRequestAoa();
         for (int answer = 0; answer < static_cast<int>(test.loads.size()); ++answer) {
             if (answer == test.failuresBeforeFill) {
@@ -71,7 +72,8 @@ TEST_F(AppOpenAdTest, WithNoFillTheFirstOpenAdIsGivenUpAfterThreePassesHalfASeco
     aoa->StartRequestAoa();
     for (int frame = 0; frame < 600; ++frame) {
         if (!mobileAds.loads.empty() && mobileAds.loads.back().completion) {
-            if (mobileAds.loads.size() % 3 == 1) passStarts.push_back(engine::Time::time());
+            if (mobileAds.loads.size() % 3 == 1)
+                passStarts.push_back(engine::Time::time());
             auto completion = std::exchange(mobileAds.loads.back().completion, nullptr);
             completion(nullptr, engine::AdError{3, "No fill"});
             continue;
@@ -100,7 +102,8 @@ TEST_F(AppOpenAdTest, AfterTheFirstOpenPhaseAFailedPassIsRetriedOnlyWithTheRemot
         EXPECT_EQ(mobileAds.loads.size(), 1u);
         RunSeconds(0.5, 0.25);
         EXPECT_EQ(mobileAds.loads.size(), tryGetAoaTime >= 1 ? 2u : 1u);
-        if (mobileAds.loads.size() == 2) mobileAds.NoFill();
+        if (mobileAds.loads.size() == 2)
+            mobileAds.NoFill();
         aoa->CancelInvoke();
     }
 }
@@ -177,7 +180,9 @@ TEST_F(AppOpenAdTest, AFailedPresentationDropsTheAdAndLoadsAnother) {
 class ConsentStepTest : public AdsTest {
 protected:
     int continuations = 0;
-    void RunConsentStep() { Ads().admobController->Init([this] { ++continuations; }); }
+    void RunConsentStep() {
+        Ads().admobController->Init([this] { ++continuations; });
+    }
 };
 
 TEST_F(ConsentStepTest, TheContinuationRunsOnceWhateverTheConsentSays) {
@@ -205,8 +210,10 @@ TEST_F(ConsentStepTest, TheContinuationRunsOnceWhateverTheConsentSays) {
         mobileAds.onInitialized = nullptr;
         consent.formsAskedFor = 0;
         AdmobController::enableGdpr = test.gdpr;
-        consent.updateError = test.updateFails ? std::optional<engine::ConsentFormError>({1, "update broke"}) : std::nullopt;
-        consent.formError = test.formFails ? std::optional<engine::ConsentFormError>({2, "form broke"}) : std::nullopt;
+        consent.updateError =
+            test.updateFails ? std::optional<engine::ConsentFormError>({1, "update broke"}) : std::nullopt;
+        consent.formError =
+            test.formFails ? std::optional<engine::ConsentFormError>({2, "form broke"}) : std::nullopt;
         consent.canRequestAds = test.canRequestAds;
         RunConsentStep();
         EXPECT_EQ(continuations, 1);

@@ -118,7 +118,8 @@ TEST_F(LocalAdFlowTest, TheFirstOpenAdShowsOverTheStartAndTheBannersDrawAtTheBot
     EXPECT_EQ(overlay->viewCount(), 1u);
     ASSERT_TRUE(Ads().ShowBanner(AdsNetwork::Admob));
     RunSeconds(1);
-    EXPECT_EQ(overlay->viewCount(), gameManager->gameSetting.admobBannerIds.size()) << "the mediation banner is gone";
+    EXPECT_EQ(overlay->viewCount(), gameManager->gameSetting.admobBannerIds.size())
+        << "the mediation banner is gone";
 }
 
 }  // namespace

@@ -22,15 +22,17 @@ protected:
         } else {
             mediation.Rewarded.OnAdLoadFailedEvent.Dispatch("unit", {204, "No fill"});
         }
-        for (int frame = 0; frame < 400 && loads.size() == before; ++frame) world->StepFrame(0.25);
+        for (int frame = 0; frame < 400 && loads.size() == before; ++frame)
+            world->StepFrame(0.25);
         return loads.size() == before ? -1 : loads.back() - failedAt;
     }
 };
 
 TEST_F(MaxMediationControllerTest, StartingSetsTheKeyThenLoadsBothKindsAndMakesTheBannerHidden) {
     StartMediation();
-    EXPECT_EQ(mediation.calls, (std::vector<std::string>{"SetSdkKey", "InitializeSdk", "BannerParameter adaptive_banner=true",
-                                                         "BannerColor alpha " + std::to_string(0.01f)}));
+    EXPECT_EQ(mediation.calls,
+              (std::vector<std::string>{"SetSdkKey", "InitializeSdk", "BannerParameter adaptive_banner=true",
+                                        "BannerColor alpha " + std::to_string(0.01f)}));
     EXPECT_TRUE(Max().IsInited);
     EXPECT_EQ(mediation.interLoadTimes.size(), 1u);
     EXPECT_EQ(mediation.rewardLoadTimes.size(), 1u);
@@ -55,7 +57,8 @@ TEST_F(MaxMediationControllerTest, FailedLoadsRetryAfterTwoToSixtyFourSecondsAnd
     for (bool interstitial : {true, false}) {
         SCOPED_TRACE(interstitial ? "interstitial" : "rewarded");
         std::vector<double> waits;
-        for (int failure = 0; failure < 7; ++failure) waits.push_back(FailAndTimeTheRetry(interstitial));
+        for (int failure = 0; failure < 7; ++failure)
+            waits.push_back(FailAndTimeTheRetry(interstitial));
         EXPECT_EQ(waits, (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
         if (interstitial) {
             mediation.Interstitial.OnAdLoadedEvent.Dispatch("unit", mediation.Info());
@@ -74,7 +77,8 @@ TEST_F(MaxMediationControllerTest, AnInterstitialLoadFailureEndsWatchingAndRerun
     AdManager& ads = Ads();
     int starts = 0;
     int finishes = 0;
-    ASSERT_TRUE(ads.TryShowInterstitialAd("InterInSession", false, [&] { ++starts; }, [&] { ++finishes; }));
+    ASSERT_TRUE(ads.TryShowInterstitialAd(
+        "InterInSession", false, [&] { ++starts; }, [&] { ++finishes; }));
     EXPECT_TRUE(ads.IsWatchingFullscreenAds);
     EXPECT_EQ(starts, 2);
     RunQuarterSeconds(1);
@@ -98,7 +102,8 @@ TEST_F(MaxMediationControllerTest, ARewardedDisplayFailureEndsWatchingGrantsNoth
     mediation.rewardReady = true;
     int rewards = 0;
     int finishes = 0;
-    ASSERT_TRUE(Ads().ShowRewardedAds("GetGrabPack", [&] { ++rewards; }, nullptr, [&] { ++finishes; }));
+    ASSERT_TRUE(Ads().ShowRewardedAds(
+        "GetGrabPack", [&] { ++rewards; }, nullptr, [&] { ++finishes; }));
     mediation.Rewarded.OnAdDisplayFailedEvent.Dispatch("unit", {-1, "failed"}, mediation.Info("GetGrabPack"));
     EXPECT_FALSE(Ads().IsWatchingFullscreenAds);
     EXPECT_EQ(finishes, 1);
@@ -136,11 +141,18 @@ TEST_F(MaxMediationControllerTest, PaidImpressionsGoToTheRevenueReportsWithTheir
         logLines.clear();
         const engine::MediationAdInfo info = mediation.Info("ClaimX3", 0.05);
         switch (test.format) {
-            case AnalyticAdFormat::interstitial: mediation.Interstitial.OnAdRevenuePaidEvent.Dispatch("unit", info); break;
-            case AnalyticAdFormat::video_rewarded: mediation.Rewarded.OnAdRevenuePaidEvent.Dispatch("unit", info); break;
-            case AnalyticAdFormat::banner: mediation.Banner.OnAdRevenuePaidEvent.Dispatch("unit", info); break;
+            case AnalyticAdFormat::interstitial:
+                mediation.Interstitial.OnAdRevenuePaidEvent.Dispatch("unit", info);
+                break;
+            case AnalyticAdFormat::video_rewarded:
+                mediation.Rewarded.OnAdRevenuePaidEvent.Dispatch("unit", info);
+                break;
+            case AnalyticAdFormat::banner:
+                mediation.Banner.OnAdRevenuePaidEvent.Dispatch("unit", info);
+                break;
         }
-        EXPECT_FLOAT_EQ(AnalyticsRevenueAds::GetRevenueCache(test.format), 0.05f) << "each format sums on its own";
+        EXPECT_FLOAT_EQ(AnalyticsRevenueAds::GetRevenueCache(test.format), 0.05f)
+            << "each format sums on its own";
         EXPECT_EQ(Logged("Inter Ad Revenue Paid") || Logged("Banner Revenue Paid"), test.logLine != nullptr);
         if (test.logLine) {
             EXPECT_TRUE(Logged(test.logLine));
@@ -160,9 +172,11 @@ TEST_F(MaxMediationControllerTest, AMalformedSdkKeyStopsTheStartWithoutShowingTh
     Ads().Init();
     ::unsetenv("KNOCK_MAX_SDK_KEY");
     EXPECT_TRUE(mediation.calls.empty());
-    ASSERT_TRUE(Logged("MAX: the SDK is not started: The environment variable KNOCK_MAX_SDK_KEY is not a mediation SDK "
-                       "key (86 letters, digits, '-' or '_')"));
-    for (const std::string& line : logLines) EXPECT_EQ(line.find(badKey), std::string::npos) << line;
+    ASSERT_TRUE(Logged(
+        "MAX: the SDK is not started: The environment variable KNOCK_MAX_SDK_KEY is not a mediation SDK "
+        "key (86 letters, digits, '-' or '_')"));
+    for (const std::string& line : logLines)
+        EXPECT_EQ(line.find(badKey), std::string::npos) << line;
 }
 
 }  // namespace

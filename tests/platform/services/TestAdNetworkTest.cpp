@@ -21,25 +21,31 @@ protected:
     TestAdNetwork& Start() {
         network = std::make_unique<TestAdNetwork>(options);
         auto note = [this](std::string what) { events.push_back(std::move(what)); };
-        network->OnSdkInitializedEvent.Add(this, 0, [note](const engine::MediationSdkConfiguration&) { note("init"); });
+        network->OnSdkInitializedEvent.Add(
+            this, 0, [note](const engine::MediationSdkConfiguration&) { note("init"); });
         auto& inter = network->Interstitial;
         inter.OnAdLoadedEvent.Add(this, 1, [note](const std::string&, const auto&) { note("inter loaded"); });
-        inter.OnAdLoadFailedEvent.Add(this, 2, [note](const std::string&, const engine::MediationErrorInfo& error) {
-            note("inter failed: " + error.message);
-        });
-        inter.OnAdDisplayedEvent.Add(this, 3, [note](const std::string&, const auto&) { note("inter displayed"); });
-        inter.OnAdRevenuePaidEvent.Add(this, 4, [this, note](const std::string&, const engine::MediationAdInfo& info) {
-            revenues.push_back(info.revenue);
-            note("inter paid at " + info.placement);
-        });
+        inter.OnAdLoadFailedEvent.Add(this, 2,
+                                      [note](const std::string&, const engine::MediationErrorInfo& error) {
+                                          note("inter failed: " + error.message);
+                                      });
+        inter.OnAdDisplayedEvent.Add(this, 3,
+                                     [note](const std::string&, const auto&) { note("inter displayed"); });
+        inter.OnAdRevenuePaidEvent.Add(this, 4,
+                                       [this, note](const std::string&, const engine::MediationAdInfo& info) {
+                                           revenues.push_back(info.revenue);
+                                           note("inter paid at " + info.placement);
+                                       });
         inter.OnAdHiddenEvent.Add(this, 5, [note](const std::string&, const auto&) { note("inter hidden"); });
         auto& rewarded = network->Rewarded;
-        rewarded.OnAdLoadedEvent.Add(this, 6, [note](const std::string&, const auto&) { note("reward loaded"); });
-        rewarded.OnAdReceivedRewardEvent.Add(this, 7, [note](const std::string&, const auto&, const auto&) {
-            note("reward earned");
-        });
-        rewarded.OnAdHiddenEvent.Add(this, 8, [note](const std::string&, const auto&) { note("reward hidden"); });
-        network->Banner.OnAdRevenuePaidEvent.Add(this, 9, [note](const std::string&, const auto&) { note("banner paid"); });
+        rewarded.OnAdLoadedEvent.Add(this, 6,
+                                     [note](const std::string&, const auto&) { note("reward loaded"); });
+        rewarded.OnAdReceivedRewardEvent.Add(
+            this, 7, [note](const std::string&, const auto&, const auto&) { note("reward earned"); });
+        rewarded.OnAdHiddenEvent.Add(this, 8,
+                                     [note](const std::string&, const auto&) { note("reward hidden"); });
+        network->Banner.OnAdRevenuePaidEvent.Add(
+            this, 9, [note](const std::string&, const auto&) { note("banner paid"); });
         network->SetSdkKey("key");
         network->InitializeSdk({});
         RunSeconds(0.25);
@@ -95,9 +101,10 @@ TEST_F(TestAdNetworkTest, FlakyLoadsFailAtRandomFromTheSeededSource) {
 
 TEST_F(TestAdNetworkTest, LoadsBeforeTheSdkHasStartedFail) {
     TestAdNetwork ads(options);
-    ads.Interstitial.OnAdLoadFailedEvent.Add(this, 1, [this](const std::string&, const engine::MediationErrorInfo& error) {
-        events.push_back(error.message);
-    });
+    ads.Interstitial.OnAdLoadFailedEvent.Add(
+        this, 1, [this](const std::string&, const engine::MediationErrorInfo& error) {
+            events.push_back(error.message);
+        });
     ads.LoadInterstitial("inter");
     RunSeconds(1);
     EXPECT_EQ(events, std::vector<std::string>{"SDK not initialized"});
@@ -115,8 +122,8 @@ TEST_F(TestAdNetworkTest, AShownInterstitialIsATestCardThatPaysAndClosesWhenTheP
     RunSeconds(5);
     EXPECT_EQ(overlay.cards.size(), 1u) << "in a window the player closes the ad";
     overlay.PressClose();
-    EXPECT_EQ(events, (std::vector<std::string>{"init", "inter loaded", "inter displayed", "inter paid at WinLevel",
-                                                "inter hidden"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"init", "inter loaded", "inter displayed",
+                                                "inter paid at WinLevel", "inter hidden"}));
     EXPECT_EQ(revenues, std::vector<double>{TestAdNetwork::SimulatedRevenue("INTER", 0)});
     EXPECT_GT(revenues[0], 0.0);
 }
@@ -128,8 +135,9 @@ TEST_F(TestAdNetworkTest, ARewardedAdEarnsItsRewardOnlyWhenWatchedToTheEnd) {
         double pressAfter;  // < 0: never pressed
         bool rewarded;
     };
-    for (const Case& test : {Case{"closed early", false, 1, false}, Case{"watched, then closed", false, 2.5, true},
-                             Case{"headless: closes by itself", true, -1, true}}) {
+    for (const Case& test :
+         {Case{"closed early", false, 1, false}, Case{"watched, then closed", false, 2.5, true},
+          Case{"headless: closes by itself", true, -1, true}}) {
         SCOPED_TRACE(test.name);
         options.closeByItself = test.closesByItself;
         events.clear();
@@ -171,16 +179,18 @@ TEST_F(TestAdNetworkTest, TheMobileAdsStandInLoadsAppOpenAdsAndBannersAndFollows
     options.appOpenSeconds = 1;
     TestAdMobileAds sdk(options);
     std::vector<std::string> seen;
-    sdk.AppStateChanged.Add(this, 1, [&](engine::AppState state) { seen.push_back(engine::AppStateName(state)); });
+    sdk.AppStateChanged.Add(this, 1,
+                            [&](engine::AppState state) { seen.push_back(engine::AppStateName(state)); });
     bool ready = false;
     sdk.Initialize([&] { ready = true; });
     RunSeconds(0.5);
     ASSERT_TRUE(ready);
 
     std::shared_ptr<engine::AppOpenAd> ad;
-    sdk.LoadAppOpenAd("aoa", {}, [&](std::shared_ptr<engine::AppOpenAd> loaded, const std::optional<engine::AdError>&) {
-        ad = std::move(loaded);
-    });
+    sdk.LoadAppOpenAd("aoa", {},
+                      [&](std::shared_ptr<engine::AppOpenAd> loaded, const std::optional<engine::AdError>&) {
+                          ad = std::move(loaded);
+                      });
     RunSeconds(0.5);
     ASSERT_NE(ad, nullptr);
     ad->OnAdFullScreenContentOpened.Add(this, 2, [&] { seen.push_back("opened"); });
@@ -191,7 +201,8 @@ TEST_F(TestAdNetworkTest, TheMobileAdsStandInLoadsAppOpenAdsAndBannersAndFollows
     EXPECT_EQ(overlay.cardsShown, 1);
     EXPECT_TRUE(overlay.cards.empty());
 
-    std::unique_ptr<engine::BannerView> banner = sdk.CreateBannerView("b", engine::AdSize::Banner(), engine::AdPosition::Bottom);
+    std::unique_ptr<engine::BannerView> banner =
+        sdk.CreateBannerView("b", engine::AdSize::Banner(), engine::AdPosition::Bottom);
     banner->OnBannerAdLoaded.Add(this, 5, [&] { seen.push_back("banner loaded"); });
     banner->LoadAd({{{"collapsible", "bottom"}, {"collapsible_request_id", "id-1"}}});
     RunSeconds(0.5);
@@ -202,7 +213,8 @@ TEST_F(TestAdNetworkTest, TheMobileAdsStandInLoadsAppOpenAdsAndBannersAndFollows
 
     world.NotifyPause(true);
     world.NotifyPause(false);
-    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "USD", "closed", "banner loaded", "Background", "Foreground"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "USD", "closed", "banner loaded", "Background",
+                                              "Foreground"}));
 }
 
 TEST(TestAdOptionsTest, TheCommandLineWordsMapOntoTheOptionsAndOthersAreRefusedByName) {

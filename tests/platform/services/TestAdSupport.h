@@ -71,7 +71,8 @@ protected:
     }
 
     void RunSeconds(double seconds) {
-        for (double at = 0; at < seconds - 1e-9; at += 0.25) world.StepFrame(0.25);
+        for (double at = 0; at < seconds - 1e-9; at += 0.25)
+            world.StepFrame(0.25);
     }
 
     engine::World world;
