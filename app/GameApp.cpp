@@ -15,6 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/services/EventLog.h"
+#include "game/automation/AutoPlayer.h"
+#include "game/automation/AutomationHooks.h"
 #include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameManager.h"
@@ -150,12 +152,15 @@ int RunGame(const AppOptions& options) {
         std::cerr << "knockabout: " << *error << "\n";
         return kExitBadInput;
     }
+    game::RecordSceneLoads(world);
     world.scenes().LoadScene(0);
 
+    game::AutoPlayer autoPlayer(world, world.System<engine::InputSystem>(), eventLog);
+    autoPlayer.SetEnabled(options.autoplay);
     std::unique_ptr<game::ScriptRunner> script;
     if (!options.scriptFile.empty()) {
         script = std::make_unique<game::ScriptRunner>(world, world.System<engine::InputSystem>(), eventLog,
-                                                      std::move(steps), game::AutomationHooks{});
+                                                      std::move(steps), game::MakeAutomationHooks(world, autoPlayer));
     }
     LevelCounter levels;
     int exitCode = kExitDone;
@@ -166,6 +171,7 @@ int RunGame(const AppOptions& options) {
     while (!world.application().quitRequested && !platform->QuitRequested()) {
         platform->BeginFrame();
         if (script) script->BeforeFrame();
+        autoPlayer.BeforeFrame();
         if (options.headless && !options.realtime) {
             world.StepFrame(1.0 / 60.0);
         } else {

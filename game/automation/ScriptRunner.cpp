@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSystem.h"
+#include "game/automation/PlayField.h"
 #include "game/services/AnalyticManager.h"
 
 namespace game {
@@ -157,21 +158,11 @@ void ScriptRunner::FinishStep() {
 }
 
 bool ScriptRunner::TapField() {
-    auto* ui = _world.FindSystem<engine::ui::UiSystem>();
-    const engine::Vec2 screen = _input.screenSize();
-    // Look from the middle of the screen downwards, then upwards, for a point
-    // the interface does not cover.
-    for (float share : {0.55f, 0.65f, 0.45f, 0.75f, 0.35f, 0.85f, 0.25f}) {
-        for (float across : {0.5f, 0.3f, 0.7f}) {
-            engine::Vec2 pixel{screen.x * across, screen.y * share};
-            engine::Vec2 canvas = _input.PixelToReference(pixel);
-            if (ui && ui->IsPointOverUI(ui->CanvasToWorld(canvas))) continue;
-            _input.OnPointerDown(0, pixel);
-            _releaseFrames = 1;
-            return true;
-        }
-    }
-    return false;
+    std::optional<engine::Vec2> pixel = PlayField::FreePixel(_world, _input);
+    if (!pixel) return false;
+    _input.OnPointerDown(0, *pixel);
+    _releaseFrames = 1;
+    return true;
 }
 
 bool ScriptRunner::PressButton(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/services/EventLog.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameManager.h"
@@ -54,7 +55,10 @@ bool Database::SaveData() {
 bool Database::SaveData(const GameData& data) {
     engine::PreferencesStore& store = GameHost::Prefs();
     store.SetString(kKey, GameDataJson::Write(data));
-    return store.Flush();
+    if (!store.Flush())
+        return false;
+    engine::EventLog::Record("save", "");
+    return true;
 }
 
 std::optional<GameData> Database::LoadData() {

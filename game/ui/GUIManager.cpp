@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/services/EventLog.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ConfigManager.h"
@@ -107,6 +108,7 @@ engine::ui::Canvas* GUIManager::LayerOf(PanelType kind) const {
 UIPanel* GUIManager::NewPanel(UiPanelType id) {
     PanelType kind = PanelKindOf(id);
     UIPanel* panel = GetPanel(id);
+    const bool opening = !panel || !panel->gameObject().activeSelf();
     if (!panel) {
         if (kind == PanelType::None) {
             engine::Log::Error("[GUIManager] Panel type " + TypeText(id) +
@@ -158,6 +160,8 @@ UIPanel* GUIManager::NewPanel(UiPanelType id) {
         }
     }
     object.transform().SetAsLastSibling();
+    if (opening)
+        engine::EventLog::Record("panel", UiPanelTypeName(id), {{"event", "open"}});
     object.SetActive(true);
     return panel;
 }

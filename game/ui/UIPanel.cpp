@@ -1,6 +1,7 @@
 #include "game/ui/UIPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/EventLog.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/ui/GUIManager.h"
@@ -50,6 +51,8 @@ void UIPanel::Close() {
 }
 
 void UIPanel::Hide() {
+    if (gameObject().activeSelf())
+        engine::EventLog::Record("panel", UiPanelTypeName(GetId()), {{"event", "close"}});
     gameObject().SetActive(false);
 }
 

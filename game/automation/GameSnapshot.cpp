@@ -1,0 +1,79 @@
+#include "game/automation/GameSnapshot.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/arena/GameController.h"
+#include "game/arena/Player.h"
+#include "game/core/GameManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UIPanel.h"
+
+namespace game {
+
+namespace {
+
+const char* LevelTypeName(LEVEL_TYPE type) {
+    switch (type) {
+        case LEVEL_TYPE::DEFAULT: return "DEFAULT";
+        case LEVEL_TYPE::BONUS: return "BONUS";
+        case LEVEL_TYPE::BONUS_FALL: return "BONUS_FALL";
+        case LEVEL_TYPE::BONUS_BOMB: return "BONUS_BOMB";
+    }
+    return "";
+}
+
+nlohmann::ordered_json PanelName(const UIPanel* panel) {
+    if (!panel) return nullptr;
+    return std::string(UiPanelTypeName(panel->GetId()));
+}
+
+// Millimetres keep the log readable; the run is deterministic either way.
+double Millimetres(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
+
+}  // namespace
+
+nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    state["scene"] = world.scenes().GetActiveScene().name;
+
+    const GUIManager* gui = GUIManager::Existing();
+    state["screen"] = gui ? PanelName(gui->GetCurrentScreen()) : nullptr;
+    nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+    if (gui) {
+        for (const auto& popup : gui->showingPopups()) {
+            if (const UIPanel* panel = popup.Get()) popups.push_back(PanelName(panel));
+        }
+    }
+    state["popups"] = std::move(popups);
+
+    const GameManager* manager = GameManager::Existing();
+    state["level"] = manager ? nlohmann::ordered_json(manager->data.user.level) : nullptr;
+
+    GameController* arena = GameController::Existing();
+    state["levelType"] = arena ? nlohmann::ordered_json(LevelTypeName(arena->currentLevelType)) : nullptr;
+    state["money"] = manager ? nlohmann::ordered_json(manager->data.user.money) : nullptr;
+    state["lifetimeKills"] = manager ? nlohmann::ordered_json(manager->data.user.killCount) : nullptr;
+
+    const Player* player = Player::Instance.Get();
+    state["levelKills"] = player ? nlohmann::ordered_json(player->killCount) : nullptr;
+    int botsAlive = 0;
+    if (arena) {
+        for (const auto& bot : arena->GetBots()) botsAlive += bot ? 1 : 0;
+    }
+    state["botsAlive"] = arena ? nlohmann::ordered_json(botsAlive) : nullptr;
+    if (player) {
+        const engine::Vec3 at = player->transform().position();
+        state["playerPosition"] = {Millimetres(at.x), Millimetres(at.y), Millimetres(at.z)};
+    } else {
+        state["playerPosition"] = nullptr;
+    }
+    state["isGameStart"] = arena ? nlohmann::ordered_json(arena->isGameStart) : nullptr;
+    state["isLevelPass"] = arena ? nlohmann::ordered_json(arena->isLevelPass) : nullptr;
+    return state;
+}
+
+}  // namespace game
