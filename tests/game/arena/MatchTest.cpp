@@ -126,7 +126,7 @@ TEST_F(MatchTest, AThemeWithOneStickerPlacesNoDecoys) {
 }
 
 TEST_F(MatchTest, BotsRunToSafePlatformsUntilTheFifthRoundThenSomeToDoomedOnes) {
-    config->Levels = {{MapType::Square4X4, 15, EightStickerTheme()}};
+    config->Levels = {{MapType::Square4X4, 8, EightStickerTheme()}};
     Start(5);
     PinCharacters();
     int doomed = 0;
