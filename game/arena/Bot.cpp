@@ -118,6 +118,11 @@ void Bot::Update() {
     const float deltaTime = engine::Time::deltaTime();
     if (!_isRagDoll && OnPlatformNow()) {
         if (PlatformsFalling()) {
+            // Standing still: no steering, and no sliding on from the last run either.
+            if (_rb && !_rb->isKinematic()) {
+                const engine::Vec3 velocity = _rb->velocity();
+                _rb->SetVelocity(engine::Vec3(0, velocity.y, 0));
+            }
             SetAnimatorFloat("Speed", 0);
             return;
         }

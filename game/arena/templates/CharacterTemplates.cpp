@@ -40,6 +40,10 @@ using engine::Vec3;
 // the top of the head, heavy enough that a charge or a hop has weight.
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyMass = 20;
+// The limp limbs weigh more than the rig's own masses, so that a charge
+// (strength 3 x speed + 5 on every limb) throws a bot a few metres, off its
+// platform, rather than across the whole arena.
+constexpr float kLimbMassScale = 3;
 constexpr float kShadowRadius = 0.5f;
 const Vec3 kNameOffset{0, 0.62f, 0};
 
@@ -84,6 +88,8 @@ CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool 
     options.controller = std::move(controller);
     engine::GameObject* rigObject = engine::BuildHumanoidRig(&root.transform(), options);
     parts.rig = rigObject->GetComponent<engine::CharacterRig>();
+    for (engine::Rigidbody* limb : rigObject->GetComponentsInChildren<engine::Rigidbody>(true))
+        limb->SetMass(limb->mass() * kLimbMassScale);
     parts.animator = rigObject->GetComponent<engine::Animator>();
 
     std::vector<engine::MeshRenderer*> body =

@@ -24,6 +24,14 @@ protected:
         player = Player::Instance.Get();
     }
 
+    // The ordinary level built again with that many bots.
+    void Rebuild(int botCount) {
+        config->Levels[0].BotAmount = botCount;
+        Build(1);
+        Frames(2);
+        player = Player::Instance.Get();
+    }
+
     // The stick held at (horizontal, vertical) until told otherwise.
     void Stick(float horizontal, float vertical) {
         world->System<engine::InputSystem>().OnStick(0, engine::Vec2(horizontal, vertical));

@@ -1,0 +1,110 @@
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/arena/GameController.h"
+#include "tests/game/arena/PlayerBotFixture.h"
+
+namespace game::testing {
+namespace {
+
+// The player stands at the origin facing -Z, so the zone lies at about
+// z -0.3 ... -2.4 in front of it.
+class GrabPackTest : public PlayerBotTest {
+protected:
+    // A short run ahead, then the stick let go: one attack.
+    void TapAndRelease() {
+        Stick(0, -1);
+        Frames(3);
+        Stick(0, 0);
+    }
+
+    bool Alive(Bot* bot) const {
+        const auto& bots = controller->GetBots();
+        return std::any_of(bots.begin(), bots.end(), [bot](const auto& entry) { return entry == bot; });
+    }
+};
+
+TEST_F(GrabPackTest, ThreeBotsInTheZoneAreSquashedTogetherAndEachCountsOnce) {
+    Rebuild(4);
+    player->EnableGrabPack();
+    std::vector<Bot*> inZone = PlaceBots({engine::Vec3(-0.7f, 0, -1.6f), engine::Vec3(0, 0, -1.9f),
+                                          engine::Vec3(0.7f, 0, -1.6f), engine::Vec3(0, 0, 2.5f)});
+    Bot* behind = inZone.back();
+    inZone.pop_back();
+    std::vector<engine::Ref<Bot>> watched(inZone.begin(), inZone.end());
+
+    TapAndRelease();
+    Frames(1);
+    for (Bot* bot : inZone)
+        EXPECT_TRUE(bot->isSmashed());
+    EXPECT_FALSE(behind->isSmashed()) << "behind the player is outside the zone";
+    EXPECT_FALSE(player->controlAllow) << "the attack holds the player's control";
+    EXPECT_TRUE(player->GetGrabPack()->animator()->GetCurrentAnimatorStateInfo().IsName("Smash"));
+
+    const double controlBack = RunUntil([&] { return player->controlAllow; }, 1);
+    EXPECT_NEAR(controlBack, 0.4, 0.05) << "control returns when the squashes complete";
+    EXPECT_EQ(player->killCount, 3);
+    for (Bot* bot : inZone)
+        EXPECT_TRUE(Alive(bot)) << "still listed until half a second after the squash";
+
+    Run(0.55);
+    for (Bot* bot : inZone)
+        EXPECT_FALSE(Alive(bot));
+    EXPECT_TRUE(Alive(behind));
+    Run(0.55);
+    for (const auto& bot : watched)
+        EXPECT_FALSE(bot) << "destroyed a second after the squash";
+    EXPECT_EQ(player->killCount, 3) << "each squash counts exactly once";
+}
+
+TEST_F(GrabPackTest, AReleaseWithNobodyInTheZonePlaysTheSlamAndHandsControlBackAtOnce) {
+    player->EnableGrabPack();
+    PlaceBots({engine::Vec3(0, 0, 2.5f)});
+    TapAndRelease();
+    Frames(1);
+    EXPECT_TRUE(player->controlAllow);
+    EXPECT_FALSE(player->scanner->isSmashing());
+    EXPECT_TRUE(player->GetGrabPack()->animator()->GetCurrentAnimatorStateInfo().IsName("Smash"));
+}
+
+TEST_F(GrabPackTest, ASecondFireDuringAnAttackDoesNothing) {
+    player->EnableGrabPack();
+    std::vector<Bot*> bots = PlaceBots({engine::Vec3(0, 0, -1.5f)});
+    int finishes = 0;
+    player->GetGrabPack()->OnFinish.Add(this, 1, [&finishes] { ++finishes; });
+    player->scanner->Smash();
+    Run(0.2);
+    player->scanner->Smash();
+    Run(1.2);
+    EXPECT_EQ(finishes, 1) << "one bot, one squash";
+    EXPECT_EQ(player->killCount, 1);
+    EXPECT_TRUE(player->controlAllow);
+}
+
+TEST_F(GrabPackTest, WithoutThePackAReleaseSquashesNothing) {
+    std::vector<Bot*> bots = PlaceBots({engine::Vec3(0, 0, -1.6f)});
+    TapAndRelease();
+    Run(0.6);
+    EXPECT_FALSE(bots[0]->isSmashed());
+    EXPECT_EQ(player->killCount, 0);
+    EXPECT_TRUE(player->controlAllow);
+    EXPECT_FALSE(player->scanner->gameObject().activeSelf()) << "the zone stays hidden";
+}
+
+TEST_F(GrabPackTest, ASquashedBotCannotBeHitOrPushed) {
+    std::vector<Bot*> bots = PlaceBots({engine::Vec3(1, 0, 0)});
+    Bot* bot = bots[0];
+    bool finished = false;
+    bot->Smashed([&finished] { finished = true; });
+    for (engine::Collider* collider : bot->gameObject().GetComponents<engine::Collider>())
+        EXPECT_FALSE(collider->enabled());
+    Run(0.2);
+    player->StartRoutine(bot->Hit(30, bot->transform().position(), 1, bot->transform().position(), false));
+    EXPECT_FALSE(bot->isRagDoll());
+    Run(0.3);
+    EXPECT_TRUE(finished);
+    EXPECT_NEAR(bot->transform().localScale().y, 0.01f, 1e-4f) << "flattened";
+    EXPECT_EQ(player->killCount, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
