@@ -58,7 +58,9 @@ void AdmobController::OnConsentInfoUpdated(const std::optional<engine::ConsentFo
                 engine::Log::Error(formError->message);
                 controller->InitSdk();
             } else if (platform && !platform->CanRequestAds()) {
-                // No mobile ads in this run; the game goes on all the same.
+                // No mobile ads in this run; the game goes on all the same, and no
+                // scene load waits for a first-open ad that cannot come.
+                AppOpenAdManager::showedFirstOpenAd = true;
                 controller->RunStartContinuation();
             } else {
                 controller->InitSdk();
@@ -77,6 +79,8 @@ void AdmobController::InitSdk() {
                 aoa->StartRequestAoa();
             controller->_isInited = true;
         });
+    } else {
+        AppOpenAdManager::showedFirstOpenAd = true;  // no app-open ads in a build without the SDK
     }
     // The start goes on without waiting for the SDK.
     if (AppOpenAdManager* aoa = aoaManager.Get())

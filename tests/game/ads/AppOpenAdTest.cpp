@@ -248,6 +248,8 @@ TEST_F(ConsentStepTest, WithoutConsentToAdsNoBannerAppOpenOrInGameAdIsAskedFor) 
     EXPECT_TRUE(mobileAds.banners.empty());
     EXPECT_TRUE(mobileAds.loads.empty());
     EXPECT_TRUE(mediation.calls.empty());
+    EXPECT_TRUE(AppOpenAdManager::showedFirstOpenAd)
+        << "no scene load waits for a first-open ad that cannot come";
     GadsmeController::Instance();
     RunFrames(3);
     EXPECT_EQ(inGameAds.inits, 0);
