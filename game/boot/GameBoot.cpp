@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsLinks.h"
+#include "game/arena/ArenaScene.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameLinks.h"
@@ -50,10 +51,12 @@ void LinkPanelsAndAudio(GameLinks& links) {
     };
 }
 
-// The level flow: main screen, modes, play screen, settings and rate; side
-// modes that are not built yet get their coming-soon scene.
+// The level flow: main screen, modes, play screen, settings and rate; the
+// arena as the "Gameplay" scene; side modes that are not built yet get their
+// coming-soon scene.
 void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     LinkLevelFlow(links);
+    if (!factories.gameplay) factories.gameplay = BuildArenaScene;
     for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
                                   std::pair{&factories.challenge, SceneIndex::Challenge}}) {
         if (!*factory) *factory = [scene](engine::World& target) { BuildComingSoonScene(target, scene); };
