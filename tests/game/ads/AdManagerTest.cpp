@@ -217,5 +217,24 @@ TEST_F(AdManagerTest, AnOpeningPopupAsksForTheMediationBanner) {
     EXPECT_TRUE(mediation.bannerShown);
 }
 
+TEST_F(AdsTest, TheRemoteKeysOfTheAdsAreBoundToTheirFieldsWithTheEditorValuesAsDefaults) {
+    Ads().interCooldown = 12;
+    AppOpenAdManager::Instance();
+    AppOpenAdManager::tryGetAoaTime = 9;
+    AdmobController::enableGdpr = false;
+    const RemoteConfigManager& remote = *RemoteConfigManager::Instance();
+    EXPECT_EQ(remote.ValueOf<float>(RemoteConfigManager::kInterAdsCooldown), 12.0f);
+    EXPECT_EQ(remote.ValueOf<int>(RemoteConfigManager::kTryGetAoaTime), 9);
+    EXPECT_EQ(remote.ValueOf<bool>(RemoteConfigManager::kGdpr), false);
+    bool registered = false;
+    for (const auto& [key, value] : remote.Defaults()) {
+        if (key == RemoteConfigManager::kInterAdsCooldown) {
+            registered = true;
+            EXPECT_EQ(engine::ConfigDefaultText(value), "12");
+        }
+    }
+    EXPECT_TRUE(registered);
+}
+
 }  // namespace
 }  // namespace game::testing
