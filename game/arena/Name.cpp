@@ -12,6 +12,7 @@
 #include "game/arena/Bot.h"
 #include "game/arena/Player.h"
 #include "game/core/GameManager.h"
+#include "game/util/PlayerNameText.h"
 #include "game/util/Utils.h"
 
 namespace game {
@@ -31,7 +32,8 @@ void Name::Start() {
     if (isPlayer) {
         Player* player = holder ? holder->GetComponentInParent<Player>() : nullptr;
         follow = player ? player->GetHeadTrans() : nullptr;
-        const std::string typed = manager ? manager->data.user.name : std::string();
+        // The typed name is drawn as rich text: its markup must stay literal.
+        const std::string typed = manager ? PlayerNameText::ForRichText(manager->data.user.name) : std::string();
         text = typed.empty() ? "Player" : typed;
     } else {
         Bot* bot = holder ? holder->GetComponentInParent<Bot>() : nullptr;
