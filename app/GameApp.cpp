@@ -17,6 +17,7 @@
 #include "engine/services/EventLog.h"
 #include "game/automation/AutoPlayer.h"
 #include "game/automation/AutomationHooks.h"
+#include "game/arena/ArenaScene.h"
 #include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameManager.h"
@@ -164,6 +165,13 @@ int RunGame(const AppOptions& options) {
     }
     LevelCounter levels;
     int exitCode = kExitDone;
+    // --start-level: once the arena's main screen has opened (the start-up is
+    // over), build and start the level straight away.
+    bool arenaReady = false;
+    bool levelStarted = options.startLevel <= 0;
+    int mainScreenWatch = eventLog.AddObserver([&](std::string_view kind, std::string_view name, const auto& params) {
+        if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open") arenaReady = true;
+    });
 
     using Clock = std::chrono::steady_clock;
     const bool paced = !options.headless || options.realtime;
@@ -178,6 +186,14 @@ int RunGame(const AppOptions& options) {
             world.Frame();
         }
         levels.Connect();
+        if (!levelStarted && arenaReady) {
+            levelStarted = true;
+            if (!game::StartLevelDirectly(world, options.startLevel)) {
+                std::cerr << "knockabout: level " << options.startLevel << " cannot be started here\n";
+                exitCode = kExitBadInput;
+                break;
+            }
+        }
         if (script) {
             script->AfterFrame();
             if (script->state() == game::ScriptRunner::State::Failed) {
@@ -198,6 +214,7 @@ int RunGame(const AppOptions& options) {
             frameStart = std::max(next, Clock::now() - std::chrono::milliseconds(100));
         }
     }
+    eventLog.RemoveObserver(mainScreenWatch);
     world.Shutdown();
     prefs.Flush();
     eventLog.Flush();
