@@ -26,12 +26,15 @@ engine::Template BombTemplate() {
         engine::GameObject* root = world.CreateGameObject("Bomb", parent);
         auto* bomb = root->AddComponent<Bomb>();
 
+        // Everything seen sits on the platform's top, not at its centre.
+        engine::GameObject* landing = world.CreateGameObject("Landing", &root->transform());
+        landing->transform().SetLocalPosition({0, kBombLandingLift, 0});
         // The shadow marks the landing point from the moment the bomb is placed.
-        auto* shadow = root->AddComponent<engine::BlobShadow>();
+        auto* shadow = landing->AddComponent<engine::BlobShadow>();
         shadow->radius = 0.95f;
-        shadow->opacity = 0.55f;
+        shadow->opacity = 0.6f;
 
-        engine::GameObject* body = world.CreateGameObject("Body", &root->transform());
+        engine::GameObject* body = world.CreateGameObject("Body", &landing->transform());
         body->transform().SetLocalPosition({0, kBombDropHeight, 0});
         body->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::Sphere(0.55f, 16, 10),
                                                  MapBuilder::Paint(engine::Color::FromBytes(40, 40, 48)));
@@ -47,7 +50,7 @@ engine::Template BombTemplate() {
         spark->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::Sphere(0.12f, 8, 6), glow);
         body->SetActive(false);
 
-        engine::GameObject* fxPoint = world.CreateGameObject("ExplosionFx", &root->transform());
+        engine::GameObject* fxPoint = world.CreateGameObject("ExplosionFx", &landing->transform());
         fxPoint->transform().SetLocalPosition({0, 0.3f, 0});
         bomb->bomb = &body->transform();
         bomb->explosionFxSpawn = &fxPoint->transform();

@@ -9,7 +9,10 @@ namespace game {
 // land, and an explosion effect that removes itself when it is over.
 engine::Template BombTemplate();
 
-// The height above the landing point the bomb drops from.
-inline constexpr float kBombDropHeight = 9;
+// The height above the landing point the bomb drops from: high enough to be
+// seen coming, low enough to stay well under the play camera.
+inline constexpr float kBombDropHeight = 6;
+// A bomb is placed at a platform's centre; it lands on its top, this much higher.
+inline constexpr float kBombLandingLift = 0.35f;
 
 }  // namespace game

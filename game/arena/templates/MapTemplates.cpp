@@ -46,7 +46,7 @@ Layout LayoutOf(MapType type) {
             // unit clear of each other, and one platform to bomb every 2 s
             // for almost a minute.
             return {"Map Bonus", {Shape::Square, 3.3f, 0.7f, false}, MapBuilder::SquareGrid(5, 5, 2, 2, 3.9f),
-                    {Hex("#FFB3C1"), Hex("#FFD8A8"), Hex("#B2F2BB"), Hex("#A5D8FF"), Hex("#D0BFFF")}};
+                    {Hex("#FF8FA3"), Hex("#FFB86B"), Hex("#69DB7C"), Hex("#5CB8FF"), Hex("#A78BFA")}};
     }
 }
 

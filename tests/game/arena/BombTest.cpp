@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "game/arena/Bomb.h"
 #include "game/arena/templates/BombTemplate.h"
 
@@ -27,6 +31,15 @@ TEST_F(BombTest, ABombHangsHiddenForItsDelayThenFallsAndLandsTwoSecondsAfterItWa
     int landings = 0;
     bomb->BombFall(1, 1, [&] { ++landings; });
 
+    engine::GameObject* eye = world.CreateGameObject("Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({3, 10, -8});
+    eye->transform().LookAt(engine::Vec3(3, 0, 2));
+    const auto& drawn = world.System<engine::RenderSystem>().BuildDrawList();
+    EXPECT_TRUE(std::any_of(drawn.shadows.begin(), drawn.shadows.end(), [](const engine::ShadowDraw& shadow) {
+        return glm::distance(shadow.center, engine::Vec3(3, kBombLandingLift, 2)) < 0.05f;
+    })) << "a shadow on the platform's top marks where the bomb will land";
+
     Run(0.95);
     EXPECT_FALSE(body->gameObject().activeSelf()) << "hidden while it waits";
     EXPECT_NEAR(body->localPosition().y, kBombDropHeight, 1e-4);
@@ -41,7 +54,7 @@ TEST_F(BombTest, ABombHangsHiddenForItsDelayThenFallsAndLandsTwoSecondsAfterItWa
     EXPECT_FALSE(alive) << "the bomb is gone once it exploded";
     auto effects = world.FindObjectsOfType<engine::ParticleSystem>();
     ASSERT_EQ(effects.size(), 1u);
-    EXPECT_NEAR(glm::distance(effects.front()->transform().position(), engine::Vec3(3, 0.3f, 2)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(effects.front()->transform().position(), engine::Vec3(3, 0.3f + kBombLandingLift, 2)), 0, 1e-4);
     EXPECT_EQ(effects.front()->transform().parent(), nullptr);
 }
 
