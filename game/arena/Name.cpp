@@ -19,8 +19,8 @@ namespace game {
 
 namespace {
 constexpr float kFollowRate = 15;          // share of the way to the head per second
-constexpr float kReferenceDistance = 14;   // the tag is drawn at fontSize from this far
-constexpr float kMinTextScale = 0.55f;
+constexpr float kReferenceDistance = 20;   // the tag is drawn at fontSize from this far
+constexpr float kMinTextScale = 0.7f;
 constexpr float kMaxTextScale = 1.4f;
 constexpr float kTagWidth = 640;           // interface units of the text's box
 }  // namespace

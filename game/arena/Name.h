@@ -31,7 +31,7 @@ public:
 
     // Drawing of the text.
     engine::Color color = engine::Color::White();
-    float fontSize = 34;   // interface units
+    float fontSize = 40;   // interface units
     float maxDistance = 60;  // farther than this from the camera the tag is not drawn
 
     // Virtual: the race's bot tags choose their text themselves.

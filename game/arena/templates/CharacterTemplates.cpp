@@ -38,7 +38,7 @@ using engine::Vec3;
 
 // The body that carries a standing character: a capsule from the soles to
 // the top of the head, heavy enough that a charge or a hop has weight.
-constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyRadius = 0.26f;  // slips through the gaps between platforms instead of wedging
 constexpr float kBodyMass = 20;
 // The limp limbs weigh more than the rig's own masses, so that a charge
 // (strength 3 x speed + 5 on every limb) throws a bot a few metres, off its
