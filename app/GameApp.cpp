@@ -26,6 +26,8 @@
 #include "game/util/ContentPaths.h"
 #include "platform/services/LocalNotificationCenter.h"
 #include "platform/services/LocalServices.h"
+#include "platform/services/TestAdOptions.h"
+#include "platform/services/TestAdServices.h"
 
 namespace app {
 
@@ -138,6 +140,15 @@ int RunGame(const AppOptions& options) {
     platform::LocalServices services(serviceOptions, eventLog, *deviceClock);
     services.Install();
     platform::LocalServices::AttachTo(world);
+
+    std::string adProblem;
+    auto adOptions = platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
+    if (!adOptions) {
+        std::cerr << "knockabout: " << adProblem << "\n";
+        return kExitBadInput;
+    }
+    platform::TestAdServices adServices(*adOptions);
+    adServices.Install();
 
     std::string platformError;
     std::unique_ptr<Platform> platform =
