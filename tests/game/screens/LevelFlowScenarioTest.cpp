@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/AdManager.h"
+#include "game/arena/ArenaScene.h"
+#include "game/arena/Bot.h"
+#include "game/arena/GameController.h"
+#include "game/arena/Player.h"
+#include "game/boot/GameBoot.h"
+#include "game/core/ConfigManager.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameHost.h"
+#include "game/core/GameLinks.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingManager.h"
+#include "game/screens/LevelEndScreens.h"
+#include "game/screens/MainScreen.h"
+#include "game/screens/PlayScreen.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UIPanel.h"
+
+namespace game::testing {
+namespace {
+
+// The whole game booted as the app boots it, headless on the virtual clock:
+// the start-up scene, the loading screen, the arena and the level-flow screens.
+class LevelFlowScenarioTest : public ::testing::Test {
+protected:
+    LevelFlowScenarioTest() {
+        GameHost::Reset();
+        GameLinks::Reset();
+        MainScreen::entryPoints = {};
+        for (bool* quitting : {&Singleton<GameManager>::applicationIsQuitting,
+                               &Singleton<GUIManager>::applicationIsQuitting,
+                               &Singleton<EventGlobalManager>::applicationIsQuitting,
+                               &Singleton<ConfigManager>::applicationIsQuitting,
+                               &Singleton<LoadingManager>::applicationIsQuitting,
+                               &Singleton<AdManager>::applicationIsQuitting}) {
+            *quitting = false;
+        }
+        engine::Random::Shared().Seed(2024);
+        if (!ShippedContent::IsInstalled()) {
+            auto error = ShippedContent::LoadFromContentPaths();
+            EXPECT_FALSE(error) << error->Message();
+        }
+        engine::Log::SetStderrEnabled(false);
+        if (!Scenes().gameplay) Scenes().gameplay = BuildArenaScene;
+        world = std::make_unique<engine::World>();
+        input = &world->System<engine::InputSystem>();
+        ui = &world->System<engine::ui::UiSystem>();
+        auto error = BootGame(*world);
+        EXPECT_FALSE(error) << *error;
+        auto endError = RegisterLevelEndScreens();
+        EXPECT_FALSE(endError);
+        world->scenes().LoadScene(0);
+    }
+
+    ~LevelFlowScenarioTest() override {
+        world->Shutdown();
+        world.reset();
+        engine::Log::SetStderrEnabled(true);
+        GameLinks::Reset();
+        GameHost::Reset();
+    }
+
+    void Step() {
+        world->StepFrame(1.0 / 60.0);
+        input->BeginFrame();
+    }
+    // Runs frames until done holds; false when timeout game seconds pass first.
+    bool RunUntil(const std::function<bool()>& done, double timeout) {
+        const double end = world->time().time + timeout;
+        while (!done()) {
+            if (world->time().time > end) return false;
+            Step();
+        }
+        return true;
+    }
+    void RunSeconds(double seconds) {
+        const double end = world->time().time + seconds;
+        while (world->time().time < end) Step();
+    }
+    UIPanel* Screen() const { return GUIManager::Instance()->GetCurrentScreen(); }
+    UIPanel* TopPopup() const { return GUIManager::Instance()->GetTopPopup(); }
+    bool Showing(UiPanelType type) const {
+        UIPanel* screen = Screen();
+        UIPanel* popup = TopPopup();
+        return (screen && screen->GetId() == type && screen->gameObject().activeSelf()) ||
+               (popup && popup->GetId() == type);
+    }
+    // Waits for the button, then presses it.
+    bool PressWhenShown(const std::string& path, double timeout = 10) {
+        engine::ui::Button* button = nullptr;
+        bool shown = RunUntil(
+            [&] {
+                button = ui->buttons().Find(path);
+                return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
+            },
+            timeout);
+        return shown && button->Press();
+    }
+    void TapField() {
+        input->OnPointerDown(1, {540, 1100});
+        Step();
+        input->OnPointerUp(1, {540, 1100});
+        Step();
+    }
+    GameManager& Manager() const { return *GameManager::Instance(); }
+    std::string Title() const {
+        MainScreen* screen = MainScreen::Instance();
+        return screen ? screen->levelLabel->text : "";
+    }
+    // The main screen of the arena, ready to take a tap.
+    bool ArenaMainScreenReady(double timeout) {
+        return RunUntil(
+            [&] {
+                LoadingManager* loading = LoadingManager::Instance();
+                MainScreen* screen = MainScreen::Instance();
+                return loading->currentScene == SceneIndex::Gameplay && screen && screen->root->enabled() &&
+                       !GUIManager::Instance()->loadingUi->root->activeSelf();
+            },
+            timeout);
+    }
+    // Starts the level from the main screen with a tap on the play field.
+    GameController* StartLevel() {
+        TapField();
+        GameController* arena = GameController::Existing();
+        EXPECT_NE(arena, nullptr);
+        EXPECT_TRUE(arena && arena->isGameStart);
+        EXPECT_NE(PlayScreen::Instance(), nullptr);
+        return arena;
+    }
+
+    std::unique_ptr<engine::World> world;
+    engine::InputSystem* input = nullptr;
+    engine::ui::UiSystem* ui = nullptr;
+};
+
+TEST_F(LevelFlowScenarioTest, StartUpLoadsTheArenaBehindTheLoadingScreen) {
+    ASSERT_TRUE(RunUntil([] { return GUIManager::Existing() && GUIManager::Existing()->loadingUi->root->activeSelf(); },
+                         2));
+    EXPECT_EQ(MainScreen::Instance(), nullptr) << "nothing shows before the arena has loaded";
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    EXPECT_FLOAT_EQ(GUIManager::Instance()->loadingUi->progressBar->value(), 1) << "the bar ends full";
+    EXPECT_EQ(Title(), "LEVEL 1");
+    ASSERT_NE(GameController::Existing(), nullptr);
+    EXPECT_FALSE(GameController::Existing()->GetBots().empty()) << "the level is built behind the main screen";
+    EXPECT_FALSE(GameController::Existing()->isGameStart);
+}
+
+TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    GameController* arena = StartLevel();
+    ASSERT_NE(arena, nullptr);
+    RunSeconds(0.5);
+    // Every bot goes over the edge.
+    std::vector<engine::Ref<Bot>> bots = arena->GetBots();
+    for (const auto& bot : bots) arena->RemoveBot(bot.Get());
+    ASSERT_TRUE(RunUntil([&] { return arena->isLevelPass; }, 5)) << "the player wins on its platform";
+
+    ASSERT_TRUE(PressWhenShown("PopupUnlockProgress/Close")) << "the skin progress comes first";
+    // A new player's first multiplied claim costs no ad.
+    ASSERT_TRUE(PressWhenShown("VictoryScreen/ClaimAds"));
+    ASSERT_TRUE(PressWhenShown("PopupRank/GetKill", 20)) << "the level's kills join the lifetime count";
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::MainScreen); }, 5));
+    EXPECT_EQ(Manager().data.user.level, 2);
+    EXPECT_EQ(Title(), "LEVEL 2");
+    EXPECT_GE(Manager().data.user.money, 100) << "the victory paid";
+    EXPECT_FALSE(arena->isGameStart) << "the arena is rebuilt for the next level";
+}
+
+TEST_F(LevelFlowScenarioTest, ALostLevelIsRetriedFromTheMainScreen) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    GameController* arena = StartLevel();
+    ASSERT_NE(arena, nullptr);
+    RunSeconds(0.5);
+    // The player steps off the platforms and drops to the ground below.
+    Player* player = Player::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    player->transform().SetPosition({0, -6, 0});
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::DefeatScreen); }, 10));
+    ASSERT_TRUE(PressWhenShown("DefeatScreen/retryButton", 10));
+    ASSERT_TRUE(PressWhenShown("PopupRank/GetKill", 20));
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::MainScreen); }, 5));
+    EXPECT_EQ(Manager().data.user.level, 1);
+    EXPECT_EQ(Title(), "LEVEL 1");
+    RunSeconds(0.5);  // the defeat screen fades away
+    TapField();
+    EXPECT_TRUE(GameController::Existing()->isGameStart) << "the same level plays again";
+}
+
+}  // namespace
+}  // namespace game::testing
