@@ -32,7 +32,8 @@ constexpr int kBots = 15;
 struct Arena {
     Arena() {
         engine::Log::SetStderrEnabled(false);
-        if (!game::ShippedContent::IsInstalled()) game::ShippedContent::LoadFromContentPaths();
+        if (!game::ShippedContent::IsInstalled())
+            game::ShippedContent::LoadFromContentPaths();
         game::GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
         engine::Random::Shared().Seed(11);
         world = std::make_unique<engine::World>();
@@ -45,7 +46,8 @@ struct Arena {
         game::BuildArenaScene(*world);
         world->StepFrame(kFrame);
         game::StartLevelDirectly(*world, 1);
-        for (int frame = 0; frame < 150; ++frame) world->StepFrame(kFrame);
+        for (int frame = 0; frame < 150; ++frame)
+            world->StepFrame(kFrame);
     }
     ~Arena() {
         world->System<engine::RenderSystem>().SetBackend(nullptr);
@@ -72,7 +74,8 @@ void BM_ArenaFrame(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         arena.world->StepFrame(kFrame);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     const double median = frames.empty() ? 0 : frames[frames.size() / 2];

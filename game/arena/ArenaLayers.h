@@ -8,9 +8,9 @@ namespace game {
 // scenery templates. Layer 8 is fixed by the characters' ground test on the
 // falling tiles; the others are this project's choice.
 struct ArenaLayers {
-    static constexpr int kTile = 8;     // the falling-tiles map's tiles
-    static constexpr int kPlayer = 9;   // the player's root collider
-    static constexpr int kBot = 10;     // every collider of a bot (root and limbs)
+    static constexpr int kTile = 8;    // the falling-tiles map's tiles
+    static constexpr int kPlayer = 9;  // the player's root collider
+    static constexpr int kBot = 10;    // every collider of a bot (root and limbs)
     static constexpr std::uint32_t kTileMask = 1u << kTile;
     static constexpr std::uint32_t kPlayerMask = 1u << kPlayer;
     static constexpr std::uint32_t kBotMask = 1u << kBot;

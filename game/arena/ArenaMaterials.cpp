@@ -38,26 +38,36 @@ const std::map<MaterialId, std::shared_ptr<engine::Material>>& Table() {
 
 std::shared_ptr<engine::Material> ArenaMaterials::Get(const MaterialId& id) {
     const auto& table = Table();
-    if (auto found = table.find(id); found != table.end()) return found->second;
+    if (auto found = table.find(id); found != table.end())
+        return found->second;
     static std::set<MaterialId> warned;
-    if (warned.insert(id).second) engine::Log::Warning("ArenaMaterials: no plate material named \"" + id + "\"");
+    if (warned.insert(id).second)
+        engine::Log::Warning("ArenaMaterials: no plate material named \"" + id + "\"");
     return Blank();
 }
 
-std::shared_ptr<engine::Material> ArenaMaterials::Blank() { return Table().at("plate_blank"); }
+std::shared_ptr<engine::Material> ArenaMaterials::Blank() {
+    return Table().at("plate_blank");
+}
 
-bool ArenaMaterials::Has(const MaterialId& id) { return Table().count(id) != 0; }
+bool ArenaMaterials::Has(const MaterialId& id) {
+    return Table().count(id) != 0;
+}
 
 void ShowSticker(engine::MeshRenderer* plate, engine::SpriteRenderer* picture, const MaterialId& material,
                  const SpriteId& sprite) {
-    if (plate) plate->SetSharedMaterial(ArenaMaterials::Get(material));
-    if (picture) picture->sprite = picture->world().System<engine::RenderSystem>().stickers().Get(sprite);
+    if (plate)
+        plate->SetSharedMaterial(ArenaMaterials::Get(material));
+    if (picture)
+        picture->sprite = picture->world().System<engine::RenderSystem>().stickers().Get(sprite);
 }
 
 void ClearSticker(engine::MeshRenderer* plate, engine::SpriteRenderer* picture,
                   const std::shared_ptr<engine::Material>& blank) {
-    if (plate) plate->SetSharedMaterial(blank);
-    if (picture) picture->sprite = engine::Sprite{};
+    if (plate)
+        plate->SetSharedMaterial(blank);
+    if (picture)
+        picture->sprite = engine::Sprite{};
 }
 
 }  // namespace game

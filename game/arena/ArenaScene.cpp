@@ -98,18 +98,25 @@ class ArenaLevelKeys : public engine::Component {
 public:
     void Update() override {
         GameController* controller = GameController::Existing();
-        if (!controller) return;
-        if (engine::Input::GetKeyDown("r")) Restart(controller->currentLevelType, 0);
-        if (engine::Input::GetKeyDown("n")) Restart(LEVEL_TYPE::DEFAULT, 1);
-        if (engine::Input::GetKeyDown("b")) Restart(NextBonus(controller->currentLevelType), 0);
+        if (!controller)
+            return;
+        if (engine::Input::GetKeyDown("r"))
+            Restart(controller->currentLevelType, 0);
+        if (engine::Input::GetKeyDown("n"))
+            Restart(LEVEL_TYPE::DEFAULT, 1);
+        if (engine::Input::GetKeyDown("b"))
+            Restart(NextBonus(controller->currentLevelType), 0);
     }
 
 private:
     static LEVEL_TYPE NextBonus(LEVEL_TYPE current) {
         switch (current) {
-            case LEVEL_TYPE::BONUS: return LEVEL_TYPE::BONUS_FALL;
-            case LEVEL_TYPE::BONUS_FALL: return LEVEL_TYPE::BONUS_BOMB;
-            default: return LEVEL_TYPE::BONUS;
+            case LEVEL_TYPE::BONUS:
+                return LEVEL_TYPE::BONUS_FALL;
+            case LEVEL_TYPE::BONUS_FALL:
+                return LEVEL_TYPE::BONUS_BOMB;
+            default:
+                return LEVEL_TYPE::BONUS;
         }
     }
 
@@ -120,7 +127,8 @@ private:
         if (GUIManager* gui = GUIManager::Existing()) {
             while (UIPanel* popup = gui->GetTopPopup()) {
                 popup->Close();
-                if (gui->GetTopPopup() == popup) break;
+                if (gui->GetTopPopup() == popup)
+                    break;
             }
         }
         StartLevelDirectly(world(), level, type);
@@ -172,7 +180,8 @@ bool StartLevelDirectly(engine::World& world, int level, LEVEL_TYPE levelType) {
         engine::Log::Error("StartLevelDirectly: no arena is loaded");
         return false;
     }
-    if (GameManager* manager = GameManager::Existing()) manager->data.user.level = level;
+    if (GameManager* manager = GameManager::Existing())
+        manager->data.user.level = level;
     controller->Init(level, levelType);
     PlayScreen::Show(levelType);
     controller->StartGame();

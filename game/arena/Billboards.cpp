@@ -6,7 +6,8 @@
 namespace game {
 
 void Billboards::OnEnable() {
-    if (!GameManager::EnableAds()) gameObject().SetActive(false);
+    if (!GameManager::EnableAds())
+        gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ namespace game {
 void Bomb::BombFall(float duration, float delay, std::function<void()> onComplete) {
     engine::Ref<Bomb> self(this);
     auto explode = [self, onComplete = std::move(onComplete)] {
-        if (!self) return;
+        if (!self)
+            return;
         AudioAssistant::Shot(TypeSound::Boom);
         VLVibrate::Haptic(VlHapticTypes::MediumImpact);
         engine::World& world = self->world();
@@ -22,7 +23,8 @@ void Bomb::BombFall(float duration, float delay, std::function<void()> onComplet
             world.Instantiate(self->explosionFx, at, engine::Quaternion::identity);
         }
         world.Destroy(&self->gameObject());
-        if (onComplete) onComplete();
+        if (onComplete)
+            onComplete();
     };
     if (!bomb) {
         engine::Log::Warning("Bomb: no body to drop; the bomb explodes where it stands, on time");
@@ -34,7 +36,8 @@ void Bomb::BombFall(float duration, float delay, std::function<void()> onComplet
         .SetEase(engine::Ease::InQuad)
         .SetDelay(delay)
         .OnStart([body] {
-            if (body) body->gameObject().SetActive(true);
+            if (body)
+                body->gameObject().SetActive(true);
         })
         .OnComplete(std::move(explode));
 }

@@ -16,7 +16,8 @@ constexpr float kPopTime = 0.3f;
 
 void CountDownTimer::SetTimer(int n) {
     AudioAssistant::Shot(TypeSound::Tick);
-    if (text) text->text = std::to_string(n);
+    if (text)
+        text->text = std::to_string(n);
     engine::Transform& self = transform();
     engine::Tween::Kill(&self);
     self.SetLocalScale(engine::Vector3::zero);

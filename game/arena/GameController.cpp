@@ -43,17 +43,17 @@ namespace {
 
 constexpr float kInterInSessionSeconds = 25;
 constexpr int kBonusBotCount = 15;
-constexpr float kPlayerClearance = 2;     // no bot starts this close to the player
-constexpr float kBotClearance = 0.5f;     // nor this close to another bot
-constexpr float kSpawnLift = 0.15f;       // falling-tiles start points are lifted off the tile
+constexpr float kPlayerClearance = 2;  // no bot starts this close to the player
+constexpr float kBotClearance = 0.5f;  // nor this close to another bot
+constexpr float kSpawnLift = 0.15f;    // falling-tiles start points are lifted off the tile
 constexpr engine::Vec3 kFirstBotCandidate{0, 0, 1};
 
 constexpr float kBeforeAnnounce = 2;      // sticker round: seconds before the sticker is shown
 constexpr float kBeforeCountDown = 1.5f;  // then before the count-down
 constexpr int kCountDownFrom = 3;
-constexpr float kDropTime = 2;            // seconds the doomed platforms stay away
-constexpr int kHighlightBelowLevel = 4;   // safe platforms glow in levels 1 to 3
-constexpr int kDoomedOrderAbove = 5;      // a bot's draw above this sends it to a doomed platform
+constexpr float kDropTime = 2;           // seconds the doomed platforms stay away
+constexpr int kHighlightBelowLevel = 4;  // safe platforms glow in levels 1 to 3
+constexpr int kDoomedOrderAbove = 5;     // a bot's draw above this sends it to a doomed platform
 
 constexpr float kBombInterval = 2;
 constexpr float kBombDuration = 1;
@@ -61,7 +61,7 @@ constexpr float kBombDelay = 1;
 constexpr float kBombRadius = 1.5f;
 constexpr float kBombStrength = 35;
 constexpr float kBombUpward = 1;
-constexpr float kBombPull = 0.5f;         // the blast point lies this much towards the platform
+constexpr float kBombPull = 0.5f;  // the blast point lies this much towards the platform
 
 constexpr int kFallingTilesVictoryValue = 4;
 
@@ -69,7 +69,8 @@ constexpr int kFallingTilesVictoryValue = 4;
 // destroys at the end of the frame: a torn-down level never answers a query
 // of the level being built in the same frame.
 void TearDown(engine::GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     object->SetActive(false);
     object->world().Destroy(object);
 }
@@ -79,7 +80,8 @@ void TearDown(engine::GameObject* object) {
 engine::Vec3 MovedTowards(const engine::Vec3& from, const engine::Vec3& target, float distance) {
     const engine::Vec3 direction = target - from;
     const float length = glm::length(direction);
-    if (length < 1e-5f) return from;
+    if (length < 1e-5f)
+        return from;
     return from + direction / length * distance;
 }
 
@@ -102,44 +104,66 @@ engine::FramingTransposer* GameController::closeVCamFT() const {
 
 void GameController::SetCameraDistanceFactor(float factor) {
     RecordCameraDistances();
-    if (auto* body = vCamFT()) body->cameraDistance = vCamInitDistance * factor;
-    if (auto* body = closeVCamFT()) body->cameraDistance = closeVCamInitDistance * factor;
+    if (auto* body = vCamFT())
+        body->cameraDistance = vCamInitDistance * factor;
+    if (auto* body = closeVCamFT())
+        body->cameraDistance = closeVCamInitDistance * factor;
 }
 
 void GameController::RecordCameraDistances() {
-    if (_cameraDistancesRecorded) return;
-    if (auto* body = vCamFT()) vCamInitDistance = body->cameraDistance;
-    if (auto* body = closeVCamFT()) closeVCamInitDistance = body->cameraDistance;
+    if (_cameraDistancesRecorded)
+        return;
+    if (auto* body = vCamFT())
+        vCamInitDistance = body->cameraDistance;
+    if (auto* body = closeVCamFT())
+        closeVCamInitDistance = body->cameraDistance;
     _cameraDistancesRecorded = vCam || closeVCam;
 }
 
 void GameController::SetCloseCamera(bool active) {
-    if (closeVCam) closeVCam->gameObject().SetActive(active);
+    if (closeVCam)
+        closeVCam->gameObject().SetActive(active);
 }
 
-void GameController::Start() { RecordCameraDistances(); }
+void GameController::Start() {
+    RecordCameraDistances();
+}
 
 void GameController::Update() {
-    if (!isGameStart || isLevelPass) return;
+    if (!isGameStart || isLevelPass)
+        return;
     _playTime += engine::Time::deltaTime();
-    if (_playTime <= kInterInSessionSeconds || currentLevelType == LEVEL_TYPE::BONUS_FALL) return;
+    if (_playTime <= kInterInSessionSeconds || currentLevelType == LEVEL_TYPE::BONUS_FALL)
+        return;
     RemoteConfigManager* remote = RemoteConfigManager::Existing();
-    if (remote && !remote->ShowInterInSession) return;
-    if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitialAd("InterInSession", true);
+    if (remote && !remote->ShowInterInSession)
+        return;
+    if (AdManager* ads = AdManager::Instance())
+        ads->TryShowInterstitialAd("InterInSession", true);
     _playTime = 0;
 }
 
 // --- level set-up ------------------------------------------------------------
 
 void GameController::Init(int level, LEVEL_TYPE levelType) {
-    if (indicator) indicator->gameObject().SetActive(false);
+    if (indicator)
+        indicator->gameObject().SetActive(false);
     switch (levelType) {
-        case LEVEL_TYPE::DEFAULT: Init(level, false, false); break;
-        case LEVEL_TYPE::BONUS: Init(level, true, false); break;
-        case LEVEL_TYPE::BONUS_BOMB: Init(level, true, true); break;
-        case LEVEL_TYPE::BONUS_FALL: InitBonusFall(level); break;
+        case LEVEL_TYPE::DEFAULT:
+            Init(level, false, false);
+            break;
+        case LEVEL_TYPE::BONUS:
+            Init(level, true, false);
+            break;
+        case LEVEL_TYPE::BONUS_BOMB:
+            Init(level, true, true);
+            break;
+        case LEVEL_TYPE::BONUS_FALL:
+            InitBonusFall(level);
+            break;
         default:
-            engine::Log::Warning("GameController: no level of type " + std::to_string(static_cast<int>(levelType)));
+            engine::Log::Warning("GameController: no level of type " +
+                                 std::to_string(static_cast<int>(levelType)));
             break;
     }
 }
@@ -154,11 +178,13 @@ const LevelConfig* GameController::PrepareLevel(int level) {
 
     ConfigManager* config = ConfigManager::Instance();
     const LevelConfig* levelConfig = config ? config->GetLevelConfig(level) : nullptr;
-    if (!levelConfig) engine::Log::Error("GameController: no level configuration to build level " + std::to_string(level));
+    if (!levelConfig)
+        engine::Log::Error("GameController: no level configuration to build level " + std::to_string(level));
 
     SetCloseCamera(true);
     SetCameraDistanceFactor(1);
-    if (countDownTimer) countDownTimer->gameObject().SetActive(false);
+    if (countDownTimer)
+        countDownTimer->gameObject().SetActive(false);
     StopAllRoutines();
     _stickerRoundCount = 0;
     return levelConfig;
@@ -177,15 +203,18 @@ Player* GameController::CreatePlayer(int killCount) {
         return nullptr;
     }
     player->killCount = killCount;
-    if (vCam) vCam->follow = &player->transform();
-    if (closeVCam) closeVCam->follow = &player->transform();
+    if (vCam)
+        vCam->follow = &player->transform();
+    if (closeVCam)
+        closeVCam->follow = &player->transform();
     player->Init();
     return player;
 }
 
 template <typename MapType>
 MapType* GameController::ReplaceMap(const engine::Template& factory) {
-    if (_map) TearDown(&_map->gameObject());
+    if (_map)
+        TearDown(&_map->gameObject());
     _map.Reset();
     if (!factory) {
         engine::Log::Error("GameController: no map template for this level");
@@ -203,7 +232,8 @@ MapType* GameController::ReplaceMap(const engine::Template& factory) {
 }
 
 void GameController::ReplaceScenery(const TemplateId& background, bool showBoard) {
-    if (_background) TearDown(&_background->gameObject());
+    if (_background)
+        TearDown(&_background->gameObject());
     _background.Reset();
     _boardBgRend.Reset();
     _boardStickerRend.Reset();
@@ -217,7 +247,8 @@ void GameController::ReplaceScenery(const TemplateId& background, bool showBoard
     }
     _background = scenery;
     if (!showBoard) {
-        if (scenery->boardContainer) scenery->boardContainer->SetActive(false);
+        if (scenery->boardContainer)
+            scenery->boardContainer->SetActive(false);
         return;
     }
     _boardBgRend = scenery->boardBgRend;
@@ -230,16 +261,20 @@ void GameController::SetFog(const Color& color) {
 }
 
 void GameController::Init(int level, bool isBonusLevel, bool bomb) {
-    currentLevelType = bomb ? LEVEL_TYPE::BONUS_BOMB : (isBonusLevel ? LEVEL_TYPE::BONUS : LEVEL_TYPE::DEFAULT);
+    currentLevelType =
+        bomb ? LEVEL_TYPE::BONUS_BOMB : (isBonusLevel ? LEVEL_TYPE::BONUS : LEVEL_TYPE::DEFAULT);
     isLevelPass = false;
     isGameStart = false;
     const LevelConfig* config = PrepareLevel(level);
-    if (!config) return;
+    if (!config)
+        return;
 
     Player* player = CreatePlayer(0);
-    const auto mapIndex = isBonusLevel ? static_cast<std::size_t>(MapType::Bonus) : static_cast<std::size_t>(config->MapType);
+    const auto mapIndex =
+        isBonusLevel ? static_cast<std::size_t>(MapType::Bonus) : static_cast<std::size_t>(config->MapType);
     Map* map = ReplaceMap<Map>(mapIndex < mapTemplates.size() ? mapTemplates[mapIndex] : engine::Template{});
-    if (map) map->SetRandomPlatformsColor();
+    if (map)
+        map->SetRandomPlatformsColor();
 
     if (config->Theme) {
         ReplaceScenery(config->Theme->Background, !isBonusLevel);
@@ -251,12 +286,16 @@ void GameController::Init(int level, bool isBonusLevel, bool bomb) {
     }
 
     const int botCount = isBonusLevel ? kBonusBotCount : config->BotAmount;
-    const engine::Vec3 start = (player ? player->transform().position() : engine::Vector3::zero) + kFirstBotCandidate;
-    for (int botIndex = 0; botIndex < botCount && map; ++botIndex) CreateBot(FindBotPlace(start));
-    for (const auto& bot : _bots) bot->gameObject().SetActive(false);
+    const engine::Vec3 start =
+        (player ? player->transform().position() : engine::Vector3::zero) + kFirstBotCandidate;
+    for (int botIndex = 0; botIndex < botCount && map; ++botIndex)
+        CreateBot(FindBotPlace(start));
+    for (const auto& bot : _bots)
+        bot->gameObject().SetActive(false);
 
     _stickers.clear();
-    if (config->Theme) _stickers = config->Theme->Stickers;
+    if (config->Theme)
+        _stickers = config->Theme->Stickers;
 }
 
 void GameController::InitBonusFall(int level) {
@@ -264,7 +303,8 @@ void GameController::InitBonusFall(int level) {
     isGameStart = false;
     currentLevelType = LEVEL_TYPE::BONUS_FALL;
     const LevelConfig* config = PrepareLevel(level);
-    if (!config) return;
+    if (!config)
+        return;
 
     Player* player = CreatePlayer(0);
     auto* map = ReplaceMap<MapBonusFall>(mapBonusFall);
@@ -277,10 +317,12 @@ void GameController::InitBonusFall(int level) {
     }
     if (map) {
         for (const auto& spawn : map->botSpawnTransList) {
-            if (spawn) CreateBot(spawn->position() + engine::Vec3(0, kSpawnLift, 0));
+            if (spawn)
+                CreateBot(spawn->position() + engine::Vec3(0, kSpawnLift, 0));
         }
     }
-    for (const auto& bot : _bots) bot->gameObject().SetActive(false);
+    for (const auto& bot : _bots)
+        bot->gameObject().SetActive(false);
     _stickers.clear();
 }
 
@@ -296,9 +338,11 @@ engine::Vec3 GameController::FindBotPlace(const engine::Vec3& start) const {
     const Player* player = Player::Instance.Get();
     auto clearance = [&](const engine::Vec3& point) {
         float score = std::numeric_limits<float>::max();
-        if (player) score = glm::distance(point, player->transform().position()) / kPlayerClearance;
+        if (player)
+            score = glm::distance(point, player->transform().position()) / kPlayerClearance;
         for (const auto& bot : _bots) {
-            if (bot) score = std::min(score, glm::distance(point, bot->transform().position()) / kBotClearance);
+            if (bot)
+                score = std::min(score, glm::distance(point, bot->transform().position()) / kBotClearance);
         }
         return score;
     };
@@ -306,15 +350,16 @@ engine::Vec3 GameController::FindBotPlace(const engine::Vec3& start) const {
     engine::Vec3 best = start;
     float bestClearance = -1;
     for (int attempt = 0; attempt < kMaxPlacementTries; ++attempt) {
-        if (PlaceIsFree(candidate)) return candidate;
+        if (PlaceIsFree(candidate))
+            return candidate;
         if (const float score = clearance(candidate); score > bestClearance) {
             bestClearance = score;
             best = candidate;
         }
         candidate = GetRandomPos();
     }
-    engine::Log::Warning("GameController: no free place for a bot after " + std::to_string(kMaxPlacementTries) +
-                         " tries; it starts at the freest point found");
+    engine::Log::Warning("GameController: no free place for a bot after " +
+                         std::to_string(kMaxPlacementTries) + " tries; it starts at the freest point found");
     return best;
 }
 
@@ -323,7 +368,8 @@ Bot* GameController::CreateBot(const engine::Vec3& position) {
         engine::Log::Error("GameController: no bot template");
         return nullptr;
     }
-    engine::GameObject* object = world().Instantiate(botTemplate, position, engine::Quaternion::identity, &transform());
+    engine::GameObject* object =
+        world().Instantiate(botTemplate, position, engine::Quaternion::identity, &transform());
     Bot* bot = object ? object->GetComponent<Bot>() : nullptr;
     if (!bot) {
         engine::Log::Error("GameController: the bot template makes no Bot");
@@ -341,7 +387,8 @@ engine::Vec3 GameController::GetRandomPos() const {
     const std::vector<Platform*> platforms = map ? map->LivePlatforms() : std::vector<Platform*>{};
     const Player* player = Player::Instance.Get();
     const float height = player ? player->transform().position().y : 0;
-    if (platforms.empty()) return {0, height, 0};
+    if (platforms.empty())
+        return {0, height, 0};
 
     engine::Random& random = engine::Random::Shared();
     const Platform* platform = platforms[random.Range(0, static_cast<int>(platforms.size()))];
@@ -360,20 +407,25 @@ engine::Vec3 GameController::GetRandomPlatformPos(bool willPlatformFall) const {
     const std::vector<Platform*> platforms = _map ? _map->LivePlatforms() : std::vector<Platform*>{};
     std::vector<const Platform*> group;
     for (const Platform* platform : platforms) {
-        if (platform->willFall == willPlatformFall) group.push_back(platform);
+        if (platform->willFall == willPlatformFall)
+            group.push_back(platform);
     }
     // Between rounds every platform will fall, yet a bot that gets stuck
     // still asks for a staying one: any platform will do then.
-    if (group.empty()) group.assign(platforms.begin(), platforms.end());
-    if (group.empty()) return engine::Vector3::zero;
+    if (group.empty())
+        group.assign(platforms.begin(), platforms.end());
+    if (group.empty())
+        return engine::Vector3::zero;
     return group[engine::Random::Shared().Range(0, static_cast<int>(group.size()))]->transform().position();
 }
 
 std::vector<Bot*> GameController::GetNearbyBots(const engine::Vec3& pos, float radius) const {
     std::vector<Bot*> found;
-    for (engine::Collider* collider : world().System<engine::PhysicsWorld>().OverlapSphere(pos, radius, botLayer)) {
+    for (engine::Collider* collider :
+         world().System<engine::PhysicsWorld>().OverlapSphere(pos, radius, botLayer)) {
         Bot* bot = collider->gameObject().GetComponentInParent<Bot>();
-        if (bot && std::find(found.begin(), found.end(), bot) == found.end()) found.push_back(bot);
+        if (bot && std::find(found.begin(), found.end(), bot) == found.end())
+            found.push_back(bot);
     }
     return found;
 }
@@ -382,62 +434,83 @@ bool GameController::CheckPlayer(const engine::Vec3& pos, float radius) const {
     return world().System<engine::PhysicsWorld>().CheckSphere(pos, radius, playerLayer);
 }
 
-Map* GameController::map() const { return _map.Get(); }
+Map* GameController::map() const {
+    return _map.Get();
+}
 
-Background* GameController::background() const { return _background.Get(); }
+Background* GameController::background() const {
+    return _background.Get();
+}
 
 // --- match -------------------------------------------------------------------
 
 void GameController::StartGame() {
-    if (isGameStart) return;
+    if (isGameStart)
+        return;
     Player* player = Player::Instance.Get();
-    if (player && player->nickName) player->nickName->gameObject().SetActive(true);
-    if (player && currentLevelType == LEVEL_TYPE::BONUS) player->EnableGrabPack();
+    if (player && player->nickName)
+        player->nickName->gameObject().SetActive(true);
+    if (player && currentLevelType == LEVEL_TYPE::BONUS)
+        player->EnableGrabPack();
     isGameStart = true;
     _playTime = 0;
     SetCloseCamera(false);
     for (const auto& bot : _bots) {
-        if (bot) bot->gameObject().SetActive(true);
+        if (bot)
+            bot->gameObject().SetActive(true);
     }
-    if (currentLevelType == LEVEL_TYPE::DEFAULT) StartRoutine(StickerRoutine());
-    if (currentLevelType == LEVEL_TYPE::BONUS_BOMB) StartRoutine(BombRoutine());
+    if (currentLevelType == LEVEL_TYPE::DEFAULT)
+        StartRoutine(StickerRoutine());
+    if (currentLevelType == LEVEL_TYPE::BONUS_BOMB)
+        StartRoutine(BombRoutine());
 }
 
 void GameController::RemoveBot(Bot* bot) {
     std::erase_if(_bots, [bot](const engine::Ref<Bot>& entry) { return !entry || entry == bot; });
     if (currentLevelType == LEVEL_TYPE::BONUS_FALL) {
-        if (PlayScreen* screen = PlayScreen::Instance(); screen && screen->enemyRemain) screen->enemyRemain->UpdateStatus();
+        if (PlayScreen* screen = PlayScreen::Instance(); screen && screen->enemyRemain)
+            screen->enemyRemain->UpdateStatus();
     }
     CheckBot();
 }
 
 void GameController::IncreasePlayerSize() {
-    if (Player* player = Player::Instance.Get()) player->IncreaseSize();
+    if (Player* player = Player::Instance.Get())
+        player->IncreaseSize();
 }
 
 bool GameController::CheckBot() {
     // A bot destroyed without leaving the list would keep the level from
     // ever being won.
     std::erase_if(_bots, [](const engine::Ref<Bot>& entry) { return !entry; });
-    if (_bots.empty()) OnKillAllBot.Dispatch();
+    if (_bots.empty())
+        OnKillAllBot.Dispatch();
     return !_bots.empty();
 }
 
 engine::Routine GameController::LevelPass(int killCount) {
     // Runs on the player: stopping the controller's routines below leaves it running.
     engine::Ref<GameController> self(this);
-    if (isLevelPass) co_return;
+    if (isLevelPass)
+        co_return;
     isLevelPass = true;
     SetCloseCamera(true);
     StopAllRoutines();
     AudioAssistant::Shot(TypeSound::Win);
     co_await engine::WaitForSeconds{1};
-    if (!self) co_return;
+    if (!self)
+        co_return;
     switch (currentLevelType) {
-        case LEVEL_TYPE::BONUS_FALL: VictoryScreen::Show(kFallingTilesVictoryValue); break;
+        case LEVEL_TYPE::BONUS_FALL:
+            VictoryScreen::Show(kFallingTilesVictoryValue);
+            break;
         case LEVEL_TYPE::BONUS:
-        case LEVEL_TYPE::BONUS_BOMB: VictoryScreen::Show(killCount); break;
-        default: ShowUnlockPopup(killCount); break;
+        case LEVEL_TYPE::BONUS_BOMB:
+            VictoryScreen::Show(killCount);
+            break;
+        default:
+            ShowUnlockPopup(killCount);
+            break;
     }
 }
 
@@ -466,7 +539,8 @@ void GameController::ShowUnlockPopup(int killCount) {
 }
 
 void GameController::LevelFail() {
-    if (isLevelPass) return;
+    if (isLevelPass)
+        return;
     isLevelPass = true;
     SetCloseCamera(true);
     StopAllRoutines();
@@ -477,7 +551,8 @@ void GameController::LevelFail() {
 void GameController::Revive() {
     Player* old = Player::Instance.Get();
     const int killCount = old ? old->killCount : 0;
-    if (old) TearDown(&old->gameObject());
+    if (old)
+        TearDown(&old->gameObject());
     CreatePlayer(killCount);
     SetCloseCamera(false);
 
@@ -491,7 +566,8 @@ void GameController::Revive() {
         }
     }
     if (CheckBot()) {
-        for (const auto& bot : _bots) bot->SetRandomDestination();
+        for (const auto& bot : _bots)
+            bot->SetRandomDestination();
         StartRoutine(StickerRoutine());
     }
     PlayScreen::Show(currentLevelType);
@@ -507,11 +583,13 @@ engine::Routine GameController::StickerRoutine() {
     for (;;) {
         const int level = UserLevel(_builtLevel);
         const bool highlightSafe = level < kHighlightBelowLevel;
-        for (Platform* platform : _map->LivePlatforms()) platform->SetHighlight(false);
+        for (Platform* platform : _map->LivePlatforms())
+            platform->SetHighlight(false);
         co_await engine::WaitForSeconds{kBeforeAnnounce};
 
         AnnounceSticker(highlightSafe);
-        if (level == 1) ShowIndicator();
+        if (level == 1)
+            ShowIndicator();
         co_await engine::WaitForSeconds{kBeforeCountDown};
 
         OrderBots();
@@ -522,12 +600,15 @@ engine::Routine GameController::StickerRoutine() {
             }
             co_await engine::WaitForSeconds{1};
         }
-        if (countDownTimer) countDownTimer->gameObject().SetActive(false);
+        if (countDownTimer)
+            countDownTimer->gameObject().SetActive(false);
 
         for (Platform* platform : _map->LivePlatforms()) {
-            if (platform->willFall) platform->Fall();
+            if (platform->willFall)
+                platform->Fall();
         }
-        if (level == 1 && indicator) indicator->gameObject().SetActive(false);
+        if (level == 1 && indicator)
+            indicator->gameObject().SetActive(false);
         isPlatformFalling = true;
         CheckBot();
         co_await engine::WaitForSeconds{kDropTime};
@@ -567,28 +648,34 @@ void GameController::AnnounceSticker(bool highlightSafe) {
     const int decoyCount = DecoyCount(safeCount);
     for (int safe = 0; safe < safeCount && !work.empty(); ++safe) {
         Platform* platform = takePlatform();
-        ShowSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), announced.Material, announced.Sprite);
+        ShowSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), announced.Material,
+                    announced.Sprite);
         platform->willFall = false;
-        if (highlightSafe) platform->SetHighlight(true);
+        if (highlightSafe)
+            platform->SetHighlight(true);
     }
 
     stickerList.erase(stickerList.begin() + announcedIndex);
     for (int decoy = 0; decoy < decoyCount && !stickerList.empty() && !work.empty(); ++decoy) {
-        const ThemeConfig::Sticker& sticker = stickerList[random.Range(0, static_cast<int>(stickerList.size()))];
+        const ThemeConfig::Sticker& sticker =
+            stickerList[random.Range(0, static_cast<int>(stickerList.size()))];
         Platform* platform = takePlatform();
-        ShowSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), sticker.Material, sticker.Sprite);
+        ShowSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), sticker.Material,
+                    sticker.Sprite);
         platform->willFall = true;
     }
 }
 
 Platform* GameController::NearestSafePlatform() const {
     const Player* player = Player::Instance.Get();
-    if (!_map || !player) return nullptr;
+    if (!_map || !player)
+        return nullptr;
     const engine::Vec3 from = player->transform().position();
     Platform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (Platform* platform : _map->LivePlatforms()) {
-        if (platform->willFall) continue;
+        if (platform->willFall)
+            continue;
         const float distance = glm::distance(platform->transform().position(), from);
         if (distance < nearestDistance) {
             nearestDistance = distance;
@@ -599,7 +686,8 @@ Platform* GameController::NearestSafePlatform() const {
 }
 
 void GameController::ShowIndicator() {
-    if (!indicator) return;
+    if (!indicator)
+        return;
     const Platform* nearest = NearestSafePlatform();
     indicator->SetPosition(nearest ? nearest->transform().position() : engine::Vector3::zero);
     indicator->gameObject().SetActive(true);
@@ -608,7 +696,8 @@ void GameController::ShowIndicator() {
 void GameController::OrderBots() {
     engine::Random& random = engine::Random::Shared();
     for (const auto& bot : _bots) {
-        if (!bot) continue;
+        if (!bot)
+            continue;
         const int draw = random.Range(0, _stickerRoundCount + 2);
         bot->SetDestination(GetRandomPlatformPos(draw > kDoomedOrderAbove));
     }
@@ -618,11 +707,13 @@ void GameController::RestorePlatforms() {
     ClearSticker(_boardBgRend.Get(), _boardStickerRend.Get(), blankMat);
     for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
         ClearSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), blankMat);
-        if (!platform->isShow) platform->Show();
+        if (!platform->isShow)
+            platform->Show();
         platform->willFall = true;
     }
     for (const auto& bot : _bots) {
-        if (bot) bot->SetRandomDestination();
+        if (bot)
+            bot->SetRandomDestination();
     }
     isPlatformFalling = false;
 }
@@ -632,16 +723,19 @@ void GameController::RestorePlatforms() {
 engine::Routine GameController::BombRoutine() {
     std::vector<engine::Ref<Platform>> work;
     if (_map) {
-        for (Platform* platform : _map->LivePlatforms()) work.emplace_back(platform);
+        for (Platform* platform : _map->LivePlatforms())
+            work.emplace_back(platform);
     }
     engine::Ref<GameController> self(this);
     for (;;) {
         co_await engine::WaitForSeconds{kBombInterval};
-        if (work.empty()) co_return;
+        if (work.empty())
+            co_return;
         const int index = engine::Random::Shared().Range(0, static_cast<int>(work.size()));
         const engine::Ref<Platform> target = work[index];
         work.erase(work.begin() + index);
-        if (!target || !bombTemplate) continue;
+        if (!target || !bombTemplate)
+            continue;
         engine::GameObject* object =
             world().Instantiate(bombTemplate, target->transform().position(), engine::Quaternion::identity);
         Bomb* bomb = object ? object->GetComponent<Bomb>() : nullptr;
@@ -651,7 +745,8 @@ engine::Routine GameController::BombRoutine() {
             continue;
         }
         bomb->BombFall(kBombDuration, kBombDelay, [self, target] {
-            if (self && target) self->BombLanded(*target);
+            if (self && target)
+                self->BombLanded(*target);
         });
     }
 }
@@ -666,7 +761,8 @@ void GameController::BombLanded(Platform& platform) {
     // A bomb that lands after the level was won must not knock the dancing winner down.
     Player* player = Player::Instance.Get();
     if (player && !isLevelPass && CheckPlayer(center, kBombRadius)) {
-        player->Hit(kBombStrength, MovedTowards(player->transform().position(), center, kBombPull), kBombUpward);
+        player->Hit(kBombStrength, MovedTowards(player->transform().position(), center, kBombPull),
+                    kBombUpward);
     }
 }
 

@@ -7,12 +7,15 @@
 namespace game {
 
 void Map::SetRandomPlatformsColor() {
-    if (platformColors.empty()) return;
+    if (platformColors.empty())
+        return;
     const engine::Color color =
         platformColors[engine::Random::Shared().Range(0, static_cast<int>(platformColors.size()))];
     for (const auto& platform : platforms) {
-        if (!platform) continue;
-        if (auto* renderer = platform->GetComponent<engine::MeshRenderer>()) renderer->material().color = color;
+        if (!platform)
+            continue;
+        if (auto* renderer = platform->GetComponent<engine::MeshRenderer>())
+            renderer->material().color = color;
     }
 }
 
@@ -20,7 +23,8 @@ std::vector<Platform*> Map::LivePlatforms() const {
     std::vector<Platform*> live;
     live.reserve(platforms.size());
     for (const auto& platform : platforms) {
-        if (platform) live.push_back(platform.Get());
+        if (platform)
+            live.push_back(platform.Get());
     }
     return live;
 }

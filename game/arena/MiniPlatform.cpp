@@ -23,26 +23,33 @@ bool MatchEnded() {
 
 void MiniPlatform::Awake() {
     disappear = false;
-    if (platformRenderer && graphicMaterial) platformRenderer->SetSharedMaterial(graphicMaterial);
+    if (platformRenderer && graphicMaterial)
+        platformRenderer->SetSharedMaterial(graphicMaterial);
 }
 
 engine::Routine MiniPlatform::Disappear() {
     // The routine runs on the character, so the tile may be destroyed (a
     // rebuilt level) while it waits: every resumption checks it first.
     engine::Ref<MiniPlatform> self(this);
-    if (disappear) co_return;
+    if (disappear)
+        co_return;
     disappear = true;
-    if (MatchEnded()) co_return;
+    if (MatchEnded())
+        co_return;
 
     if (platformRenderer) {
         engine::Tween::MoveY(platformRenderer->transform(), transform().position().y - kSinkDepth, kSinkTime);
     }
     co_await engine::WaitForSeconds{kBeforeFlash};
-    if (!self) co_return;
-    if (flashEffect) flashEffect->overlay = 1;
+    if (!self)
+        co_return;
+    if (flashEffect)
+        flashEffect->overlay = 1;
     co_await engine::WaitForSeconds{kFlashTime};
-    if (!self) co_return;
-    if (!MatchEnded()) self->world().Destroy(&self->gameObject());
+    if (!self)
+        co_return;
+    if (!MatchEnded())
+        self->world().Destroy(&self->gameObject());
 }
 
 }  // namespace game

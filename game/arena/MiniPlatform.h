@@ -19,7 +19,7 @@ namespace game {
 // the touch, unless the match ended meanwhile.
 class MiniPlatform : public Platform {
 public:
-    engine::Ref<engine::HighlightEffect> flashEffect;  // full overlay while the tile is about to go
+    engine::Ref<engine::HighlightEffect> flashEffect;   // full overlay while the tile is about to go
     std::shared_ptr<engine::Material> graphicMaterial;  // the tile's own look
     bool disappear = false;                             // crumbling has started
 

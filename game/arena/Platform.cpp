@@ -22,7 +22,8 @@ void Platform::Awake() {
 }
 
 void Platform::Show() {
-    if (_rb) _rb->SetKinematic(true);
+    if (_rb)
+        _rb->SetKinematic(true);
     engine::Transform& self = transform();
     // A rise still under way from an earlier Show would fight this one.
     engine::Tween::Kill(&self);
@@ -34,12 +35,14 @@ void Platform::Show() {
 
 void Platform::Fall() {
     engine::Tween::Kill(&transform());
-    if (_rb) _rb->SetKinematic(false);
+    if (_rb)
+        _rb->SetKinematic(false);
     isShow = false;
 }
 
 void Platform::SetHighlight(bool value) {
-    if (highlight) highlight->SetActive(value);
+    if (highlight)
+        highlight->SetActive(value);
 }
 
 }  // namespace game

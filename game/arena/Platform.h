@@ -20,12 +20,12 @@ namespace game {
 // platforms that show the announced sticker.
 class Platform : public GameBehaviour {
 public:
-    engine::Ref<engine::MeshRenderer> platformRenderer;   // the visible body (on the platform's own object)
-    engine::Ref<engine::MeshRenderer> stickerBgRend;      // the plate a sticker is shown on
-    engine::Ref<engine::SpriteRenderer> stickerRend;      // the sticker picture
-    engine::Ref<engine::GameObject> highlight;            // marker on safe platforms in the first levels
-    bool isShow = true;    // in place (true) or dropped (false)
-    bool willFall = true;  // drops at the end of the current sticker round
+    engine::Ref<engine::MeshRenderer> platformRenderer;  // the visible body (on the platform's own object)
+    engine::Ref<engine::MeshRenderer> stickerBgRend;     // the plate a sticker is shown on
+    engine::Ref<engine::SpriteRenderer> stickerRend;     // the sticker picture
+    engine::Ref<engine::GameObject> highlight;           // marker on safe platforms in the first levels
+    bool isShow = true;                                  // in place (true) or dropped (false)
+    bool willFall = true;                                // drops at the end of the current sticker round
 
     // Wake handler: records the start pose, sets isShow and willFall, hides
     // the highlight. MiniPlatform replaces it.

@@ -23,7 +23,7 @@ namespace game::MapBuilder {
 namespace {
 
 constexpr float kSqrt3 = 1.7320508f;
-constexpr float kTriggerSpan = 400;  // the triggers reach far past any map
+constexpr float kTriggerSpan = 400;   // the triggers reach far past any map
 constexpr float kPlateShare = 0.72f;  // the sticker plate covers this share of the top
 constexpr float kPlateLift = 0.01f;
 constexpr engine::Color kHighlightColor{1.0f, 0.86f, 0.2f, 1};
@@ -42,13 +42,15 @@ std::vector<engine::Vec3> HexCorners(float radius, float halfHeight) {
     std::vector<engine::Vec3> corners;
     for (int corner = 0; corner < 6; ++corner) {
         const float angle = engine::Mathf::Deg2Rad * 60.0f * static_cast<float>(corner);
-        for (float y : {-halfHeight, halfHeight}) corners.emplace_back(radius * std::cos(angle), y, radius * std::sin(angle));
+        for (float y : {-halfHeight, halfHeight})
+            corners.emplace_back(radius * std::cos(angle), y, radius * std::sin(angle));
     }
     return corners;
 }
 
 std::shared_ptr<const engine::Mesh> BodyMesh(const PlatformLook& look) {
-    if (look.shape == Shape::Hexagon) return engine::MeshGenerator::HexPrism(look.size, look.thickness);
+    if (look.shape == Shape::Hexagon)
+        return engine::MeshGenerator::HexPrism(look.size, look.thickness);
     return engine::MeshGenerator::RoundedBox({look.size, look.thickness, look.size}, 0.18f, 2);
 }
 
@@ -62,7 +64,8 @@ float InnerWidth(const PlatformLook& look) {
 std::shared_ptr<engine::Material> Paint(const engine::Color& color) {
     static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> cache;
     auto& slot = cache[{color.r, color.g, color.b, color.a}];
-    if (!slot) slot = engine::Material::Create(color);
+    if (!slot)
+        slot = engine::Material::Create(color);
     return slot;
 }
 
@@ -84,14 +87,17 @@ void AddTriggers(engine::Transform& parent, float fallY, float groundY) {
 engine::GameObject* AddPlatform(Map& map, const PlatformLook& look, const engine::Vec3& topCenter) {
     engine::World& world = map.world();
     const int index = static_cast<int>(map.platforms.size());
-    engine::GameObject* object = world.CreateGameObject("Platform " + std::to_string(index), &map.transform());
+    engine::GameObject* object =
+        world.CreateGameObject("Platform " + std::to_string(index), &map.transform());
     object->tag = ArenaTags::kPlatform;
     object->transform().SetLocalPosition(topCenter - engine::Vec3(0, look.thickness * 0.5f, 0));
 
-    const engine::Color base = map.platformColors.empty() ? engine::Color::White() : map.platformColors.front();
+    const engine::Color base =
+        map.platformColors.empty() ? engine::Color::White() : map.platformColors.front();
     auto* body = object->AddComponent<engine::MeshRenderer>(BodyMesh(look), Paint(base));
     if (look.shape == Shape::Hexagon) {
-        object->AddComponent<engine::ConvexHullCollider>()->SetPoints(HexCorners(look.size, look.thickness * 0.5f));
+        object->AddComponent<engine::ConvexHullCollider>()->SetPoints(
+            HexCorners(look.size, look.thickness * 0.5f));
     } else {
         object->AddComponent<engine::BoxCollider>()->SetSize({look.size, look.thickness, look.size});
     }
@@ -119,9 +125,12 @@ engine::GameObject* AddPlatform(Map& map, const PlatformLook& look, const engine
         engine::GameObject* plateObject = world.CreateGameObject("StickerPlate", &object->transform());
         plateObject->transform().SetLocalPosition({0, look.thickness * 0.5f + kPlateLift, 0});
         std::shared_ptr<const engine::Mesh> plateMesh =
-            look.shape == Shape::Hexagon ? std::shared_ptr<const engine::Mesh>(engine::MeshGenerator::HexPrism(plate / kSqrt3, 0.03f))
-                                         : std::shared_ptr<const engine::Mesh>(engine::MeshGenerator::RoundedBox({plate, 0.03f, plate}, 0.12f, 2));
-        platform->stickerBgRend = plateObject->AddComponent<engine::MeshRenderer>(plateMesh, ArenaMaterials::Blank());
+            look.shape == Shape::Hexagon
+                ? std::shared_ptr<const engine::Mesh>(engine::MeshGenerator::HexPrism(plate / kSqrt3, 0.03f))
+                : std::shared_ptr<const engine::Mesh>(
+                      engine::MeshGenerator::RoundedBox({plate, 0.03f, plate}, 0.12f, 2));
+        platform->stickerBgRend =
+            plateObject->AddComponent<engine::MeshRenderer>(plateMesh, ArenaMaterials::Blank());
 
         engine::GameObject* picture = world.CreateGameObject("Sticker", &object->transform());
         picture->transform().SetLocalPosition({0, look.thickness * 0.5f + kPlateLift + 0.03f, 0});
@@ -147,8 +156,8 @@ engine::GameObject* AddTile(Map& map, float radius, float thickness, const engin
 
     engine::GameObject* visual = world.CreateGameObject("Body", &object->transform());
     visual->layer = ArenaLayers::kTile;
-    auto* body = visual->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::HexPrism(radius * 0.97f, thickness),
-                                                           material);
+    auto* body = visual->AddComponent<engine::MeshRenderer>(
+        engine::MeshGenerator::HexPrism(radius * 0.97f, thickness), material);
     auto* flash = object->AddComponent<engine::HighlightEffect>();
     flash->overlayColor = engine::Color(1.0f, 0.35f, 0.3f, 1);
 

@@ -22,7 +22,7 @@ enum class Shape { Square, Hexagon };
 
 struct PlatformLook {
     Shape shape = Shape::Square;
-    float size = 3.4f;        // square side, or hexagon corner radius
+    float size = 3.4f;  // square side, or hexagon corner radius
     float thickness = 0.7f;
     bool withSticker = true;  // a sticker plate and picture on top (ordinary maps)
 };

@@ -24,28 +24,40 @@ struct Layout {
     std::vector<engine::Color> palette;
 };
 
-engine::Color Hex(const char* text) { return engine::Color::FromHex(text).value_or(engine::Color::White()); }
+engine::Color Hex(const char* text) {
+    return engine::Color::FromHex(text).value_or(engine::Color::White());
+}
 
 Layout LayoutOf(MapType type) {
     switch (type) {
         case MapType::Square3X3:
-            return {"Map Square3X3", {Shape::Square, 3.4f, 0.7f, true}, MapBuilder::SquareGrid(3, 3, 1, 1, 4.2f),
+            return {"Map Square3X3",
+                    {Shape::Square, 3.4f, 0.7f, true},
+                    MapBuilder::SquareGrid(3, 3, 1, 1, 4.2f),
                     {Hex("#FF7A59"), Hex("#FFC23C"), Hex("#4CC9F0"), Hex("#9B7BFF"), Hex("#5BD17A")}};
         case MapType::Square4X4:
-            return {"Map Square4X4", {Shape::Square, 3.3f, 0.7f, true}, MapBuilder::SquareGrid(4, 4, 1, 1, 4.0f),
+            return {"Map Square4X4",
+                    {Shape::Square, 3.3f, 0.7f, true},
+                    MapBuilder::SquareGrid(4, 4, 1, 1, 4.0f),
                     {Hex("#FF6B8B"), Hex("#FFA94D"), Hex("#38D9A9"), Hex("#4DABF7"), Hex("#B197FC")}};
         case MapType::Hexagon3X3:
-            return {"Map Hexagon3X3", {Shape::Hexagon, 2.0f, 0.7f, true}, MapBuilder::HexGrid(3, 3, 1, 1, 4.26f),
+            return {"Map Hexagon3X3",
+                    {Shape::Hexagon, 2.0f, 0.7f, true},
+                    MapBuilder::HexGrid(3, 3, 1, 1, 4.26f),
                     {Hex("#FF8787"), Hex("#FFD43B"), Hex("#69DB7C"), Hex("#74C0FC"), Hex("#E599F7")}};
         case MapType::Hexagon4X4:
-            return {"Map Hexagon4X4", {Shape::Hexagon, 1.9f, 0.7f, true}, MapBuilder::HexGrid(4, 4, 1, 1, 4.04f),
+            return {"Map Hexagon4X4",
+                    {Shape::Hexagon, 1.9f, 0.7f, true},
+                    MapBuilder::HexGrid(4, 4, 1, 1, 4.04f),
                     {Hex("#FA5252"), Hex("#FAB005"), Hex("#40C057"), Hex("#228BE6"), Hex("#BE4BDB")}};
         case MapType::Bonus:
         default:
             // Room for fifteen bots two units clear of the player and half a
             // unit clear of each other, and one platform to bomb every 2 s
             // for almost a minute.
-            return {"Map Bonus", {Shape::Square, 3.3f, 0.7f, false}, MapBuilder::SquareGrid(5, 5, 2, 2, 3.9f),
+            return {"Map Bonus",
+                    {Shape::Square, 3.3f, 0.7f, false},
+                    MapBuilder::SquareGrid(5, 5, 2, 2, 3.9f),
                     {Hex("#FF8FA3"), Hex("#FFB86B"), Hex("#69DB7C"), Hex("#5CB8FF"), Hex("#A78BFA")}};
     }
 }
@@ -56,14 +68,15 @@ engine::Template Get(MapType type) {
     return [type](engine::Transform* parent) {
         const Layout layout = LayoutOf(type);
         Map* map = MapBuilder::MakeMap(parent, layout.name, layout.palette, kFallY, kGroundY);
-        for (const engine::Vec3& centre : layout.centres) MapBuilder::AddPlatform(*map, layout.look, centre);
+        for (const engine::Vec3& centre : layout.centres)
+            MapBuilder::AddPlatform(*map, layout.look, centre);
         return &map->gameObject();
     };
 }
 
 std::vector<engine::Template> All() {
-    return {Get(MapType::Square3X3), Get(MapType::Square4X4), Get(MapType::Hexagon3X3), Get(MapType::Hexagon4X4),
-            Get(MapType::Bonus)};
+    return {Get(MapType::Square3X3), Get(MapType::Square4X4), Get(MapType::Hexagon3X3),
+            Get(MapType::Hexagon4X4), Get(MapType::Bonus)};
 }
 
 namespace {
@@ -93,7 +106,8 @@ engine::Template BonusFall() {
             auto material = MapBuilder::Paint(floors[floor]);
             const float top = -kFloorSpacing * static_cast<float>(floor);
             for (const engine::Vec3& centre : patch) {
-                MapBuilder::AddTile(*map, kTileRadius, kTileThickness, centre + engine::Vec3(0, top, 0), material);
+                MapBuilder::AddTile(*map, kTileRadius, kTileThickness, centre + engine::Vec3(0, top, 0),
+                                    material);
             }
         }
 
@@ -109,9 +123,11 @@ engine::Template BonusFall() {
             // Start on the middle of the nearest top-floor tile.
             engine::Vec3 nearest = patch.front();
             for (const engine::Vec3& centre : patch) {
-                if (glm::distance(centre, wanted) < glm::distance(nearest, wanted)) nearest = centre;
+                if (glm::distance(centre, wanted) < glm::distance(nearest, wanted))
+                    nearest = centre;
             }
-            map->botSpawnTransList.emplace_back(spawnAt(("BotSpawn " + std::to_string(bot)).c_str(), nearest));
+            map->botSpawnTransList.emplace_back(
+                spawnAt(("BotSpawn " + std::to_string(bot)).c_str(), nearest));
         }
         return root;
     };

@@ -30,15 +30,17 @@ using engine::Transform;
 using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
 
-Color Hex(const char* text) { return Color::FromHex(text).value_or(Color::White()); }
+Color Hex(const char* text) {
+    return Color::FromHex(text).value_or(Color::White());
+}
 
 // What sets one theme's scenery apart.
 struct SceneryTheme {
     const char* name;
     Color skyTop;
     Color skyBottom;
-    Color ground;       // the land far below the arena
-    Color island;       // the floating islands around it
+    Color ground;  // the land far below the arena
+    Color island;  // the floating islands around it
     Color boardFrame;
     Color watcherBody;  // the scenery character
     float sunIntensity;
@@ -84,10 +86,11 @@ void BuildBoard(Background& scenery, const SceneryTheme& theme) {
     Transform& at = board->transform();
     const float half = kBoardSize * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-        Part(at, "Post", Mesh::Cylinder(0.22f, 9, 10), theme.boardFrame, {side * (half - 0.4f), -half - 1.5f, 0.3f});
+        Part(at, "Post", Mesh::Cylinder(0.22f, 9, 10), theme.boardFrame,
+             {side * (half - 0.4f), -half - 1.5f, 0.3f});
     }
-    Part(at, "Frame", Mesh::RoundedBox({kBoardSize + 0.8f, kBoardSize + 0.8f, 0.4f}, 0.3f, 2), theme.boardFrame,
-         {0, 0, 0});
+    Part(at, "Frame", Mesh::RoundedBox({kBoardSize + 0.8f, kBoardSize + 0.8f, 0.4f}, 0.3f, 2),
+         theme.boardFrame, {0, 0, 0});
     GameObject* plate = at.gameObject().world().CreateGameObject("Plate", &at);
     plate->transform().SetLocalPosition({0, 0, -0.22f});
     scenery.boardBgRend = plate->AddComponent<engine::MeshRenderer>(Mesh::Quad(kBoardSize, kBoardSize),
@@ -105,8 +108,9 @@ void BuildBoard(Background& scenery, const SceneryTheme& theme) {
 void BuildBillboards(Transform& root, const SceneryTheme& theme) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject* billboard = root.gameObject().world().CreateGameObject("Billboard", &root);
-        billboard->transform().SetLocalPosition({side * 12.5f, -0.5f, 11});
-        billboard->transform().SetLocalEulerAngles({0, side * 35.0f, 0});
+        // Beside the board and as far back, out of the play camera's way.
+        billboard->transform().SetLocalPosition({side * 13.5f, 0.5f, 19});
+        billboard->transform().SetLocalEulerAngles({0, side * 25.0f, 0});
         Transform& at = billboard->transform();
         Part(at, "Pole", Mesh::Cylinder(0.18f, 8, 8), Hex("#5C5F66"), {0, -4.5f, 0.2f});
         Part(at, "Panel", Mesh::RoundedBox({4.6f, 2.8f, 0.3f}, 0.15f, 2), Hex("#FFFFFF"), {0, 0, 0});
@@ -140,7 +144,8 @@ void BuildWatcher(Background& scenery, const SceneryTheme& theme) {
 // A floating island with the theme's props on top.
 void BuildIsland(Transform& root, const SceneryTheme& theme, int index) {
     // Around the sides and the back of the arena, never between it and the cameras (at -Z).
-    const float angle = engine::Mathf::Deg2Rad * (-30.0f + 240.0f * static_cast<float>(index) / (kIslands - 1));
+    const float angle =
+        engine::Mathf::Deg2Rad * (-30.0f + 240.0f * static_cast<float>(index) / (kIslands - 1));
     const float distance = 24.0f + 4.0f * static_cast<float>(index % 3);
     const Vec3 at{distance * std::cos(angle), -5.0f + 1.5f * static_cast<float>(index % 2),
                   6.0f + distance * std::sin(angle)};
@@ -173,7 +178,8 @@ void FarmyardProps(Transform& top, int index) {
     } else {
         for (int bale = 0; bale < 3; ++bale) {
             Part(top, "Hay", Mesh::Cylinder(0.6f, 0.9f, 12), Hex("#FCC419"),
-                 {-1.3f + 1.3f * static_cast<float>(bale), 0.6f, 0.3f * static_cast<float>(bale % 2)}, {0, 0, 90});
+                 {-1.3f + 1.3f * static_cast<float>(bale), 0.6f, 0.3f * static_cast<float>(bale % 2)},
+                 {0, 0, 90});
         }
     }
     Part(top, "Fence", Mesh::Box({5.0f, 0.12f, 0.12f}), Hex("#FFFFFF"), {0, 0.5f, 2.6f});
@@ -183,8 +189,8 @@ void FunfairProps(Transform& top, int index) {
     if (index % 3 == 0) {
         // A big wheel that keeps turning.
         Part(top, "Stand", Mesh::Box({0.3f, 3.2f, 0.3f}), Hex("#868E96"), {0, 1.6f, 0});
-        GameObject* wheel = Part(top, "Wheel", Mesh::Cylinder(0.25f, 0.3f, 8), Hex("#F03E3E"), {0, 3.2f, -0.2f},
-                                 {90, 0, 0});
+        GameObject* wheel =
+            Part(top, "Wheel", Mesh::Cylinder(0.25f, 0.3f, 8), Hex("#F03E3E"), {0, 3.2f, -0.2f}, {90, 0, 0});
         auto* spin = wheel->AddComponent<AutoRotate>();
         spin->axis = RotateAxis::Y;
         spin->speed = 25;
@@ -195,7 +201,8 @@ void FunfairProps(Transform& top, int index) {
                  {2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
         }
     } else {
-        Part(top, "Tent", Mesh::Cone(1.8f, 2.4f, 10), index % 2 ? Hex("#F03E3E") : Hex("#4263EB"), {0, 1.2f, 0});
+        Part(top, "Tent", Mesh::Cone(1.8f, 2.4f, 10), index % 2 ? Hex("#F03E3E") : Hex("#4263EB"),
+             {0, 1.2f, 0});
         Part(top, "Flag", Mesh::Cone(0.25f, 0.6f, 4), Hex("#FFD43B"), {0, 2.7f, 0});
     }
 }
@@ -203,7 +210,8 @@ void FunfairProps(Transform& top, int index) {
 void CandylandProps(Transform& top, int index) {
     const Color swirl[] = {Hex("#FF8FAB"), Hex("#B197FC"), Hex("#63E6BE"), Hex("#FFD43B")};
     for (int pop = 0; pop < 3; ++pop) {
-        const Vec3 base{-1.5f + 1.5f * static_cast<float>(pop), 0, 0.5f * static_cast<float>((pop + index) % 2)};
+        const Vec3 base{-1.5f + 1.5f * static_cast<float>(pop), 0,
+                        0.5f * static_cast<float>((pop + index) % 2)};
         Part(top, "Stick", Mesh::Cylinder(0.08f, 1.8f, 6), Hex("#FFFFFF"), base + Vec3(0, 0.9f, 0));
         Part(top, "Candy", Mesh::Sphere(0.55f, 12, 8), swirl[(pop + index) % 4], base + Vec3(0, 2.1f, 0));
     }
@@ -216,7 +224,8 @@ void StarlightProps(Transform& top, int index) {
     // Lanterns that glow in the night sky.
     for (int lantern = 0; lantern < 2; ++lantern) {
         GameObject* light = top.gameObject().world().CreateGameObject("Lantern", &top);
-        light->transform().SetLocalPosition({-1.2f + 2.4f * static_cast<float>(lantern), 3.0f + 0.6f * static_cast<float>(index % 2), 0});
+        light->transform().SetLocalPosition(
+            {-1.2f + 2.4f * static_cast<float>(lantern), 3.0f + 0.6f * static_cast<float>(index % 2), 0});
         light->AddComponent<engine::MeshRenderer>(Mesh::Sphere(0.3f, 10, 6), Glow(Hex("#FFE066")));
     }
 }
@@ -224,20 +233,20 @@ void StarlightProps(Transform& top, int index) {
 const std::map<TemplateId, SceneryTheme>& Themes() {
     static const std::map<TemplateId, SceneryTheme> themes = {
         {"OrchardScenery",
-         {"Orchard", Hex("#5EB8FF"), Hex("#DDF3FF"), Hex("#7BCB6B"), Hex("#A0785A"), Hex("#E8590C"), Hex("#FFB84D"), 0.8f,
-          "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
+         {"Orchard", Hex("#5EB8FF"), Hex("#DDF3FF"), Hex("#7BCB6B"), Hex("#A0785A"), Hex("#E8590C"),
+          Hex("#FFB84D"), 0.8f, "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
         {"FarmyardScenery",
-         {"Farmyard", Hex("#7CC6FE"), Hex("#FFF1D6"), Hex("#A9D66B"), Hex("#9C7B55"), Hex("#C92A2A"), Hex("#74C0FC"), 0.8f,
-          "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
+         {"Farmyard", Hex("#7CC6FE"), Hex("#FFF1D6"), Hex("#A9D66B"), Hex("#9C7B55"), Hex("#C92A2A"),
+          Hex("#74C0FC"), 0.8f, "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
         {"FunfairScenery",
-         {"Funfair", Hex("#8EC5FF"), Hex("#FFE3F1"), Hex("#8CE99A"), Hex("#B197FC"), Hex("#7048E8"), Hex("#FF8787"), 0.8f,
-          "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
+         {"Funfair", Hex("#8EC5FF"), Hex("#FFE3F1"), Hex("#8CE99A"), Hex("#B197FC"), Hex("#7048E8"),
+          Hex("#FF8787"), 0.8f, "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
         {"CandylandScenery",
-         {"Candyland", Hex("#C3A6FF"), Hex("#FFE0F0"), Hex("#FFC9DE"), Hex("#E599F7"), Hex("#F06595"), Hex("#63E6BE"), 0.8f,
-          "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
+         {"Candyland", Hex("#C3A6FF"), Hex("#FFE0F0"), Hex("#FFC9DE"), Hex("#E599F7"), Hex("#F06595"),
+          Hex("#63E6BE"), 0.8f, "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
         {"StarlightScenery",
-         {"Starlight", Hex("#0B1437"), Hex("#3A4A7A"), Hex("#364FC7"), Hex("#5F3DC4"), Hex("#FAB005"), Hex("#E3FAFC"), 0.55f,
-          "\xE2\xAD\x90", StarlightProps}},  // star
+         {"Starlight", Hex("#0B1437"), Hex("#3A4A7A"), Hex("#364FC7"), Hex("#5F3DC4"), Hex("#FAB005"),
+          Hex("#E3FAFC"), 0.55f, "\xE2\xAD\x90", StarlightProps}},  // star
     };
     return themes;
 }
@@ -256,7 +265,8 @@ GameObject* BuildScenery(Transform* parent, const SceneryTheme& theme) {
     BuildBoard(*scenery, theme);
     BuildBillboards(root->transform(), theme);
     BuildWatcher(*scenery, theme);
-    for (int island = 0; island < kIslands; ++island) BuildIsland(root->transform(), theme, island);
+    for (int island = 0; island < kIslands; ++island)
+        BuildIsland(root->transform(), theme, island);
     return root;
 }
 
@@ -282,7 +292,8 @@ const engine::Template* SceneryTemplates::Find(const TemplateId& name) {
 
 std::vector<TemplateId> SceneryTemplates::Names() {
     std::vector<TemplateId> names;
-    for (const auto& entry : Templates()) names.push_back(entry.first);
+    for (const auto& entry : Templates())
+        names.push_back(entry.first);
     return names;
 }
 

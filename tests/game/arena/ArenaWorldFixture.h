@@ -40,12 +40,14 @@ inline std::shared_ptr<const ThemeConfig> TestTheme(const std::vector<std::strin
     theme->name = "Test " + scenery;
     theme->Background = scenery;
     theme->FogColor = engine::Color::FromBytes(200, 230, 250);
-    for (const std::string& picture : pictures) theme->Stickers.push_back({"plate_cream", picture});
+    for (const std::string& picture : pictures)
+        theme->Stickers.push_back({"plate_cream", picture});
     return theme;
 }
 
 inline std::shared_ptr<const ThemeConfig> EightStickerTheme() {
-    return TestTheme({"apple", "banana", "grapes", "watermelon", "strawberry", "cherries", "pineapple", "carrot"});
+    return TestTheme(
+        {"apple", "banana", "grapes", "watermelon", "strawberry", "cherries", "pineapple", "carrot"});
 }
 
 // The real "Gameplay" scene on the virtual clock, with a disabled game
@@ -68,10 +70,12 @@ protected:
                                &Singleton<GUIManager>::applicationIsQuitting}) {
             *quitting = false;
         }
-        if (!ShippedContent::IsInstalled()) ShippedContent::LoadFromContentPaths();
+        if (!ShippedContent::IsInstalled())
+            ShippedContent::LoadFromContentPaths();
         engine::Random::Shared().Seed(seed);
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) warnings.emplace_back(line);
+            if (level != engine::LogLevel::Info)
+                warnings.emplace_back(line);
         });
         engine::Log::SetStderrEnabled(false);
 
@@ -108,17 +112,20 @@ protected:
     }
 
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) world->StepFrame(kFrame);
+        for (int frame = 0; frame < count; ++frame)
+            world->StepFrame(kFrame);
     }
     void Run(double seconds) {
         const double end = world->time().time + seconds - 1e-9;
-        while (world->time().time < end) world->StepFrame(kFrame);
+        while (world->time().time < end)
+            world->StepFrame(kFrame);
     }
     // Runs until the condition holds or the time is up; the time it took.
     template <typename Condition>
     double RunUntil(Condition condition, double limit) {
         const double start = world->time().time;
-        while (!condition() && world->time().time - start < limit) world->StepFrame(kFrame);
+        while (!condition() && world->time().time - start < limit)
+            world->StepFrame(kFrame);
         return world->time().time - start;
     }
 
@@ -127,18 +134,22 @@ protected:
     // match's orders still given.
     void PinCharacters() {
         auto pin = [](engine::Component* character) {
-            if (!character) return;
-            if (auto* body = character->GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+            if (!character)
+                return;
+            if (auto* body = character->GetComponent<engine::Rigidbody>())
+                body->SetKinematic(true);
         };
         pin(Player::Instance.Get());
-        for (const auto& bot : controller->GetBots()) pin(bot.Get());
+        for (const auto& bot : controller->GetBots())
+            pin(bot.Get());
     }
 
     std::vector<Platform*> Platforms() const { return controller->map()->LivePlatforms(); }
     std::vector<Platform*> SafePlatforms() const {
         std::vector<Platform*> safe;
         for (Platform* platform : Platforms()) {
-            if (!platform->willFall) safe.push_back(platform);
+            if (!platform->willFall)
+                safe.push_back(platform);
         }
         return safe;
     }
@@ -146,7 +157,8 @@ protected:
     std::vector<Platform*> DecoyPlatforms() const {
         std::vector<Platform*> decoys;
         for (Platform* platform : Platforms()) {
-            if (platform->willFall && platform->stickerRend && platform->stickerRend->sprite) decoys.push_back(platform);
+            if (platform->willFall && platform->stickerRend && platform->stickerRend->sprite)
+                decoys.push_back(platform);
         }
         return decoys;
     }

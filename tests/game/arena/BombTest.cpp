@@ -17,7 +17,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class BombTest : public ::testing::Test {
 protected:
     void Run(double seconds) {
-        for (double at = 0; at < seconds - 1e-9; at += kFrame) world.StepFrame(kFrame);
+        for (double at = 0; at < seconds - 1e-9; at += kFrame)
+            world.StepFrame(kFrame);
     }
 
     engine::World world;
@@ -54,7 +55,9 @@ TEST_F(BombTest, ABombHangsHiddenForItsDelayThenFallsAndLandsTwoSecondsAfterItWa
     EXPECT_FALSE(alive) << "the bomb is gone once it exploded";
     auto effects = world.FindObjectsOfType<engine::ParticleSystem>();
     ASSERT_EQ(effects.size(), 1u);
-    EXPECT_NEAR(glm::distance(effects.front()->transform().position(), engine::Vec3(3, 0.3f + kBombLandingLift, 2)), 0, 1e-4);
+    EXPECT_NEAR(
+        glm::distance(effects.front()->transform().position(), engine::Vec3(3, 0.3f + kBombLandingLift, 2)),
+        0, 1e-4);
     EXPECT_EQ(effects.front()->transform().parent(), nullptr);
 }
 

@@ -20,7 +20,8 @@ namespace {
 std::vector<std::pair<std::string, float>> Triggers(const engine::GameObject& root) {
     std::vector<std::pair<std::string, float>> found;
     for (engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>()) {
-        if (collider->isTrigger()) found.emplace_back(collider->gameObject().tag, collider->transform().position().y);
+        if (collider->isTrigger())
+            found.emplace_back(collider->gameObject().tag, collider->transform().position().y);
     }
     return found;
 }
@@ -30,7 +31,9 @@ struct LayoutCase {
     std::size_t platforms;
 };
 
-void PrintTo(const LayoutCase& layout, std::ostream* out) { *out << MapTypeName(layout.type); }
+void PrintTo(const LayoutCase& layout, std::ostream* out) {
+    *out << MapTypeName(layout.type);
+}
 
 class MapLayoutTest : public ::testing::TestWithParam<LayoutCase> {
 protected:
@@ -56,7 +59,8 @@ TEST_P(MapLayoutTest, PlatformsFloatOverTheFallAndGroundTriggersWithOneWhereTheP
     }
     const auto triggers = Triggers(*root);
     auto height = [&](const char* tag) {
-        auto found = std::find_if(triggers.begin(), triggers.end(), [&](const auto& entry) { return entry.first == tag; });
+        auto found = std::find_if(triggers.begin(), triggers.end(),
+                                  [&](const auto& entry) { return entry.first == tag; });
         return found == triggers.end() ? 1e9f : found->second;
     };
     EXPECT_LT(height(ArenaTags::kFall), -2);
@@ -64,8 +68,10 @@ TEST_P(MapLayoutTest, PlatformsFloatOverTheFallAndGroundTriggersWithOneWhereTheP
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MapLayoutTest,
-                         ::testing::Values(LayoutCase{MapType::Square3X3, 9}, LayoutCase{MapType::Square4X4, 16},
-                                           LayoutCase{MapType::Hexagon3X3, 9}, LayoutCase{MapType::Hexagon4X4, 16},
+                         ::testing::Values(LayoutCase{MapType::Square3X3, 9},
+                                           LayoutCase{MapType::Square4X4, 16},
+                                           LayoutCase{MapType::Hexagon3X3, 9},
+                                           LayoutCase{MapType::Hexagon4X4, 16},
                                            LayoutCase{MapType::Bonus, 25}),
                          [](const auto& info) { return std::string(MapTypeName(info.param.type)); });
 
@@ -80,7 +86,8 @@ TEST(MapBonusFallTest, StackedFloorsOfTilesOnTheTileLayerWithAStartOnATileForEve
         ASSERT_NE(dynamic_cast<MiniPlatform*>(platform.Get()), nullptr);
         EXPECT_EQ(platform->gameObject().layer, ArenaLayers::kTile);
         const float top = std::round(platform->transform().position().y);
-        if (std::find(floors.begin(), floors.end(), top) == floors.end()) floors.push_back(top);
+        if (std::find(floors.begin(), floors.end(), top) == floors.end())
+            floors.push_back(top);
     }
     EXPECT_GE(floors.size(), 2u);
     EXPECT_LE(floors.size(), 3u);
@@ -89,10 +96,12 @@ TEST(MapBonusFallTest, StackedFloorsOfTilesOnTheTileLayerWithAStartOnATileForEve
     ASSERT_EQ(map->botSpawnTransList.size(), static_cast<std::size_t>(MapTemplates::kBonusFallBots));
     auto& physics = world.System<engine::PhysicsWorld>();
     std::vector<engine::Transform*> starts{map->playerSpawnTrans.Get()};
-    for (const auto& spawn : map->botSpawnTransList) starts.push_back(spawn.Get());
+    for (const auto& spawn : map->botSpawnTransList)
+        starts.push_back(spawn.Get());
     for (engine::Transform* start : starts) {
         SCOPED_TRACE(start->gameObject().name);
-        auto hit = physics.Raycast(start->position() + engine::Vec3(0, 0.5f, 0), {0, -1, 0}, 1, ArenaLayers::kTileMask);
+        auto hit = physics.Raycast(start->position() + engine::Vec3(0, 0.5f, 0), {0, -1, 0}, 1,
+                                   ArenaLayers::kTileMask);
         ASSERT_TRUE(hit.has_value()) << "a start point over a tile";
         EXPECT_NEAR(hit->point.y, 0, 1e-3) << "on the top floor";
         for (engine::Transform* other : starts) {
@@ -103,7 +112,8 @@ TEST(MapBonusFallTest, StackedFloorsOfTilesOnTheTileLayerWithAStartOnATileForEve
     }
     const auto triggers = Triggers(*root);
     ASSERT_EQ(triggers.size(), 2u);
-    for (const auto& [tag, y] : triggers) EXPECT_LT(y, *std::min_element(floors.begin(), floors.end())) << tag;
+    for (const auto& [tag, y] : triggers)
+        EXPECT_LT(y, *std::min_element(floors.begin(), floors.end())) << tag;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ protected:
     bool Near(const engine::Vec3& a, const engine::Vec3& b) const { return glm::distance(a, b) < 1e-3f; }
     bool IsSafePosition(const engine::Vec3& at) const {
         const auto safe = SafePlatforms();
-        return std::any_of(safe.begin(), safe.end(), [&](Platform* platform) { return Near(platform->transform().position(), at); });
+        return std::any_of(safe.begin(), safe.end(),
+                           [&](Platform* platform) { return Near(platform->transform().position(), at); });
     }
 };
 
@@ -54,7 +55,8 @@ TEST_F(MatchTest, AStickerRoundLastsEightAndAHalfSeconds) {
     EXPECT_NEAR(world->time().time - first, 4.5, 0.05) << "the doomed platforms drop 6.5 s into the round";
     EXPECT_FALSE(controller->countDownTimer->gameObject().activeSelf());
     const auto platforms = Platforms();
-    const auto fallen = std::count_if(platforms.begin(), platforms.end(), [](Platform* p) { return !p->isShow; });
+    const auto fallen =
+        std::count_if(platforms.begin(), platforms.end(), [](Platform* p) { return !p->isShow; });
     EXPECT_EQ(static_cast<std::size_t>(fallen), platforms.size() - SafePlatforms().size());
     RunUntil([&] { return !controller->isPlatformFalling; }, 5);
     EXPECT_NEAR(world->time().time - first, 6.5, 0.05) << "they come back 2 s later";
@@ -77,7 +79,9 @@ struct RoundsCase {
     int earlyMin, earlyMax, lateMin, lateMax;
 };
 
-void PrintTo(const RoundsCase& rounds, std::ostream* out) { *out << MapTypeName(rounds.map); }
+void PrintTo(const RoundsCase& rounds, std::ostream* out) {
+    *out << MapTypeName(rounds.map);
+}
 
 class SafeCountTest : public MatchTest, public ::testing::WithParamInterface<RoundsCase> {};
 
@@ -101,10 +105,12 @@ TEST_P(SafeCountTest, SafePlatformsAndDecoysFollowTheMapSizeAndTheRound) {
         }
         const engine::Sprite announced = BoardPicture();
         ASSERT_TRUE(announced);
-        for (Platform* platform : SafePlatforms()) EXPECT_EQ(platform->stickerRend->sprite, announced);
+        for (Platform* platform : SafePlatforms())
+            EXPECT_EQ(platform->stickerRend->sprite, announced);
         const auto decoys = DecoyPlatforms();
         EXPECT_EQ(static_cast<int>(decoys.size()), safe < 2 ? 2 : safe * 3 / 2);
-        for (Platform* platform : decoys) EXPECT_NE(platform->stickerRend->sprite, announced) << "a decoy shows another sticker";
+        for (Platform* platform : decoys)
+            EXPECT_NE(platform->stickerRend->sprite, announced) << "a decoy shows another sticker";
     }
     EXPECT_LT(lowestLate, rounds.earlyMin) << "later rounds can leave fewer safe platforms";
 }
@@ -140,10 +146,16 @@ TEST_F(MatchTest, BotsRunToSafePlatformsUntilTheFifthRoundThenSomeToDoomedOnes) 
             if (round <= 4) {
                 EXPECT_TRUE(safe);
             }
-            if (!safe) ++doomed;
+            if (!safe)
+                ++doomed;
         }
-        RunUntil([&] { return !controller->isPlatformFalling && controller->GetBots().front()->isRandomDestination(); }, 8);
-        for (const auto& bot : controller->GetBots()) EXPECT_TRUE(bot->isRandomDestination()) << "wandering again after the round";
+        RunUntil(
+            [&] {
+                return !controller->isPlatformFalling && controller->GetBots().front()->isRandomDestination();
+            },
+            8);
+        for (const auto& bot : controller->GetBots())
+            EXPECT_TRUE(bot->isRandomDestination()) << "wandering again after the round";
     }
     EXPECT_GT(doomed, 0) << "from round 5 some bots are sent to doomed platforms";
 }
@@ -152,23 +164,27 @@ TEST_F(MatchTest, TheFirstLevelsHighlightSafePlatformsAndTheFirstPointsAtTheNear
     Start(1);
     PinCharacters();
     NextRound();
-    for (Platform* platform : Platforms()) EXPECT_EQ(platform->highlight->activeSelf(), !platform->willFall);
+    for (Platform* platform : Platforms())
+        EXPECT_EQ(platform->highlight->activeSelf(), !platform->willFall);
     ASSERT_TRUE(controller->indicator->gameObject().activeSelf());
     const engine::Vec3 player = Player::Instance->transform().position();
     float nearest = 1e9f;
-    for (Platform* platform : SafePlatforms()) nearest = std::min(nearest, glm::distance(platform->transform().position(), player));
+    for (Platform* platform : SafePlatforms())
+        nearest = std::min(nearest, glm::distance(platform->transform().position(), player));
     EXPECT_NEAR(glm::distance(controller->indicator->position(), player), nearest, 1e-3);
     RunUntil([&] { return controller->isPlatformFalling; }, 6);
     EXPECT_FALSE(controller->indicator->gameObject().activeSelf()) << "hidden when the platforms drop";
     NextRound();
-    for (Platform* platform : Platforms()) EXPECT_EQ(platform->highlight->activeSelf(), !platform->willFall);
+    for (Platform* platform : Platforms())
+        EXPECT_EQ(platform->highlight->activeSelf(), !platform->willFall);
 }
 
 TEST_F(MatchTest, FromTheFourthLevelNothingIsHighlighted) {
     Start(4);
     PinCharacters();
     NextRound();
-    for (Platform* platform : Platforms()) EXPECT_FALSE(platform->highlight->activeSelf());
+    for (Platform* platform : Platforms())
+        EXPECT_FALSE(platform->highlight->activeSelf());
     EXPECT_FALSE(controller->indicator->gameObject().activeSelf());
 }
 
@@ -187,7 +203,8 @@ TEST_F(MatchTest, ALostLevelCannotBeWonAndAWonLevelCannotBeLost) {
 
     Start(5);
     PinCharacters();
-    if (DefeatScreen* defeat = DefeatScreen::Instance()) defeat->Close();
+    if (DefeatScreen* defeat = DefeatScreen::Instance())
+        defeat->Close();
     Player::Instance->StartRoutine(controller->LevelPass(2));
     controller->LevelFail();
     Run(0.1);
@@ -198,7 +215,8 @@ TEST_F(MatchTest, ALostLevelCannotBeWonAndAWonLevelCannotBeLost) {
 
 TEST_F(MatchTest, AReviveKeepsTheKillsAndStartsTheRoundsAgain) {
     Start(5);
-    for (int kill = 0; kill < 3; ++kill) controller->IncreasePlayerSize();
+    for (int kill = 0; kill < 3; ++kill)
+        controller->IncreasePlayerSize();
     Player* lost = Player::Instance.Get();
     ASSERT_EQ(lost->killCount, 3);
     controller->LevelFail();
@@ -231,7 +249,8 @@ TEST_F(MatchTest, BombsLandTwoSecondsAfterTheyArePlacedOnePlatformEach) {
     const engine::Vec3 target = bomb->transform().position();
     std::vector<engine::Ref<Bot>> caught;
     for (const auto& bot : controller->GetBots()) {
-        if (glm::distance(bot->transform().position(), target) < 1.4f) caught.emplace_back(bot.Get());
+        if (glm::distance(bot->transform().position(), target) < 1.4f)
+            caught.emplace_back(bot.Get());
     }
     const std::size_t before = controller->GetBots().size();
     auto fallen = [&] {
@@ -242,7 +261,8 @@ TEST_F(MatchTest, BombsLandTwoSecondsAfterTheyArePlacedOnePlatformEach) {
     EXPECT_NEAR(landed, 2, 0.05);
     EXPECT_EQ(controller->GetBots().size(), before - caught.size());
     for (const auto& bot : caught) {
-        EXPECT_EQ(std::count(controller->GetBots().begin(), controller->GetBots().end(), bot), 0) << "a bombed bot is out";
+        EXPECT_EQ(std::count(controller->GetBots().begin(), controller->GetBots().end(), bot), 0)
+            << "a bombed bot is out";
     }
 
     Run(6.1);
@@ -271,8 +291,11 @@ TEST_P(InSessionAdTest, PlayTimeResetsWhenTheMidLevelAdIsTriedExceptOnFallingTil
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InSessionAdTest,
-                         ::testing::Values(InterCase{LEVEL_TYPE::DEFAULT, true}, InterCase{LEVEL_TYPE::BONUS_FALL, false}),
-                         [](const auto& info) { return info.param.tried ? std::string("Default") : std::string("FallingTiles"); });
+                         ::testing::Values(InterCase{LEVEL_TYPE::DEFAULT, true},
+                                           InterCase{LEVEL_TYPE::BONUS_FALL, false}),
+                         [](const auto& info) {
+                             return info.param.tried ? std::string("Default") : std::string("FallingTiles");
+                         });
 
 TEST_F(MatchTest, TheLastBotLeavingWinsTheLevel) {
     config->Levels = {{MapType::Square3X3, 1, EightStickerTheme()}};

@@ -22,15 +22,18 @@ class Carrier : public engine::Component {};
 class PlatformTest : public ::testing::Test {
 protected:
     void Run(double seconds) {
-        for (double at = 0; at < seconds - 1e-9; at += kFrame) world.StepFrame(kFrame);
+        for (double at = 0; at < seconds - 1e-9; at += kFrame)
+            world.StepFrame(kFrame);
     }
 
     // A map of platforms at the given tops, built as a template is (every
     // Awake after the whole hierarchy exists).
-    Map* MakeMap(const std::vector<engine::Vec3>& tops, std::vector<engine::Color> palette = {engine::Color::White()}) {
+    Map* MakeMap(const std::vector<engine::Vec3>& tops,
+                 std::vector<engine::Color> palette = {engine::Color::White()}) {
         engine::GameObject* root = world.Instantiate([&](engine::Transform* parent) {
             Map* map = MapBuilder::MakeMap(parent, "Map", palette, -4, -10);
-            for (const engine::Vec3& top : tops) MapBuilder::AddPlatform(*map, {}, top);
+            for (const engine::Vec3& top : tops)
+                MapBuilder::AddPlatform(*map, {}, top);
             return &map->gameObject();
         });
         return root->GetComponent<Map>();
@@ -88,7 +91,8 @@ TEST_F(PlatformTest, APaletteOfOneColorAlwaysGivesThatColor) {
     Map* map = MakeMap({{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}}, {only});
     for (int draw = 0; draw < 3; ++draw) {
         map->SetRandomPlatformsColor();
-        for (const auto& platform : map->platforms) EXPECT_EQ(platform->platformRenderer->material().color, only);
+        for (const auto& platform : map->platforms)
+            EXPECT_EQ(platform->platformRenderer->material().color, only);
     }
 }
 
@@ -97,7 +101,8 @@ TEST_F(PlatformTest, OnePaletteColorPerLevelForEveryPlatform) {
                        {engine::Color(1, 0, 0), engine::Color(0, 1, 0), engine::Color(0, 0, 1)});
     map->SetRandomPlatformsColor();
     const engine::Color first = map->platforms.front()->platformRenderer->material().color;
-    for (const auto& platform : map->platforms) EXPECT_EQ(platform->platformRenderer->material().color, first);
+    for (const auto& platform : map->platforms)
+        EXPECT_EQ(platform->platformRenderer->material().color, first);
 }
 
 // Tiles of the falling-tiles map: how long a touched tile lives.

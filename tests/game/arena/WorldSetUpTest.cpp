@@ -14,7 +14,8 @@ using WorldSetUpTest = ArenaWorldTest;
 TEST_F(WorldSetUpTest, ALevelPastTheLastConfigurationWrapsToTheFirst) {
     config->Levels.clear();
     config->Levels.push_back({MapType::Hexagon4X4, 5, TestTheme({"dog", "cat"}, "FarmyardScenery")});
-    for (int filler = 1; filler < 10; ++filler) config->Levels.push_back({MapType::Square3X3, 2, EightStickerTheme()});
+    for (int filler = 1; filler < 10; ++filler)
+        config->Levels.push_back({MapType::Square3X3, 2, EightStickerTheme()});
 
     Build(11);
     Frames(1);
@@ -43,7 +44,8 @@ TEST_P(BonusSetUpTest, BonusLevelsBrawlOnTheBonusMapWithFifteenBotsInTheLevelsTh
     EXPECT_EQ(controller->map()->gameObject().name, "Map Bonus");
     EXPECT_EQ(controller->GetBots().size(), 15u);
     EXPECT_EQ(controller->background()->gameObject().name, "Scenery Funfair");
-    EXPECT_FALSE(controller->background()->boardContainer->activeSelf()) << "no sticker board in a bonus level";
+    EXPECT_FALSE(controller->background()->boardContainer->activeSelf())
+        << "no sticker board in a bonus level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BonusSetUpTest,
@@ -60,11 +62,13 @@ TEST_F(WorldSetUpTest, BotsStartClearOfThePlayerAndOfEachOther) {
         const engine::Vec3 at = bots[index]->transform().position();
         EXPECT_GE(glm::distance(at, player), 2.0f) << "bot " << index;
         for (std::size_t other = 0; other < index; ++other) {
-            EXPECT_GE(glm::distance(at, bots[other]->transform().position()), 0.5f) << index << " and " << other;
+            EXPECT_GE(glm::distance(at, bots[other]->transform().position()), 0.5f)
+                << index << " and " << other;
         }
         EXPECT_FALSE(bots[index]->gameObject().activeSelf()) << "bots wait for the match";
     }
-    for (const std::string& line : warnings) EXPECT_EQ(line.find("no free place"), std::string::npos) << line;
+    for (const std::string& line : warnings)
+        EXPECT_EQ(line.find("no free place"), std::string::npos) << line;
 }
 
 TEST_F(WorldSetUpTest, BotPlacementOnACrampedMapEndsAndStillPlacesEveryBot) {
@@ -76,8 +80,9 @@ TEST_F(WorldSetUpTest, BotPlacementOnACrampedMapEndsAndStillPlacesEveryBot) {
     };
     Build(1);
     EXPECT_EQ(controller->GetBots().size(), 3u);
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                            [](const std::string& line) { return line.find("no free place") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+        return line.find("no free place") != std::string::npos;
+    }));
 }
 
 TEST_F(WorldSetUpTest, TheFallingTilesLevelPlacesOneBotPerStartPoint) {
@@ -110,7 +115,8 @@ TEST_F(WorldSetUpTest, BuildingTwiceLeavesOnePlayerOneMapOneSceneryAndOneSetOfBo
     EXPECT_EQ(world->FindObjectsOfType<Map>().size(), 1u);
     EXPECT_EQ(world->FindObjectsOfType<Background>().size(), 1u);
     EXPECT_EQ(world->FindObjectsOfType<Player>().size(), 1u);
-    for (const auto& bot : controller->GetBots()) EXPECT_TRUE(bot->transform().IsChildOf(controller->transform()));
+    for (const auto& bot : controller->GetBots())
+        EXPECT_TRUE(bot->transform().IsChildOf(controller->transform()));
 }
 
 TEST_F(WorldSetUpTest, ABuiltLevelWaitsWithTheCloseUpCameraAndStartingShowsThePlayCamera) {
@@ -129,7 +135,8 @@ TEST_F(WorldSetUpTest, ABuiltLevelWaitsWithTheCloseUpCameraAndStartingShowsThePl
     controller->StartGame();
     EXPECT_TRUE(controller->isGameStart);
     EXPECT_FALSE(controller->closeVCam->gameObject().activeSelf());
-    for (const auto& bot : controller->GetBots()) EXPECT_TRUE(bot->gameObject().activeSelf());
+    for (const auto& bot : controller->GetBots())
+        EXPECT_TRUE(bot->gameObject().activeSelf());
 }
 
 TEST_F(WorldSetUpTest, ARebuildPutsTheCamerasBackToTheirAuthoredDistances) {
@@ -151,7 +158,8 @@ TEST_F(WorldSetUpTest, RandomPointsLieOnPlatformsAtThePlayersHeight) {
         const auto platforms = Platforms();
         const bool onAPlatform = std::any_of(platforms.begin(), platforms.end(), [&](Platform* platform) {
             engine::Bounds box = platform->GetComponent<engine::Collider>()->bounds();
-            return std::abs(point.x - box.center.x) <= box.extents.x && std::abs(point.z - box.center.z) <= box.extents.z;
+            return std::abs(point.x - box.center.x) <= box.extents.x &&
+                   std::abs(point.z - box.center.z) <= box.extents.z;
         });
         EXPECT_TRUE(onAPlatform) << point.x << ", " << point.z;
     }
@@ -170,7 +178,8 @@ TEST_F(WorldSetUpTest, AStayingPlatformIsAskedForBetweenRoundsAnyPlatformAnswers
     Platform* stays = platforms[4];
     stays->willFall = false;
     for (int draw = 0; draw < 10; ++draw) {
-        EXPECT_NEAR(glm::distance(controller->GetRandomPlatformPos(false), stays->transform().position()), 0, 1e-4);
+        EXPECT_NEAR(glm::distance(controller->GetRandomPlatformPos(false), stays->transform().position()), 0,
+                    1e-4);
     }
 }
 
@@ -181,7 +190,8 @@ TEST_F(WorldSetUpTest, NearbyBotsAreListedOnceEachAndThePlayerIsFoundByItsLayer)
     const std::vector<Bot*> near = controller->GetNearbyBots(at, 0.6f);
     EXPECT_EQ(std::count(near.begin(), near.end(), bot), 1) << "a bot with many colliders counts once";
     EXPECT_TRUE(controller->CheckPlayer(Player::Instance->transform().position(), 0.5f));
-    EXPECT_FALSE(controller->CheckPlayer(Player::Instance->transform().position() + engine::Vec3(30, 0, 0), 1));
+    EXPECT_FALSE(
+        controller->CheckPlayer(Player::Instance->transform().position() + engine::Vec3(30, 0, 0), 1));
 }
 
 }  // namespace
