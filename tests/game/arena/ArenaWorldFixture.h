@@ -59,6 +59,22 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit ArenaWorldTest(std::uint64_t seed = 7) {
+        _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Info)
+                warnings.emplace_back(line);
+        });
+        engine::Log::SetStderrEnabled(false);
+        MakeWorld(seed);
+    }
+
+    ~ArenaWorldTest() override {
+        DropWorld();
+        engine::Log::RemoveSink(_sink);
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    // A new world with the arena scene and the test levels, the draws seeded.
+    void MakeWorld(std::uint64_t seed) {
         GameHost::Reset();
         GameLinks::Reset();
         // The arena's rules are under test here, not the ads around them.
@@ -73,11 +89,6 @@ protected:
         if (!ShippedContent::IsInstalled())
             ShippedContent::LoadFromContentPaths();
         engine::Random::Shared().Seed(seed);
-        _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info)
-                warnings.emplace_back(line);
-        });
-        engine::Log::SetStderrEnabled(false);
 
         world = std::make_unique<engine::World>();
         world->System<engine::RenderSystem>().SetBackend(&renderer);
@@ -90,11 +101,11 @@ protected:
         Frames(1);
     }
 
-    ~ArenaWorldTest() override {
+    void DropWorld() {
+        if (!world)
+            return;
         world->System<engine::RenderSystem>().SetBackend(nullptr);
         world.reset();
-        engine::Log::RemoveSink(_sink);
-        engine::Log::SetStderrEnabled(true);
         GameLinks::Reset();
         GameHost::Reset();
     }

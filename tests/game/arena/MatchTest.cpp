@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/Label.h"
@@ -296,6 +297,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InSessionAdTest,
                          [](const auto& info) {
                              return info.param.tried ? std::string("Default") : std::string("FallingTiles");
                          });
+
+// Everything the match decides, as one text: the round, which platforms stay,
+// every character's place and the bots still in play.
+std::string MatchDigest(GameController& controller) {
+    std::string digest = std::to_string(controller.stickerRoundCount()) + "|";
+    for (Platform* platform : controller.map()->LivePlatforms()) {
+        digest += platform->willFall ? 'f' : 's';
+        digest += platform->isShow ? '+' : '-';
+    }
+    char place[64];
+    auto add = [&](const engine::Vec3& at) {
+        std::snprintf(place, sizeof place, "|%.4f,%.4f,%.4f", at.x, at.y, at.z);
+        digest += place;
+    };
+    if (Player* player = Player::Instance.Get())
+        add(player->transform().position());
+    for (const auto& bot : controller.GetBots())
+        add(bot->transform().position());
+    return digest + "|" + std::to_string(controller.GetBots().size());
+}
+
+TEST_F(MatchTest, TheSameSeedPlaysTheSameMatch) {
+    auto play = [&] {
+        config->Levels = {{MapType::Hexagon3X3, 5, EightStickerTheme()}};
+        Start(2);
+        Run(12);
+        return MatchDigest(*controller);
+    };
+    const std::string first = play();
+    DropWorld();
+    MakeWorld(7);
+    EXPECT_EQ(play(), first);
+}
 
 TEST_F(MatchTest, TheLastBotLeavingWinsTheLevel) {
     config->Levels = {{MapType::Square3X3, 1, EightStickerTheme()}};
