@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/screens/ComingSoonScene.h"
+#include "game/screens/LevelEndScreens.h"
 #include "game/screens/LevelFlowLinks.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceLinks.h"
@@ -69,6 +70,10 @@ void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
 // and the ad notices' templates.
 void LinkAdvertising(GameLinks& links) { LinkAds(links); }
 
+// The screens that end a level (victory, defeat, unlock progress, trophies)
+// and the kill rank; a missing or malformed leaderboard curve stops the start.
+std::optional<std::string> LinkLevelEnd() { return RegisterLevelEndScreens(); }
+
 }  // namespace
 
 SceneFactories& Scenes() {
@@ -97,6 +102,8 @@ std::optional<std::string> BootGame(engine::World& world) {
 
     SceneFactories& factories = Scenes();
     LinkLevelFlowAndModes(links, factories);
+    if (auto problem = LinkLevelEnd())
+        return problem;
     auto sceneOrBare = [](const std::function<void(engine::World&)>& factory, const char* name) {
         return [factory, name](engine::World& target) {
             if (factory) {
