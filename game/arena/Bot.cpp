@@ -74,24 +74,19 @@ void Bot::OnStoodUp() {
         _idleTime = 0;
 }
 
-bool Bot::IsFallingTilesLevel() const {
-    GameController* arena = GameController::Existing();
-    return arena && arena->currentLevelType == LEVEL_TYPE::BONUS_FALL;
-}
-
 bool Bot::PlatformsFalling() const {
     GameController* arena = GameController::Existing();
     return arena && arena->isPlatformFalling;
 }
 
 bool Bot::OnPlatformNow() const {
-    if (IsFallingTilesLevel())
+    if (InFallingTilesLevel())
         return TileBelow(transform().position());
     return _isOnPlatform;
 }
 
 engine::Vec3 Bot::NewWanderPoint() const {
-    if (IsFallingTilesLevel())
+    if (InFallingTilesLevel())
         return GetNearbyTile();
     GameController* arena = GameController::Existing();
     return arena ? arena->GetRandomPos() : transform().position();
@@ -111,7 +106,7 @@ engine::Vec3 Bot::GetNearbyTile() const {
 }
 
 float Bot::DrawIdleTime() const {
-    return engine::Random::Shared().Range(0.0f, IsFallingTilesLevel() ? kMaxIdleTimeFallingTiles : kMaxIdleTime);
+    return engine::Random::Shared().Range(0.0f, InFallingTilesLevel() ? kMaxIdleTimeFallingTiles : kMaxIdleTime);
 }
 
 void Bot::Update() {
@@ -137,7 +132,7 @@ void Bot::Move(float deltaTime) {
     const engine::Vec3 position = transform().position();
     const engine::Vec3 toDestination(_des.x - position.x, 0, _des.z - position.z);
     const float distance = engine::Vector3::Magnitude(toDestination);
-    const float arrival = IsFallingTilesLevel() ? kArrivalDistanceFallingTiles : kArrivalDistance;
+    const float arrival = InFallingTilesLevel() ? kArrivalDistanceFallingTiles : kArrivalDistance;
     engine::Animator* animator = skinManager ? skinManager->animator() : nullptr;
 
     if (distance < arrival) {

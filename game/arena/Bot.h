@@ -92,7 +92,6 @@ private:
     void Move(float deltaTime);
     void HandleContact(const engine::Collision& collision);
     bool OnPlatformNow() const;
-    bool IsFallingTilesLevel() const;
     bool PlatformsFalling() const;
     engine::Vec3 NewWanderPoint() const;
     // A tile within radius 1 that has not started to crumble; the bot's own

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/GameController.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ bool TileBelow(const engine::Vec3& feet) {
     return engine::Physics::Raycast(feet + engine::Vec3(0, kTileRayLift, 0), direction, length,
                                     ArenaLayers::kTileMask)
         .has_value();
+}
+
+bool InFallingTilesLevel() {
+    GameController* arena = GameController::Existing();
+    return arena && arena->currentLevelType == LEVEL_TYPE::BONUS_FALL;
 }
 
 }  // namespace game

@@ -7,8 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
-// What the arena's characters read from a contact: the tag of what they
-// touch, the component behind it and the falling-tiles ground test.
+// What the arena's characters read from a contact (the tag of what they
+// touch, the component behind it), the falling-tiles ground test and the
+// arena's state they steer by.
 namespace game {
 
 // The touched collider's object, or the object of the body it belongs to,
@@ -51,5 +52,8 @@ inline engine::Vec3 ContactOrigin(const engine::Collision& collision) {
 // little forward-right, against the tiles' layer only. It starts a little
 // above the feet, so a sole resting in the tile's surface still sees it.
 bool TileBelow(const engine::Vec3& feet);
+
+// The level in play is a falling-tiles level (false without an arena).
+bool InFallingTilesLevel();
 
 }  // namespace game

@@ -100,7 +100,7 @@ void Player::OnDisable() {
 }
 
 void Player::OnKillAllBot() {
-    if (_isOnPlatform || IsFallingTilesLevel())
+    if (_isOnPlatform || InFallingTilesLevel())
         VictoryDancing(true);
 }
 
@@ -111,7 +111,7 @@ void Player::OnCloseShop() { Init(); }
 void Player::Init() {
     _isOnPlatform = true;
     _isDancing = false;
-    _jumpAllow = IsFallingTilesLevel();
+    _jumpAllow = InFallingTilesLevel();
     if (_ragDollController)
         _ragDollController->ShowShadow(true);
 
@@ -125,13 +125,8 @@ void Player::Init() {
     SetAnimatorFloat("RandomPose", 0);
 }
 
-bool Player::IsFallingTilesLevel() const {
-    GameController* arena = GameController::Existing();
-    return arena && arena->currentLevelType == LEVEL_TYPE::BONUS_FALL;
-}
-
 bool Player::OnPlatformNow() const {
-    if (IsFallingTilesLevel())
+    if (InFallingTilesLevel())
         return TileBelow(transform().position());
     return _isOnPlatform;
 }
@@ -201,7 +196,7 @@ void Player::HandleContact(const engine::Collision& collision) {
         }
         return;
     }
-    if (IsTagged(collision, ArenaTags::kBot) && isMoving && _hitAllow && !IsFallingTilesLevel()) {
+    if (IsTagged(collision, ArenaTags::kBot) && isMoving && _hitAllow && !InFallingTilesLevel()) {
         float upward = kChargeUpOnBody;
         Bot* bot = ContactComponent<Bot>(collision);
         if (!bot) {
@@ -221,7 +216,7 @@ void Player::OnCollisionExit(const engine::Collision& collision) {
     if (!IsTagged(collision, ArenaTags::kPlatform) || !_isOnPlatform)
         return;
     SetOnPlatform(false);
-    if (IsFallingTilesLevel())
+    if (InFallingTilesLevel())
         StartRoutine(Jump());
 }
 

@@ -95,7 +95,6 @@ private:
     void HandleContact(const engine::Collision& collision);
     // The ground test: the tiles' ray in falling-tiles levels, else the contact flag.
     bool OnPlatformNow() const;
-    bool IsFallingTilesLevel() const;
     void TurnTowards(float horizontal, float vertical);
     void SetOnPlatform(bool value);
     void SetCameraDistances();

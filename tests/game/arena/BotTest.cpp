@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "game/arena/CharacterContacts.h"
 #include "game/arena/GameController.h"
 #include "game/arena/Name.h"
 #include "game/arena/SkinManager.h"
@@ -146,6 +147,65 @@ TEST_F(BotTest, BotsNeverWearThePlayersSkin) {
     for (const auto& bot : controller->GetBots())
         EXPECT_NE(bot->skinManager->currentSkinGroup->skin, Skin::Skin4);
     EXPECT_EQ(player->skinManager->currentSkinGroup->skin, Skin::Skin4);
+}
+
+TEST_F(BotTest, OnTheFallingTilesBotsHopFromTileToNearbyTile) {
+    Start(1, LEVEL_TYPE::BONUS_FALL);
+    std::vector<engine::Ref<Bot>> bots(controller->GetBots().begin(), controller->GetBots().end());
+    for (int check = 0; check < 20; ++check) {
+        Run(0.15);
+        for (const auto& bot : bots) {
+            if (!bot || bot->isRagDoll() || !TileBelow(bot->transform().position()))
+                continue;  // a bot in the air keeps its last destination
+            engine::Vec3 gap = bot->destination() - bot->transform().position();
+            gap.y = 0;
+            // A tile whose collider lies within 1 of the bot: its centre at most a tile's radius more.
+            EXPECT_LT(engine::Vector3::Magnitude(gap), 1.7f) << "a destination is a tile within reach";
+        }
+    }
+}
+
+// A whole arena of its own, for runs that must start from nothing.
+class FreshArena : public PlayerBotTest {
+public:
+    void TestBody() override {}
+
+    // A started level played for a few seconds with the stick pushed and let
+    // go: where everyone stands.
+    std::vector<float> Play() {
+        engine::Random::Shared().Seed(99);
+        Build(1);
+        Frames(1);
+        controller->StartGame();
+        Stick(0.6f, -0.8f);
+        Run(2);
+        Stick(0, 0);
+        Run(3);
+        std::vector<float> digest;
+        auto add = [&digest](const engine::Transform& at) {
+            for (float value : {at.position().x, at.position().y, at.position().z, at.eulerAngles().y})
+                digest.push_back(value);
+        };
+        add(Player::Instance->transform());
+        for (const auto& bot : controller->GetBots())
+            add(bot->transform());
+        return digest;
+    }
+};
+
+TEST(BotDeterminismTest, TheSameSeedPlaysTheSameMatch) {
+    std::vector<float> first;
+    std::vector<float> second;
+    {
+        FreshArena arena;
+        first = arena.Play();
+    }
+    {
+        FreshArena arena;
+        second = arena.Play();
+    }
+    ASSERT_GT(first.size(), 4u);
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace

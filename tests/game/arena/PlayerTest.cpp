@@ -200,5 +200,32 @@ TEST_F(PlayerTest, TheShopMakesThePlayerDanceAndClosingItStandsItBackAtTheStart)
     EXPECT_NEAR(player->transform().eulerAngles().y, 180, 0.01f);
 }
 
+TEST_F(PlayerTest, OnTheFallingTilesSteppingOffAnEdgeHopsOnceAndBotsAreNotKnocked) {
+    Build(1, LEVEL_TYPE::BONUS_FALL);
+    Frames(2);
+    player = Player::Instance.Get();
+    Bot* bot = controller->GetBots().front().Get();
+    bot->gameObject().SetActive(true);
+    Run(0.5);
+    EXPECT_TRUE(player->isOnPlatform()) << "the tile below is seen by the ray";
+
+    // Run into the first bot, then on to the edge of the top floor.
+    const engine::Vec3 toBot = engine::Vector3::Normalized(bot->transform().position() - player->transform().position());
+    Stick(toBot.x, toBot.z);
+    int hops = 0;
+    bool rising = false;
+    const float startHeight = player->transform().position().y;
+    for (int frame = 0; frame < 150 && player->transform().position().y > startHeight - 1.5f; ++frame) {
+        Frames(1);
+        const bool up = player->GetComponent<engine::Rigidbody>()->velocity().y > 2;
+        hops += (up && !rising) ? 1 : 0;
+        rising = up;
+    }
+    Stick(0, 0);
+    EXPECT_FALSE(bot->isRagDoll()) << "no charge on the falling tiles";
+    EXPECT_EQ(hops, 1) << "one automatic hop off the edge";
+    EXPECT_FALSE(controller->isLevelPass) << "the hop leads to the floor below, not the ground";
+}
+
 }  // namespace
 }  // namespace game::testing
