@@ -172,6 +172,9 @@ const LevelConfig* GameController::PrepareLevel(int level) {
     for (engine::Transform* child : std::vector<engine::Transform*>(transform().children())) {
         TearDown(&child->gameObject());
     }
+    // Bombs still falling belong to the old level too, though they hang from nothing.
+    for (Bomb* bomb : world().FindObjectsOfType<Bomb>())
+        TearDown(&bomb->gameObject());
     _bots.clear();
     isPlatformFalling = false;
     _builtLevel = level;

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/arena/Bomb.h"
 #include "game/arena/CountDownTimer.h"
+#include "game/arena/RagDollController.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/screens/PopupUnlockProgress.h"
 #include "game/screens/VictoryScreen.h"
@@ -269,6 +270,36 @@ TEST_F(MatchTest, BombsLandTwoSecondsAfterTheyArePlacedOnePlatformEach) {
     Run(6.1);
     EXPECT_EQ(fallen(), 4) << "one more platform every 2 s";
     EXPECT_FALSE(controller->isLevelPass);
+}
+
+TEST_F(MatchTest, ABombOnThePlayerLosesTheLevelUnlessItWasAlreadyWon) {
+    for (bool wonFirst : {false, true}) {
+        SCOPED_TRACE(wonFirst ? "won first" : "running");
+        Start(1, LEVEL_TYPE::BONUS_BOMB);
+        PinCharacters();
+        RunUntil([&] { return !world->FindObjectsOfType<Bomb>().empty(); }, 3);
+        Player* player = Player::Instance.Get();
+        player->transform().SetPosition(world->FindObjectsOfType<Bomb>().front()->transform().position());
+        if (wonFirst)
+            player->StartRoutine(controller->LevelPass(player->killCount));
+        Run(2.1);
+        auto* ragdoll = player->GetComponent<RagDollController>();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(ragdoll->isRagDoll(), !wonFirst)
+            << "the bomb knocks the player down only in a running match";
+        EXPECT_TRUE(controller->isLevelPass);
+        EXPECT_EQ(DefeatScreen::Instance() != nullptr, !wonFirst);
+        if (DefeatScreen* defeat = DefeatScreen::Instance())
+            defeat->Close();
+    }
+}
+
+TEST_F(MatchTest, BombsStillFallingGoWithTheLevel) {
+    Start(1, LEVEL_TYPE::BONUS_BOMB);
+    RunUntil([&] { return !world->FindObjectsOfType<Bomb>().empty(); }, 3);
+    Build(1);
+    Frames(1);
+    EXPECT_TRUE(world->FindObjectsOfType<Bomb>().empty());
 }
 
 struct InterCase {
