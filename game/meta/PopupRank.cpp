@@ -46,7 +46,6 @@ void SetShown(const std::vector<engine::Ref<engine::GameObject>>& objects, bool 
     }
 }
 
-
 ui::Label* AddText(engine::Transform& parent, const std::string& name, const std::string& text, float size,
                    Vec2 extent, Vec2 position, const engine::Color& color = UiPalette::TextDark) {
     ui::Label* label = UiStyle::Text(parent, name, text, size, color, extent);
@@ -119,14 +118,14 @@ ui::ScrollRect* BuildListView(engine::Transform& parent, const std::string& name
 
 // A claim button with two captions: one while the level had kills, one while it had none.
 VLButton* BuildClaimButton(PopupRank& popup, engine::Transform& parent, const std::string& name,
-                           const std::string& withKills, const std::string& withoutKills, const engine::Color& face,
-                           Vec2 position) {
+                           const std::string& withKills, const std::string& withoutKills,
+                           const engine::Color& face, Vec2 position) {
     const Vec2 size{420, 150};
     VLButton* button = UiStyle::Button(parent, name, withKills, face, size);
     button->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, size, position);
     ui::Label* caption = UiStyle::CaptionOf(*button);
-    ui::Label* other = UiStyle::Title(button->transform(), "CaptionNoKill", withoutKills, UiStyle::kButtonTextSize - 6,
-                                      size - Vec2{30, 14});
+    ui::Label* other = UiStyle::Title(button->transform(), "CaptionNoKill", withoutKills,
+                                      UiStyle::kButtonTextSize - 6, size - Vec2{30, 14});
     other->rectTransform()->SetAnchoredPosition({0, 7});
     if (caption)
         popup.hasKill.emplace_back(&caption->gameObject());
@@ -134,7 +133,8 @@ VLButton* BuildClaimButton(PopupRank& popup, engine::Transform& parent, const st
     return button;
 }
 
-void Bind(PopupRank& popup, VLButton& button, const char* field, const char* handler, void (PopupRank::*action)()) {
+void Bind(PopupRank& popup, VLButton& button, const char* field, const char* handler,
+          void (PopupRank::*action)()) {
     engine::Ref<PopupRank> self(&popup);
     button.onClick.AddListener(handler, [self, action] {
         if (self)
@@ -170,7 +170,8 @@ void BuildLayout(PopupRank& popup) {
     board->raycastTarget = false;
     board->rectTransform()->Place({0.5f, 0.5f}, {920, 740}, {0, -115});
     engine::Transform& boardNode = board->transform();
-    popup.scrollViewTop = BuildListView(boardNode, "scrollViewTop", {900, 300}, {0, 210}, 0, popup.topContent);
+    popup.scrollViewTop =
+        BuildListView(boardNode, "scrollViewTop", {900, 300}, {0, 210}, 0, popup.topContent);
     popup.scrollViewBottom =
         BuildListView(boardNode, "scrollViewBottom", {900, 310}, {0, -213}, 1, popup.bottomContent);
     popup.playerRank = RankListItem::Build(boardNode, "playerRank", true);

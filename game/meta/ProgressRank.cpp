@@ -31,7 +31,8 @@ void ProgressRank::Init(int currentKill) {
             if (entry.KillRequire <= currentKill) {
                 reachedAny = true;
                 currentTitle = entry.Text;
-                currentRequire = Utils::ToFormatString(entry.KillRequire) + (entry.KillRequire > 0 ? "\nkills" : "\nkill");
+                currentRequire =
+                    Utils::ToFormatString(entry.KillRequire) + (entry.KillRequire > 0 ? "\nkills" : "\nkill");
                 if (currentRank)
                     currentRank->sprite = sprites.Get(entry.Icon);
                 _currentRankRequire = entry.KillRequire;

@@ -25,7 +25,8 @@ std::optional<RankCurveConfig>& Installed() {
 engine::AnimationCurve Polyline(const std::vector<engine::Keyframe>& points) {
     std::vector<engine::Keyframe> keys = points;
     for (std::size_t index = 0; index + 1 < keys.size(); ++index) {
-        const float slope = (keys[index + 1].value - keys[index].value) / (keys[index + 1].time - keys[index].time);
+        const float slope =
+            (keys[index + 1].value - keys[index].value) / (keys[index + 1].time - keys[index].time);
         keys[index].outTangent = slope;
         keys[index + 1].inTangent = slope;
     }
@@ -46,8 +47,8 @@ void ReadKey(const nlohmann::json& element, const std::string& field, ContentRea
     if (!read.Ok())
         return;
     if (keys.empty() && key.place != 1) {
-        read.Fail(ContentReader::Join(field, "place"), "the first key must be place 1, found " +
-                                                           std::to_string(key.place));
+        read.Fail(ContentReader::Join(field, "place"),
+                  "the first key must be place 1, found " + std::to_string(key.place));
     } else if (!keys.empty() && key.place <= keys.back().place) {
         read.Fail(ContentReader::Join(field, "place"), "places must rise from key to key, found " +
                                                            std::to_string(key.place) + " after " +
@@ -99,10 +100,11 @@ RankCurveConfig::ReadResult RankCurveConfig::Parse(std::string_view text) {
             read.Fail("noise", "must be above 0");
         if (read.Ok() && !ContentReader::Has(root, "keys"))
             read.Fail("keys", "missing");
-        std::size_t count = read.Array(root, "", "keys", [&](const nlohmann::json& element, const std::string& field) {
-            if (read.Ok())
-                ReadKey(element, field, read, config.keys);
-        });
+        std::size_t count =
+            read.Array(root, "", "keys", [&](const nlohmann::json& element, const std::string& field) {
+                if (read.Ok())
+                    ReadKey(element, field, read, config.keys);
+            });
         if (read.Ok() && count < 2)
             read.Fail("keys", "needs at least 2 keys, found " + std::to_string(count));
     }
@@ -126,15 +128,20 @@ const RankCurveConfig& RankCurveConfig::Current() {
         if (result.config) {
             installed = std::move(result.config);
         } else {
-            engine::Log::Error("[RankCurve] " + result.error->Message() + "; the leaderboard uses a plain curve");
+            engine::Log::Error("[RankCurve] " + result.error->Message() +
+                               "; the leaderboard uses a plain curve");
             installed = Fallback();
         }
     }
     return *installed;
 }
 
-void RankCurveConfig::Install(RankCurveConfig config) { Installed() = std::move(config); }
+void RankCurveConfig::Install(RankCurveConfig config) {
+    Installed() = std::move(config);
+}
 
-void RankCurveConfig::Clear() { Installed().reset(); }
+void RankCurveConfig::Clear() {
+    Installed().reset();
+}
 
 }  // namespace game

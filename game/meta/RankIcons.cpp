@@ -53,21 +53,28 @@ void PaintScrapper(IconPainter& p) {
 }
 
 void PaintDiamond(IconPainter& p) {
-    Shape outline = IconPainter::Polygon({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.88f, 0.42f}, {0.5f, 0.88f}, {0.12f, 0.42f}});
+    Shape outline =
+        IconPainter::Polygon({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.88f, 0.42f}, {0.5f, 0.88f}, {0.12f, 0.42f}});
     p.FillOutlined(outline, Color::FromBytes(0x5B, 0x8D, 0xF6), kInk, kOutline);
     p.Fill(IconPainter::Polygon({{0.3f, 0.22f}, {0.7f, 0.22f}, {0.88f, 0.42f}, {0.12f, 0.42f}}),
            Color::FromBytes(0x9E, 0xC1, 0xFF));
-    p.Fill(IconPainter::Polygon({{0.32f, 0.42f}, {0.68f, 0.42f}, {0.5f, 0.85f}}), Color::FromBytes(0x7C, 0xA8, 0xFF));
+    p.Fill(IconPainter::Polygon({{0.32f, 0.42f}, {0.68f, 0.42f}, {0.5f, 0.85f}}),
+           Color::FromBytes(0x7C, 0xA8, 0xFF));
     p.Fill(IconPainter::Polygon({{0.34f, 0.25f}, {0.5f, 0.25f}, {0.42f, 0.39f}, {0.22f, 0.39f}}), kShine);
 }
 
 void PaintImmortal(IconPainter& p) {
     // A crown over a ring of flame: the last title.
-    p.FillOutlined(IconPainter::Star({0.5f, 0.52f}, 0.44f, 0.3f, 12), Color::FromBytes(0xFF, 0x6A, 0x3D), kInk,
-                   kOutline);
+    p.FillOutlined(IconPainter::Star({0.5f, 0.52f}, 0.44f, 0.3f, 12), Color::FromBytes(0xFF, 0x6A, 0x3D),
+                   kInk, kOutline);
     p.Fill(IconPainter::Circle({0.5f, 0.52f}, 0.28f), Color::FromBytes(0x7A, 0x2E, 0xC9));
-    Shape crown = IconPainter::Polygon(
-        {{0.3f, 0.66f}, {0.3f, 0.4f}, {0.4f, 0.5f}, {0.5f, 0.34f}, {0.6f, 0.5f}, {0.7f, 0.4f}, {0.7f, 0.66f}});
+    Shape crown = IconPainter::Polygon({{0.3f, 0.66f},
+                                        {0.3f, 0.4f},
+                                        {0.4f, 0.5f},
+                                        {0.5f, 0.34f},
+                                        {0.6f, 0.5f},
+                                        {0.7f, 0.4f},
+                                        {0.7f, 0.66f}});
     p.FillOutlined(crown, UiPalette::Gold, kInk, 0.025f);
     p.Fill(IconPainter::Circle({0.5f, 0.58f}, 0.04f), UiPalette::Danger);
 }

@@ -61,11 +61,13 @@ RankListItem* RankListItem::Build(engine::Transform& parent, const std::string& 
     item->nameText->bold = true;
     item->nameText->alignH = engine::TextAlignH::Left;
     item->nameText->rectTransform()->Place({0, 0.5f}, {330, 56}, {350, 16});
-    item->metaRankText = UiStyle::Text(row, "metaRankText", "", 30, highlighted ? UiPalette::Outline : UiPalette::Header,
-                                       {330, 40});
+    item->metaRankText = UiStyle::Text(row, "metaRankText", "", 30,
+                                       highlighted ? UiPalette::Outline : UiPalette::Header, {330, 40});
     item->metaRankText->alignH = engine::TextAlignH::Left;
     item->metaRankText->rectTransform()->Place({0, 0.5f}, {330, 40}, {350, -28});
-    UiStyle::Icon(row, "killIcon", UiIcons::EnemyDown, {56, 56})->rectTransform()->Place({1, 0.5f}, {56, 56}, {-190, 0});
+    UiStyle::Icon(row, "killIcon", UiIcons::EnemyDown, {56, 56})
+        ->rectTransform()
+        ->Place({1, 0.5f}, {56, 56}, {-190, 0});
     item->killText = UiStyle::Text(row, "killText", "", 42, ink, {160, 70});
     item->killText->bold = true;
     item->killText->alignH = engine::TextAlignH::Right;
@@ -74,7 +76,8 @@ RankListItem* RankListItem::Build(engine::Transform& parent, const std::string& 
 }
 
 int RankListItem::KillToRank(int k) const {
-    const double place = std::floor(static_cast<double>(killToRankCurve.Evaluate(_noise * static_cast<float>(k))));
+    const double place =
+        std::floor(static_cast<double>(killToRankCurve.Evaluate(_noise * static_cast<float>(k))));
     return place < 2 ? 1 : ClampToInt(place);
 }
 
@@ -91,7 +94,9 @@ void RankListItem::UseCurves(const engine::AnimationCurve& toKill, const engine:
     _noise = noise;
 }
 
-std::string RankListItem::RankLabel(int place) { return "#" + Utils::ToFormatString(place); }
+std::string RankListItem::RankLabel(int place) {
+    return "#" + Utils::ToFormatString(place);
+}
 
 void RankListItem::InitByRank(int initRank, bool isPlayer) {
     if (initRank <= 0) {
@@ -147,16 +152,18 @@ void RankListItem::InitMetaRank(int killCount) {
 void RankListItem::UpdateRank(int updatedKill, float duration, float delay) {
     engine::Ref<engine::ui::Label> placeLabel = rankText;
     engine::Ref<engine::ui::Label> killLabel = killText;
-    engine::Tween::Int(rank, KillToRank(updatedKill), duration, [placeLabel](int place) {
-        if (placeLabel)
-            placeLabel->text = RankLabel(place);
-    })
+    engine::Tween::Int(rank, KillToRank(updatedKill), duration,
+                       [placeLabel](int place) {
+                           if (placeLabel)
+                               placeLabel->text = RankLabel(place);
+                       })
         .SetDelay(delay)
         .SetTarget(this);
-    engine::Tween::Int(kill, updatedKill, duration, [killLabel](int kills) {
-        if (killLabel)
-            killLabel->text = Utils::ToFormatString(kills);
-    })
+    engine::Tween::Int(kill, updatedKill, duration,
+                       [killLabel](int kills) {
+                           if (killLabel)
+                               killLabel->text = Utils::ToFormatString(kills);
+                       })
         .SetDelay(delay)
         .SetTarget(this);
 }

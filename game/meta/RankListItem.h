@@ -24,7 +24,7 @@ namespace game {
 // shrink.
 class RankListItem : public GameBehaviour {
 public:
-    engine::Ref<engine::ui::Label> rankText;      // "#" and the place
+    engine::Ref<engine::ui::Label> rankText;  // "#" and the place
     engine::Ref<engine::ui::Label> nameText;
     engine::Ref<engine::ui::Label> killText;
     engine::Ref<engine::ui::Label> metaRankText;  // the rank title of the row's kills

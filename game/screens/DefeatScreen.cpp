@@ -46,9 +46,12 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
     title->rectTransform()->Place({0.5f, 1}, {1000, 200}, {0, -300});
     screen->levelLb = UiStyle::Title(root, "levelLb", "", 76, {900, 110});
     screen->levelLb->rectTransform()->Place({0.5f, 1}, {900, 110}, {0, -480});
-    UiStyle::Icon(root, "fallenIcon", UiIcons::EnemyDown, {300, 300})->rectTransform()->SetAnchoredPosition({0, 120});
+    UiStyle::Icon(root, "fallenIcon", UiIcons::EnemyDown, {300, 300})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, 120});
 
-    screen->skipLevelButton = UiStyle::Button(root, "skipLevelButton", "REVIVE", UiPalette::Reward, {620, 180});
+    screen->skipLevelButton =
+        UiStyle::Button(root, "skipLevelButton", "REVIVE", UiPalette::Reward, {620, 180});
     screen->skipLevelButton->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -300});
     screen->reviveText = UiStyle::CaptionOf(*screen->skipLevelButton);
     if (screen->reviveText)
@@ -56,14 +59,17 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
     UiStyle::Icon(screen->skipLevelButton->transform(), "adsIcon", UiIcons::Video, {110, 110})
         ->rectTransform()
         ->Place({0, 0.5f}, {110, 110}, {36, 7});
-    LevelEnd::BindButton(*screen, *screen->skipLevelButton, "skipLevelButton", "SkipLevel", &DefeatScreen::SkipLevel);
+    LevelEnd::BindButton(*screen, *screen->skipLevelButton, "skipLevelButton", "SkipLevel",
+                         &DefeatScreen::SkipLevel);
 
     screen->retryButton = UiStyle::Button(root, "retryButton", "RETRY", UiPalette::Primary, {460, 150});
     screen->retryButton->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -520});
     engine::Transform& retry = screen->retryButton->transform();
     if (ui::Label* caption = UiStyle::CaptionOf(*screen->retryButton))
         caption->rectTransform()->SetAnchoredPosition({-50, 7});
-    UiStyle::Icon(retry, "coinIcon", UiIcons::Coin, {70, 70})->rectTransform()->Place({1, 0.5f}, {70, 70}, {-108, 7});
+    UiStyle::Icon(retry, "coinIcon", UiIcons::Coin, {70, 70})
+        ->rectTransform()
+        ->Place({1, 0.5f}, {70, 70}, {-108, 7});
     UiStyle::Title(retry, "bonus", "+" + std::to_string(DefeatScreen::kConsolation), 44, {90, 70})
         ->rectTransform()
         ->Place({1, 0.5f}, {90, 70}, {-22, 7});
@@ -99,14 +105,19 @@ void DefeatScreen::Init(int killCount) {
     std::string title;
     std::string revive = "REVIVE";
     switch (LevelEnd::CurrentScene()) {
-        case SceneIndex::Challenge: title = "Challenge"; break;
-        case SceneIndex::ColorRace: title = "Color Race"; break;
+        case SceneIndex::Challenge:
+            title = "Challenge";
+            break;
+        case SceneIndex::ColorRace:
+            title = "Color Race";
+            break;
         case SceneIndex::Gameplay:
             title = "Level " + std::to_string(level);
             if (LevelEnd::ArenaLevelType() != LEVEL_TYPE::DEFAULT)
                 revive = "SKIP";
             break;
-        default: break;
+        default:
+            break;
     }
     if (levelLb && !title.empty())
         levelLb->text = title;
@@ -173,7 +184,8 @@ void DefeatScreen::Revive() {
                 Hide();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -47,7 +47,8 @@ bool ShowTrophyTotal(SceneIndex scene, std::function<void()> onClose) {
         case SceneIndex::Challenge:
             PopupTrophyCount::Show(user ? user->challengeTrophyCount : 0, std::move(onClose));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

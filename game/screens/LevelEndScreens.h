@@ -35,7 +35,8 @@ bool ShowTrophyTotal(SceneIndex scene, std::function<void()> onClose);
 // lives), and registers the button for automation as "<panel>/<field>" and
 // "<panel>/<handler>".
 template <typename Panel, typename Action>
-void BindButton(Panel& panel, engine::ui::Button& button, const char* field, const char* handler, Action action) {
+void BindButton(Panel& panel, engine::ui::Button& button, const char* field, const char* handler,
+                Action action) {
     engine::Ref<Panel> self(&panel);
     button.onClick.AddListener(handler, [self, action] {
         if (self)

@@ -44,7 +44,8 @@ void MoneyClaimFx::SpawnCoin(int part, bool isLast, const engine::Vec3& displace
     const float z = random.Range(_minRdPos.z, _maxRdPos.z);
     const engine::Vec3 scatter = engine::Vec3{x, y, z} + displacement;
 
-    engine::GameObject* object = moneyIconTemplate ? world().Instantiate(moneyIconTemplate, &transform()) : nullptr;
+    engine::GameObject* object =
+        moneyIconTemplate ? world().Instantiate(moneyIconTemplate, &transform()) : nullptr;
     if (!object) {
         // Without a coin to fly the money still arrives.
         Land(transform(), part, isLast);

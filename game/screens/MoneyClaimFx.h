@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Transform> spawnTrans;  // where coins appear
     engine::Ref<engine::Transform> maxRdTrans;  // two corners of the box coins first scatter in
     engine::Ref<engine::Transform> minRdTrans;
-    engine::Template moneyIconTemplate;         // one coin
+    engine::Template moneyIconTemplate;  // one coin
     // Dispatched when the last coin lands (it is still shrinking away then).
     engine::Signal<> OnFinish;
 

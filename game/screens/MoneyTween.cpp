@@ -1,5 +1,6 @@
 #include "game/screens/MoneyTween.h"
 
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,10 +36,11 @@ void MoneyTween::OnMoneyChange(bool changed) {
     if (!manager)
         return;
     engine::Ref<MoneyTween> self(this);
-    _count = engine::Tween::Int(_currentMoney, manager->data.user.money, kRollTime, [self](int money) {
-                 if (self)
-                     self->Write(money);
-             })
+    _count = engine::Tween::Int(_currentMoney, manager->data.user.money, kRollTime,
+                                [self](int money) {
+                                    if (self)
+                                        self->Write(money);
+                                })
                  .SetEase(engine::Ease::Linear)
                  .SetTarget(this);
 }
@@ -50,6 +52,8 @@ void MoneyTween::Write(int money) {
 }
 
 MoneyTween::Built MoneyTween::Build(engine::Transform& parent) {
+    // The counter starts listening once its label is in place.
+    engine::World::BuildScope building(parent.gameObject().world());
     const engine::Vec2 size{340, 104};
     engine::ui::Image* pill = UiStyle::Box(parent, "MoneyCounter", size, UiPalette::Track, size.y / 2);
     pill->raycastTarget = false;

@@ -29,17 +29,22 @@ float SweepAtOnWayRight(float offset) {
 
 engine::Color SectionColor(int multiplier) {
     switch (multiplier) {
-        case 2: return UiPalette::Primary;
-        case 3: return UiPalette::Confirm;
-        case 4: return UiPalette::Reward;
-        default: return UiPalette::Danger;
+        case 2:
+            return UiPalette::Primary;
+        case 3:
+            return UiPalette::Confirm;
+        case 4:
+            return UiPalette::Reward;
+        default:
+            return UiPalette::Danger;
     }
 }
 
 }  // namespace
 
 const std::vector<MultiplierBar::Section>& MultiplierBar::Sections() {
-    static const std::vector<Section> sections{{2, 150}, {3, 125}, {4, 105}, {5, 100}, {4, 105}, {3, 125}, {2, 150}};
+    static const std::vector<Section> sections{{2, 150}, {3, 125}, {4, 105}, {5, 100},
+                                               {4, 105}, {3, 125}, {2, 150}};
     return sections;
 }
 
@@ -67,7 +72,8 @@ int MultiplierBar::MultiplierAt(float offset) {
 
 std::shared_ptr<const engine::AnimatorController> MultiplierBar::SweepController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-        auto made = std::make_shared<engine::AnimatorController>("MultiplierSweep", std::vector<std::string>{kNeedle});
+        auto made = std::make_shared<engine::AnimatorController>("MultiplierSweep",
+                                                                 std::vector<std::string>{kNeedle});
         engine::AnimatorState swing;
         swing.name = "Swing";
         swing.length = kSweepTime;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdManager.h"
+#include "game/arena/PlayerPreview.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
@@ -107,7 +108,8 @@ engine::GameObject* BuildUnlockPopup(engine::Transform* parent) {
         ->Place({0, 0.5f}, {100, 100}, {40, 7});
     LevelEnd::BindButton(*popup, *popup->getButton, "getButton", "GetSkin", &PopupUnlockProgress::GetSkin);
 
-    popup->refuseButton = UiStyle::Button(card, "refuseButton", "No, thanks", UiPalette::Disabled, {340, 100});
+    popup->refuseButton =
+        UiStyle::Button(card, "refuseButton", "No, thanks", UiPalette::Disabled, {340, 100});
     popup->refuseButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {340, 100}, {0, 30});
     if (ui::Label* caption = UiStyle::CaptionOf(*popup->refuseButton))
         caption->fontSize = 44;
@@ -138,7 +140,8 @@ std::string PopupUnlockProgress::PercentText(float value) {
 
 PopupUnlockProgress* PopupUnlockProgress::Show(const SkinConfig& skin, float progress) {
     GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<PopupUnlockProgress*>(gui->NewPanel(UiPanelType::PopupUnlockProgress)) : nullptr;
+    auto* panel =
+        gui ? dynamic_cast<PopupUnlockProgress*>(gui->NewPanel(UiPanelType::PopupUnlockProgress)) : nullptr;
     if (!panel)
         return nullptr;
     _instance = panel;
@@ -151,10 +154,15 @@ PopupUnlockProgress* PopupUnlockProgress::Show(const SkinConfig& skin, float pro
 void PopupUnlockProgress::Init(const SkinConfig& skin, float progress) {
     // Whatever a former showing left running (bar, label, the refuse button's delay) stops here.
     engine::Tween::Kill(this);
+    if (PlayerPreview* preview = PlayerPreview::Existing()) {
+        preview->SetSkin(skin.ID);
+        preview->Idle();
+    }
     _skinId = skin.ID;
     if (skinPicture) {
         UiSprites& sprites = world().System<UiSprites>();
-        const std::string_view picture = UiSprites::Knows(skin.Icon) ? std::string_view(skin.Icon) : UiIcons::Gift;
+        const std::string_view picture =
+            UiSprites::Knows(skin.Icon) ? std::string_view(skin.Icon) : UiIcons::Gift;
         skinPicture->sprite = sprites.Get(picture);
         if (overlay)
             overlay->sprite = skinPicture->sprite;
@@ -197,6 +205,8 @@ void PopupUnlockProgress::UnlockAnimation() {
 
 void PopupUnlockProgress::OnSkinUnlocked() {
     engine::Ref<PopupUnlockProgress> self(this);
+    if (PlayerPreview* preview = PlayerPreview::Existing())
+        preview->Dance();
     if (skinPicture) {
         // The new skin dances: a bouncy sway that goes on while the popup stays.
         engine::Tween::Scale(skinPicture->transform(), 1.08f, 0.25f)
@@ -210,16 +220,18 @@ void PopupUnlockProgress::OnSkinUnlocked() {
         return;
     progressText->text = kUnlockedText;
     progressText->transform().SetLocalScale({0, 0, 0});
-    engine::Tween::Scale(progressText->transform(), 1.0f, kGrowTime).SetEase(engine::Ease::OutBack).OnComplete([self] {
-        if (!self)
-            return;
-        if (self->getButton)
-            self->getButton->Show(false);
-        engine::Tween::DelayedCall(kRefuseDelay, [self] {
-            if (self && self->refuseButton)
-                self->refuseButton->Show(false);
-        }).SetTarget(self.Get());
-    });
+    engine::Tween::Scale(progressText->transform(), 1.0f, kGrowTime)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self] {
+            if (!self)
+                return;
+            if (self->getButton)
+                self->getButton->Show(false);
+            engine::Tween::DelayedCall(kRefuseDelay, [self] {
+                if (self && self->refuseButton)
+                    self->refuseButton->Show(false);
+            }).SetTarget(self.Get());
+        });
 }
 
 void PopupUnlockProgress::GetSkin() {

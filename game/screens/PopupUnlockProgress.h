@@ -26,9 +26,9 @@ class VLButton;
 // dispatches OnClose (the arena opens the victory screen from there).
 class PopupUnlockProgress : public UIPanel {
 public:
-    static constexpr float kBarTime = 1;        // seconds of the bar animation
-    static constexpr float kGrowTime = 1;       // the unlocked label grows in
-    static constexpr float kRefuseDelay = 3;    // after the get button, the refuse button
+    static constexpr float kBarTime = 1;      // seconds of the bar animation
+    static constexpr float kGrowTime = 1;     // the unlocked label grows in
+    static constexpr float kRefuseDelay = 3;  // after the get button, the refuse button
     static constexpr const char* kUnlockedText = "New Skin Unlocked!";
 
     engine::Ref<engine::ui::Image> overlay;  // its fill covers the part of the skin still locked
@@ -38,6 +38,7 @@ public:
     engine::Ref<VLButton> refuseButton;
     engine::Ref<UnlockBurst> unlockFX;
     engine::Signal<> OnClose;
+    // The skin's picture; the preview figure, when the scene has one, wears and plays the same.
     engine::Ref<engine::ui::Image> skinPicture;
 
     // The open popup, or null.

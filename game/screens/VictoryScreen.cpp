@@ -64,8 +64,9 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     MoneyTween::Built counter = MoneyTween::Build(root);
     counter.counter->GetComponent<ui::RectTransform>()->Place({1, 1}, {340, 104}, {-50, -70});
 
-    UiStyle::Title(root, "title", "VICTORY!", 150, {1000, 200})->rectTransform()->Place({0.5f, 1}, {1000, 200},
-                                                                                       {0, -220});
+    UiStyle::Title(root, "title", "VICTORY!", 150, {1000, 200})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {1000, 200}, {0, -220});
     screen->levelLb = UiStyle::Title(root, "levelLb", "", 76, {900, 110});
     screen->levelLb->rectTransform()->Place({0.5f, 1}, {900, 110}, {0, -400});
 
@@ -146,12 +147,19 @@ void VictoryScreen::Init(int killCount) {
     const SceneIndex scene = LevelEnd::CurrentScene();
     if (levelLb) {
         switch (scene) {
-            case SceneIndex::Challenge: levelLb->text = "Challenge"; break;
-            case SceneIndex::ColorRace: levelLb->text = "Color Race"; break;
-            case SceneIndex::Gameplay:
-                levelLb->text = LevelEnd::ArenaLevelType() == LEVEL_TYPE::BONUS ? "Bonus Level" : "Level " + std::to_string(level);
+            case SceneIndex::Challenge:
+                levelLb->text = "Challenge";
                 break;
-            default: break;
+            case SceneIndex::ColorRace:
+                levelLb->text = "Color Race";
+                break;
+            case SceneIndex::Gameplay:
+                levelLb->text = LevelEnd::ArenaLevelType() == LEVEL_TYPE::BONUS
+                                    ? "Bonus Level"
+                                    : "Level " + std::to_string(level);
+                break;
+            default:
+                break;
         }
     }
     if (rewardLb)

@@ -20,7 +20,8 @@ TEST(PopupRankPlacesTest, TheUpperListAroundTheOldAndNewPlace) {
     };
     const Case cases[] = {
         {12, 10, {8, 9, 10, 11, 12, 13, 14}},
-        {116, 100, {98, 99, 100, 101, 102, 100, 101, 103, 104, 106, 107, 109, 110, 112, 113, 114, 115, 116, 117, 118}},
+        {116, 100, {98,  99,  100, 101, 102, 100, 101, 103, 104, 106,
+                    107, 109, 110, 112, 113, 114, 115, 116, 117, 118}},
         {1, 1, {-1, 0, 1, 2, 3}},
         {5, 5, {3, 4, 5, 6, 7}},
     };
@@ -37,27 +38,31 @@ protected:
     // Opens the popup and lets its list routine set the views (two frame ends).
     PopupRank* Open(int kills, bool isWin) {
         PopupRank* popup = PopupRank::Show(kills, isWin);
-        for (int frame = 0; frame < 3; ++frame) Step();
+        for (int frame = 0; frame < 3; ++frame)
+            Step();
         return popup;
     }
     bool IsOpen(PopupRank* popup) const {
         for (const auto& shown : gui->showingPopups()) {
-            if (shown.Get() == popup) return true;
+            if (shown.Get() == popup)
+                return true;
         }
         return false;
     }
     static RankListItem* FirstWithRank(const std::vector<engine::Ref<RankListItem>>& rows, int place) {
         for (const auto& row : rows) {
-            if (row && row->rank == place) return row.Get();
+            if (row && row->rank == place)
+                return row.Get();
         }
         return nullptr;
     }
     // Where the top edge of the first row of that place stands against the
     // view: 0 at the view's top edge, 1 at its bottom edge.
-    static float RowTopInView(engine::ui::ScrollRect& view, const std::vector<engine::Ref<RankListItem>>& rows,
-                              int place) {
+    static float RowTopInView(engine::ui::ScrollRect& view,
+                              const std::vector<engine::Ref<RankListItem>>& rows, int place) {
         RankListItem* row = FirstWithRank(rows, place);
-        if (!row) return -99;
+        if (!row)
+            return -99;
         engine::Rect rowRect = row->GetComponent<engine::ui::RectTransform>()->WorldRect();
         engine::Rect viewRect = view.GetComponent<engine::ui::RectTransform>()->WorldRect();
         return (viewRect.yMax() - rowRect.yMax()) / viewRect.height;
@@ -75,8 +80,10 @@ TEST_F(PopupRankTest, OpensWithBothViewsAtTheOldPlaceAndTheClaimsOffered) {
 
     std::vector<int> top;
     std::vector<int> bottom;
-    for (const auto& row : popup->topListItems()) top.push_back(row->rank);
-    for (const auto& row : popup->bottomListItems()) bottom.push_back(row->rank);
+    for (const auto& row : popup->topListItems())
+        top.push_back(row->rank);
+    for (const auto& row : popup->bottomListItems())
+        bottom.push_back(row->rank);
     EXPECT_EQ(top, PopupRank::ListPlaces(lastRank, newRank));
     EXPECT_EQ(bottom, top);
 

@@ -50,7 +50,8 @@ TEST(RankCurveConfigTest, MalformedFilesNameTheFieldAndTheProblem) {
         {R"({"keys": [{"place": 1, "kills": 5}, {"place": 9, "kills": 5}]})", "keys[1].kills", "fall"},
         {R"({"keys": [{"place": 1, "kills": 5}, {"place": 9, "kills": -1}]})", "keys[1].kills", "at least 0"},
         {R"({"keys": [{"place": 1, "kills": 5}, {"place": 9}]})", "keys[1].kills", "missing"},
-        {R"({"keys": [{"place": 1, "kills": "many"}, {"place": 9, "kills": 0}]})", "keys[0].kills", "integer"},
+        {R"({"keys": [{"place": 1, "kills": "many"}, {"place": 9, "kills": 0}]})", "keys[0].kills",
+         "integer"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
@@ -64,7 +65,8 @@ TEST(RankCurveConfigTest, MalformedFilesNameTheFieldAndTheProblem) {
 }
 
 TEST(RankCurveConfigTest, NoiseDefaultsWhenTheFileLeavesItOut) {
-    RankCurveConfig::ReadResult result = RankCurveConfig::Parse(R"({"keys": [{"place": 1, "kills": 9}, {"place": 4, "kills": 0}]})");
+    RankCurveConfig::ReadResult result =
+        RankCurveConfig::Parse(R"({"keys": [{"place": 1, "kills": 9}, {"place": 4, "kills": 0}]})");
     ASSERT_TRUE(result.config);
     EXPECT_FLOAT_EQ(result.config->noise, 1.054321f);
 }

@@ -20,11 +20,13 @@ protected:
     }
     // Place and kills in a straight line: kills = 1000 - place.
     void UseLine(RankListItem& row) {
-        row.UseCurves(engine::AnimationCurve::Linear(0, 1000, 1000, 0), engine::AnimationCurve::Linear(0, 1000, 1000, 0),
-                      kNoise);
+        row.UseCurves(engine::AnimationCurve::Linear(0, 1000, 1000, 0),
+                      engine::AnimationCurve::Linear(0, 1000, 1000, 0), kNoise);
     }
     // The same value everywhere.
-    static engine::AnimationCurve Flat(float value) { return engine::AnimationCurve({engine::Keyframe{0, value, 0, 0}}); }
+    static engine::AnimationCurve Flat(float value) {
+        return engine::AnimationCurve({engine::Keyframe{0, value, 0, 0}});
+    }
 };
 
 TEST_F(RankListItemTest, PlacesRoundDownAndNeverGoAboveFirst) {
@@ -36,7 +38,8 @@ TEST_F(RankListItemTest, PlacesRoundDownAndNeverGoAboveFirst) {
         float curveValue;
         int place;
     };
-    for (const Case& test : {Case{57.9f, 57}, Case{2.0f, 2}, Case{1.99f, 1}, Case{0.0f, 1}, Case{-40.0f, 1}}) {
+    for (const Case& test :
+         {Case{57.9f, 57}, Case{2.0f, 2}, Case{1.99f, 1}, Case{0.0f, 1}, Case{-40.0f, 1}}) {
         SCOPED_TRACE(test.curveValue);
         row->UseCurves(Flat(0), Flat(test.curveValue), kNoise);
         EXPECT_EQ(row->KillToRank(123), test.place);

@@ -36,7 +36,8 @@ protected:
     static bool Shown(const engine::GameObject& object) { return object.activeInHierarchy(); }
     bool IsOpen(const UIPanel* popup) const {
         for (const auto& shown : gui->showingPopups()) {
-            if (shown.Get() == popup) return true;
+            if (shown.Get() == popup)
+                return true;
         }
         return false;
     }
