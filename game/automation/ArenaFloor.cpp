@@ -24,22 +24,24 @@ float Cross(engine::Vec2 o, engine::Vec2 a, engine::Vec2 b) {
 
 // Andrew's monotone chain; counter-clockwise, collinear corners dropped.
 std::vector<engine::Vec2> ConvexHull(std::vector<engine::Vec2> points) {
-    std::sort(points.begin(), points.end(), [](engine::Vec2 a, engine::Vec2 b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(points.begin(), points.end(),
+              [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end(),
                              [](engine::Vec2 a, engine::Vec2 b) { return glm::distance(a, b) < 1e-4f; }),
                  points.end());
-    if (points.size() < 3) return {};
+    if (points.size() < 3)
+        return {};
     std::vector<engine::Vec2> hull(points.size() * 2);
     std::size_t count = 0;
     for (const engine::Vec2& point : points) {
-        while (count >= 2 && Cross(hull[count - 2], hull[count - 1], point) <= 0) --count;
+        while (count >= 2 && Cross(hull[count - 2], hull[count - 1], point) <= 0)
+            --count;
         hull[count++] = point;
     }
     for (std::size_t index = points.size() - 1, lower = count + 1; index-- > 0;) {
         const engine::Vec2& point = points[index];
-        while (count >= lower && Cross(hull[count - 2], hull[count - 1], point) <= 0) --count;
+        while (count >= lower && Cross(hull[count - 2], hull[count - 1], point) <= 0)
+            --count;
         hull[count++] = point;
     }
     hull.resize(count - 1);
@@ -60,7 +62,8 @@ std::vector<engine::Vec3> WorldCorners(const engine::GameObject& object) {
             }
         }
     } else if (const auto* hull = object.GetComponent<engine::ConvexHullCollider>()) {
-        for (const engine::Vec3& vertex : hull->vertices()) corners.push_back(transform.TransformPoint(vertex));
+        for (const engine::Vec3& vertex : hull->vertices())
+            corners.push_back(transform.TransformPoint(vertex));
     }
     return corners;
 }
@@ -71,9 +74,11 @@ ArenaFloor ArenaFloor::OfMap(const Map& map, float height, float below, float ab
     ArenaFloor floor;
     for (std::size_t index = 0; index < map.platforms.size(); ++index) {
         const Platform* platform = map.platforms[index].Get();
-        if (!platform || !platform->isShow || !platform->gameObject().activeInHierarchy()) continue;
+        if (!platform || !platform->isShow || !platform->gameObject().activeInHierarchy())
+            continue;
         const std::vector<engine::Vec3> corners = WorldCorners(platform->gameObject());
-        if (corners.empty()) continue;
+        if (corners.empty())
+            continue;
         float top = -std::numeric_limits<float>::max();
         std::vector<engine::Vec2> flat;
         flat.reserve(corners.size());
@@ -81,7 +86,8 @@ ArenaFloor ArenaFloor::OfMap(const Map& map, float height, float below, float ab
             top = std::max(top, corner.y);
             flat.emplace_back(corner.x, corner.z);
         }
-        if (top < height - below || top > height + above) continue;
+        if (top < height - below || top > height + above)
+            continue;
         floor.Add(flat, top, static_cast<int>(index));
     }
     return floor;
@@ -90,8 +96,10 @@ ArenaFloor ArenaFloor::OfMap(const Map& map, float height, float below, float ab
 void ArenaFloor::Add(const std::vector<engine::Vec2>& corners, float top, int platform) {
     Piece piece;
     piece.outline = ConvexHull(corners);
-    if (piece.outline.empty()) return;
-    for (const engine::Vec2& corner : piece.outline) piece.centre += corner;
+    if (piece.outline.empty())
+        return;
+    for (const engine::Vec2& corner : piece.outline)
+        piece.centre += corner;
     piece.centre /= static_cast<float>(piece.outline.size());
     for (const engine::Vec2& corner : piece.outline) {
         piece.radius = std::max(piece.radius, glm::distance(corner, piece.centre));
@@ -108,7 +116,8 @@ float ArenaFloor::Inside(const Piece& piece, engine::Vec2 point) {
         const engine::Vec2 a = piece.outline[index];
         const engine::Vec2 edge = piece.outline[(index + 1) % count] - a;
         const float length = glm::length(edge);
-        if (length <= 0) continue;
+        if (length <= 0)
+            continue;
         const engine::Vec2 inward{-edge.y / length, edge.x / length};
         inside = std::min(inside, glm::dot(point - a, inward));
     }
@@ -118,7 +127,8 @@ float ArenaFloor::Inside(const Piece& piece, engine::Vec2 point) {
 float ArenaFloor::Clearance(engine::Vec2 point, bool safeOnly) const {
     float best = kNoFloor;
     for (const Piece& piece : _pieces) {
-        if (safeOnly && !piece.safe) continue;
+        if (safeOnly && !piece.safe)
+            continue;
         // Far outside a piece only its distance matters, and a rough one does.
         const float beyond = glm::distance(point, piece.centre) - piece.radius;
         if (beyond > 0) {
@@ -135,8 +145,10 @@ int ArenaFloor::PieceAt(engine::Vec2 point, float margin, bool safeOnly) const {
     float deepest = margin;
     for (std::size_t index = 0; index < _pieces.size(); ++index) {
         const Piece& piece = _pieces[index];
-        if (safeOnly && !piece.safe) continue;
-        if (glm::distance(point, piece.centre) > piece.radius) continue;
+        if (safeOnly && !piece.safe)
+            continue;
+        if (glm::distance(point, piece.centre) > piece.radius)
+            continue;
         const float inside = Inside(piece, point);
         if (inside >= deepest) {
             deepest = inside;
@@ -150,7 +162,8 @@ int ArenaFloor::NearestPiece(engine::Vec2 point, bool safeOnly) const {
     int found = -1;
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index < _pieces.size(); ++index) {
-        if (safeOnly && !_pieces[index].safe) continue;
+        if (safeOnly && !_pieces[index].safe)
+            continue;
         const float distance = glm::distance(point, _pieces[index].centre);
         if (distance < nearest) {
             nearest = distance;
@@ -165,20 +178,41 @@ bool ArenaFloor::Crossable(engine::Vec2 from, engine::Vec2 to, float maxGap) con
     const int steps = std::max(1, static_cast<int>(std::ceil(length / kSampleStep)));
     float voidRun = 0;
     for (int step = 0; step <= steps; ++step) {
-        const engine::Vec2 point = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+        const engine::Vec2 point =
+            from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
         if (Clearance(point) >= 0) {
             voidRun = 0;
             continue;
         }
         voidRun += length / static_cast<float>(steps);
-        if (voidRun > maxGap) return false;
+        if (voidRun > maxGap)
+            return false;
     }
     return Clearance(to) >= 0;
 }
 
+bool ArenaFloor::RunLands(engine::Vec2 from, engine::Vec2 direction, float reach, float maxGap) const {
+    const int steps = static_cast<int>(std::ceil((reach + maxGap) / kSampleStep));
+    float voidRun = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const float along = kSampleStep * static_cast<float>(step);
+        if (Clearance(from + direction * along) >= 0) {
+            if (along >= reach)
+                return true;
+            voidRun = 0;
+            continue;
+        }
+        voidRun += kSampleStep;
+        if (voidRun > maxGap)
+            return false;
+    }
+    return false;
+}
+
 std::vector<int> ArenaFloor::Route(int from, int to, float maxGap) const {
     const int count = static_cast<int>(_pieces.size());
-    if (from < 0 || to < 0 || from >= count || to >= count) return {};
+    if (from < 0 || to < 0 || from >= count || to >= count)
+        return {};
     // Dijkstra over centre-to-centre runs; neighbours are tested only when reached.
     constexpr float kUnreached = std::numeric_limits<float>::max();
     std::vector<float> distance(count, kUnreached);
@@ -188,27 +222,35 @@ std::vector<int> ArenaFloor::Route(int from, int to, float maxGap) const {
     for (;;) {
         int current = -1;
         for (int index = 0; index < count; ++index) {
-            if (!done[index] && distance[index] < kUnreached && (current < 0 || distance[index] < distance[current])) {
+            if (!done[index] && distance[index] < kUnreached &&
+                (current < 0 || distance[index] < distance[current])) {
                 current = index;
             }
         }
-        if (current < 0) return {};
-        if (current == to) break;
+        if (current < 0)
+            return {};
+        if (current == to)
+            break;
         done[current] = true;
         const Piece& here = _pieces[current];
         for (int next = 0; next < count; ++next) {
-            if (done[next]) continue;
+            if (done[next])
+                continue;
             const Piece& there = _pieces[next];
             const float step = glm::distance(here.centre, there.centre);
-            if (step > here.radius + there.radius + maxGap) continue;
-            if (distance[current] + step >= distance[next]) continue;
-            if (!Crossable(here.centre, there.centre, maxGap)) continue;
+            if (step > here.radius + there.radius + maxGap)
+                continue;
+            if (distance[current] + step >= distance[next])
+                continue;
+            if (!Crossable(here.centre, there.centre, maxGap))
+                continue;
             distance[next] = distance[current] + step;
             previous[next] = current;
         }
     }
     std::vector<int> route;
-    for (int at = to; at >= 0; at = previous[at]) route.push_back(at);
+    for (int at = to; at >= 0; at = previous[at])
+        route.push_back(at);
     std::reverse(route.begin(), route.end());
     return route;
 }

@@ -50,6 +50,10 @@ public:
     // A run along the segment never crosses more than maxGap of void at a
     // time and ends over the floor.
     bool Crossable(engine::Vec2 from, engine::Vec2 to, float maxGap) const;
+    // A run from `from` along the unit direction lands on the floor somewhere
+    // at least `reach` away (and at most maxGap further), never crossing more
+    // than maxGap of void at a time on its way.
+    bool RunLands(engine::Vec2 from, engine::Vec2 direction, float reach, float maxGap) const;
     // The pieces from one to the other, both included, each step a crossable
     // run between neighbouring centres, shortest by length; empty when there
     // is no way (or either index is out of range).

@@ -56,8 +56,9 @@ const std::vector<const char*>& AutoPlayer::GoOnButtons() {
 
 AutoPlayer::AutoPlayer(engine::World& world, engine::InputSystem& input, engine::EventLog& log)
     : _world(world), _input(input), _log(log) {
-    _observer = _log.AddObserver([this](std::string_view kind, std::string_view name,
-                                        const nlohmann::ordered_json& params) { Observe(kind, name, params); });
+    _observer =
+        _log.AddObserver([this](std::string_view kind, std::string_view name,
+                                const nlohmann::ordered_json& params) { Observe(kind, name, params); });
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -66,33 +67,39 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::Observe(std::string_view kind, std::string_view name, const nlohmann::ordered_json& params) {
-    if (kind != "panel" || params.value("event", "") != "open") return;
+    if (kind != "panel" || params.value("event", "") != "open")
+        return;
     _openedAt[std::string(name)] = _world.time().unscaledTime;
     const std::string prefix = std::string(name) + "/";
     std::erase_if(_madeSinceOpen, [&](const std::string& made) { return made.starts_with(prefix); });
 }
 
 void AutoPlayer::SetEnabled(bool enabled) {
-    if (!enabled) Release();
+    if (!enabled)
+        Release();
     _enabled = enabled;
 }
 
 void AutoPlayer::Release() {
-    if (_stickHeld) _input.OnStick(kStickId, {0, 0});
+    if (_stickHeld)
+        _input.OnStick(kStickId, {0, 0});
     _stickHeld = false;
-    if (_pointerDown) _input.OnPointerUp(0, _input.pointerPosition());
+    if (_pointerDown)
+        _input.OnPointerUp(0, _input.pointerPosition());
     _pointerDown = false;
 }
 
 void AutoPlayer::BeforeFrame() {
-    if (!_enabled) return;
+    if (!_enabled)
+        return;
     if (_pointerDown) {
         _input.OnPointerUp(0, _input.pointerPosition());
         _pointerDown = false;
     }
     const engine::Vec2 stick = SteerInArena();
     const bool held = glm::length(stick) > 0;
-    if (held || _stickHeld) _input.OnStick(kStickId, stick);
+    if (held || _stickHeld)
+        _input.OnStick(kStickId, stick);
     _stickHeld = held;
     PlayPanels(_world.time().unscaledTime);
 }
@@ -102,32 +109,42 @@ engine::Vec2 AutoPlayer::SteerInArena() {
     Player* player = Player::Instance.Get();
     const bool running = arena && player && arena->isGameStart && !arena->isLevelPass;
     // A new level, or a revive: the plans of the last one do not apply.
-    if (running && !_matchRunning) _pilot.Reset();
+    if (running && !_matchRunning)
+        _pilot.Reset();
     _matchRunning = running;
-    if (!running) return {0, 0};
+    if (!running)
+        return {0, 0};
     return _pilot.Steer(_world, *arena, *player);
 }
 
 void AutoPlayer::PlayPanels(double now) {
-    if (now < _nextAction) return;
+    if (now < _nextAction)
+        return;
     GUIManager* gui = GUIManager::Existing();
-    if (!gui) return;
+    if (!gui)
+        return;
     UIPanel* focus = gui->GetTopPopup();
-    if (!focus || !focus->gameObject().activeInHierarchy()) focus = gui->GetCurrentScreen();
-    if (!focus || !focus->gameObject().activeInHierarchy()) return;
+    if (!focus || !focus->gameObject().activeInHierarchy())
+        focus = gui->GetCurrentScreen();
+    if (!focus || !focus->gameObject().activeInHierarchy())
+        return;
     const UiPanelType type = focus->GetId();
     auto opened = _openedAt.find(UiPanelTypeName(type));
-    if (opened == _openedAt.end()) opened = _openedAt.emplace(std::string(UiPanelTypeName(type)), now).first;
+    if (opened == _openedAt.end())
+        opened = _openedAt.emplace(std::string(UiPanelTypeName(type)), now).first;
     const double openFor = now - opened->second;
 
     bool hasMoves = false;
     for (const PanelMove& move : Moves()) {
-        if (move.panel != type) continue;
+        if (move.panel != type)
+            continue;
         hasMoves = true;
-        if (openFor >= move.afterSeconds && TryPress(type, move.button, std::to_string(move.choice), now)) return;
+        if (openFor >= move.afterSeconds && TryPress(type, move.button, std::to_string(move.choice), now))
+            return;
     }
     if (type == UiPanelType::MainScreen) {
-        if (openFor < kMainScreenSettle) return;
+        if (openFor < kMainScreenSettle)
+            return;
         if (std::optional<engine::Vec2> pixel = PlayField::FreePixel(_world, _input)) {
             _input.OnPointerDown(0, *pixel);
             _pointerDown = true;
@@ -137,14 +154,17 @@ void AutoPlayer::PlayPanels(double now) {
     }
     if (!hasMoves && focus->Kind() == PanelType::Popup && openFor >= kGoOnAfter) {
         for (const char* button : GoOnButtons()) {
-            if (TryPress(type, button, button, now)) return;
+            if (TryPress(type, button, button, now))
+                return;
         }
     }
 }
 
-bool AutoPlayer::TryPress(UiPanelType panel, const std::string& button, const std::string& choice, double now) {
+bool AutoPlayer::TryPress(UiPanelType panel, const std::string& button, const std::string& choice,
+                          double now) {
     const std::string made = PathOf(panel, choice);
-    if (_madeSinceOpen.contains(made)) return false;
+    if (_madeSinceOpen.contains(made))
+        return false;
     const std::string path = PathOf(panel, button);
     auto* ui = _world.FindSystem<engine::ui::UiSystem>();
     engine::ui::Button* target = ui ? ui->buttons().Find(path) : nullptr;

@@ -84,9 +84,9 @@ private:
     bool _pointerDown = false;  // a tap's pointer goes up the frame after
     bool _stickHeld = false;
     bool _matchRunning = false;
-    double _nextAction = 0;     // presses and taps come no faster than a person's
+    double _nextAction = 0;                                // presses and taps come no faster than a person's
     std::map<std::string, double, std::less<>> _openedAt;  // panel name -> when it last opened (unscaled s)
-    std::set<std::string> _madeSinceOpen;                 // "Panel/choice" made, by panel
+    std::set<std::string> _madeSinceOpen;                  // "Panel/choice" made, by panel
     std::vector<std::string> _presses;
 };
 

@@ -10,7 +10,9 @@ namespace game {
 
 namespace {
 
-void RecordScene(engine::Scene scene) { engine::EventLog::Record("scene", scene.name); }
+void RecordScene(engine::Scene scene) {
+    engine::EventLog::Record("scene", scene.name);
+}
 
 }  // namespace
 
@@ -21,6 +23,8 @@ AutomationHooks MakeAutomationHooks(engine::World& world, AutoPlayer& player) {
     return hooks;
 }
 
-void RecordSceneLoads(engine::World& world) { world.scenes().sceneLoaded.Add(&RecordScene); }
+void RecordSceneLoads(engine::World& world) {
+    world.scenes().sceneLoaded.Add(&RecordScene);
+}
 
 }  // namespace game

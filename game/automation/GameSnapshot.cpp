@@ -18,21 +18,28 @@ namespace {
 
 const char* LevelTypeName(LEVEL_TYPE type) {
     switch (type) {
-        case LEVEL_TYPE::DEFAULT: return "DEFAULT";
-        case LEVEL_TYPE::BONUS: return "BONUS";
-        case LEVEL_TYPE::BONUS_FALL: return "BONUS_FALL";
-        case LEVEL_TYPE::BONUS_BOMB: return "BONUS_BOMB";
+        case LEVEL_TYPE::DEFAULT:
+            return "DEFAULT";
+        case LEVEL_TYPE::BONUS:
+            return "BONUS";
+        case LEVEL_TYPE::BONUS_FALL:
+            return "BONUS_FALL";
+        case LEVEL_TYPE::BONUS_BOMB:
+            return "BONUS_BOMB";
     }
     return "";
 }
 
 nlohmann::ordered_json PanelName(const UIPanel* panel) {
-    if (!panel) return nullptr;
+    if (!panel)
+        return nullptr;
     return std::string(UiPanelTypeName(panel->GetId()));
 }
 
 // Millimetres keep the log readable; the run is deterministic either way.
-double Millimetres(float value) { return std::round(static_cast<double>(value) * 1000.0) / 1000.0; }
+double Millimetres(float value) {
+    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
+}
 
 }  // namespace
 
@@ -45,7 +52,8 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     nlohmann::ordered_json popups = nlohmann::ordered_json::array();
     if (gui) {
         for (const auto& popup : gui->showingPopups()) {
-            if (const UIPanel* panel = popup.Get()) popups.push_back(PanelName(panel));
+            if (const UIPanel* panel = popup.Get())
+                popups.push_back(PanelName(panel));
         }
     }
     state["popups"] = std::move(popups);
@@ -62,7 +70,8 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     state["levelKills"] = player ? nlohmann::ordered_json(player->killCount) : nullptr;
     int botsAlive = 0;
     if (arena) {
-        for (const auto& bot : arena->GetBots()) botsAlive += bot ? 1 : 0;
+        for (const auto& bot : arena->GetBots())
+            botsAlive += bot ? 1 : 0;
     }
     state["botsAlive"] = arena ? nlohmann::ordered_json(botsAlive) : nullptr;
     if (player) {

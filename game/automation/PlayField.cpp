@@ -15,7 +15,8 @@ std::optional<engine::Vec2> FreePixel(engine::World& world, const engine::InputS
         for (float across : {0.5f, 0.3f, 0.7f}) {
             engine::Vec2 pixel{screen.x * across, screen.y * share};
             engine::Vec2 canvas = input.PixelToReference(pixel);
-            if (ui && ui->IsPointOverUI(ui->CanvasToWorld(canvas))) continue;
+            if (ui && ui->IsPointOverUI(ui->CanvasToWorld(canvas)))
+                continue;
             return pixel;
         }
     }

@@ -20,7 +20,8 @@ std::vector<Vec2> Square(Vec2 centre, float side) {
 // one more above the first, across a gap of 2.2.
 ArenaFloor RowWithFarPlatform() {
     ArenaFloor floor;
-    for (int column = 0; column < 3; ++column) floor.Add(Square({4.2f * column, 0}, 3.4f), 0, column);
+    for (int column = 0; column < 3; ++column)
+        floor.Add(Square({4.2f * column, 0}, 3.4f), 0, column);
     floor.Add(Square({0, 5.6f}, 3.4f), 0, 3);
     return floor;
 }
@@ -46,15 +47,15 @@ TEST(ArenaFloor, ClearanceAndPiecesUnderAPoint) {
     floor.pieces()[1].safe = false;
     struct Case {
         Vec2 point;
-        float clearance;     // of the whole floor
-        int piece;           // PieceAt with no margin
-        int safePiece;       // PieceAt of safe pieces only
+        float clearance;  // of the whole floor
+        int piece;        // PieceAt with no margin
+        int safePiece;    // PieceAt of safe pieces only
     };
     const Case cases[] = {
         {{0, 0}, 1.7f, 0, 0},
-        {{4.2f, 1.2f}, 0.5f, 1, -1},   // on the unsafe middle platform
-        {{2.1f, 0}, -0.4f, -1, -1},    // in the gap between the first two
-        {{-2.0f, 0}, -0.3f, -1, -1},   // off the outer edge
+        {{4.2f, 1.2f}, 0.5f, 1, -1},  // on the unsafe middle platform
+        {{2.1f, 0}, -0.4f, -1, -1},   // in the gap between the first two
+        {{-2.0f, 0}, -0.3f, -1, -1},  // off the outer edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "point " << c.point.x << ", " << c.point.y);
@@ -89,13 +90,34 @@ TEST(ArenaFloor, RunsCrossNarrowGapsButNeverEndOverTheVoid) {
     }
 }
 
+TEST(ArenaFloor, ALookAheadThatEndsInAGapStillLandsBeyondIt) {
+    const ArenaFloor floor = RowWithFarPlatform();
+    struct Case {
+        const char* what;
+        Vec2 direction;
+        float reach;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"short of the edge", {1, 0}, 1.6f, true},
+        {"ending in the 0.8 gap", {1, 0}, 2.0f, true},
+        {"off the outer edge", {-1, 0}, 2.0f, false},
+        {"towards the platform past the 2.2 gap", {0, 1}, 2.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(floor.RunLands({0, 0}, c.direction, c.reach, 1.0f), c.lands);
+    }
+}
+
 TEST(ArenaFloor, RoutesGoRoundHolesOrNowhere) {
     // A 3 x 3 grid without its middle platform: corner to opposite corner
     // goes along the sides (five platforms), never across the hole.
     ArenaFloor grid;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1) continue;
+            if (row == 1 && column == 1)
+                continue;
             grid.Add(Square({4.2f * column, 4.2f * row}, 3.4f), 0, row * 3 + column);
         }
     }
@@ -105,7 +127,8 @@ TEST(ArenaFloor, RoutesGoRoundHolesOrNowhere) {
     ASSERT_EQ(route.size(), 5u);
     EXPECT_EQ(route.front(), first);
     EXPECT_EQ(route.back(), last);
-    for (int piece : route) EXPECT_NE(grid.pieces()[piece].platform, 4);
+    for (int piece : route)
+        EXPECT_NE(grid.pieces()[piece].platform, 4);
 
     const ArenaFloor row = RowWithFarPlatform();
     EXPECT_TRUE(row.Route(0, 3, 1.0f).empty());  // only across the wide gap

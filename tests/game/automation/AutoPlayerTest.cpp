@@ -36,7 +36,8 @@ void RegisterButtonPanel(const std::string& name, Names buttonNames) {
             VLButton* button = UiStyle::Button(panel->transform(), buttonName, buttonName);
             button->onClick.AddListener(buttonName, [panel, buttonName] {
                 panel->pressed.emplace_back(buttonName, panel->world().time().unscaledTime);
-                if (panel->onPress) panel->onPress(buttonName);
+                if (panel->onPress)
+                    panel->onPress(buttonName);
             });
             UiStyle::RegisterButton(Id, buttonName, *button);
             panel->buttons[buttonName] = button;
@@ -67,7 +68,8 @@ protected:
             input->BeginFrame();
             player->BeforeFrame();
             world->StepFrame(1.0 / 60.0);
-            if (eachFrame) eachFrame();
+            if (eachFrame)
+                eachFrame();
         }
     }
     double Now() const { return world->time().unscaledTime; }
@@ -95,7 +97,8 @@ TEST_F(AutoPlayerTest, ThePlainClaimIsTakenWhenItShowsAndSettlesTheChoice) {
     plain->gameObject().SetActive(false);
     const double opened = Now();
     Play(8, [&] {
-        if (Now() - opened >= 3) plain->gameObject().SetActive(true);
+        if (Now() - opened >= 3)
+            plain->gameObject().SetActive(true);
     });
     ASSERT_EQ(victory->pressed.size(), 1u);
     EXPECT_EQ(victory->pressed[0].first, "claimBtn");
@@ -108,8 +111,10 @@ TEST_F(AutoPlayerTest, StepsOfAPopupComeInOrderAndAgainWhenItReopens) {
     VLButton* ok = rank->buttons["okButton"];
     ok->gameObject().SetActive(false);
     rank->onPress = [&](const std::string& button) {
-        if (button == "getKillButton") ok->gameObject().SetActive(true);
-        if (button == "okButton") rank->Close();
+        if (button == "getKillButton")
+            ok->gameObject().SetActive(true);
+        if (button == "okButton")
+            rank->Close();
     };
     Play(4);
     ASSERT_EQ(rank->pressed.size(), 2u);
@@ -121,8 +126,8 @@ TEST_F(AutoPlayerTest, StepsOfAPopupComeInOrderAndAgainWhenItReopens) {
     Show<Rank>(UiPanelType::PopupRank);
     Play(4);
     EXPECT_EQ(rank->pressed.size(), 4u);
-    EXPECT_EQ(player->presses(), (Names{"PopupRank/getKillButton", "PopupRank/okButton", "PopupRank/getKillButton",
-                                        "PopupRank/okButton"}));
+    EXPECT_EQ(player->presses(), (Names{"PopupRank/getKillButton", "PopupRank/okButton",
+                                        "PopupRank/getKillButton", "PopupRank/okButton"}));
 }
 
 TEST_F(AutoPlayerTest, TheMainScreenIsTappedOnThePlayFieldOnlyWithNoPopupOpen) {
@@ -136,7 +141,8 @@ TEST_F(AutoPlayerTest, TheMainScreenIsTappedOnThePlayFieldOnlyWithNoPopupOpen) {
     std::vector<double> downAt;
     bool upSeen = false;
     Play(1.2, [&] {
-        if (input->GetPointerDown()) downAt.push_back(Now());
+        if (input->GetPointerDown())
+            downAt.push_back(Now());
         upSeen = upSeen || input->GetPointerUp();
     });
     ASSERT_EQ(downAt.size(), 1u);  // one tap, then a pause before the next

@@ -15,10 +15,10 @@ class RecordedLog {
 public:
     RecordedLog() {
         engine::EventLog::SetCurrent(&log);
-        _observer = log.AddObserver([this](std::string_view kind, std::string_view name,
-                                           const nlohmann::ordered_json& params) {
-            records.push_back(std::string(kind) + " " + std::string(name) + " " + params.dump());
-        });
+        _observer = log.AddObserver(
+            [this](std::string_view kind, std::string_view name, const nlohmann::ordered_json& params) {
+                records.push_back(std::string(kind) + " " + std::string(name) + " " + params.dump());
+            });
     }
     ~RecordedLog() {
         log.RemoveObserver(_observer);
@@ -31,7 +31,8 @@ public:
     std::vector<std::string> Of(const std::string& kind) const {
         std::vector<std::string> found;
         for (const std::string& record : records) {
-            if (record.starts_with(kind + " ")) found.push_back(record);
+            if (record.starts_with(kind + " "))
+                found.push_back(record);
         }
         return found;
     }

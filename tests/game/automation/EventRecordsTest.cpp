@@ -58,8 +58,8 @@ TEST_F(EventRecordsTest, ScenesAreRecordedAsTheyBecomeActive) {
 }
 
 TEST_F(EventRecordsTest, OnlySavesThatReachTheDiskAreRecorded) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("knock-records-" + std::to_string(static_cast<long>(::getpid())));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("knock-records-" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::create_directories(folder);
     engine::PreferencesStore writable((folder / "prefs.json").string());
     GameHost::AttachPrefs(&writable);
@@ -82,12 +82,14 @@ TEST_F(EventRecordsTest, SnapshotNamesTheScreensAndLeavesTheAbsentArenaNull) {
     Show<Shop>(UiPanelType::PopupShop);
     const nlohmann::ordered_json state = GameSnapshot::Capture(*world);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : state.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (Records{"scene", "screen", "popups", "level", "levelType", "money", "lifetimeKills", "levelKills",
-                             "botsAlive", "playerPosition", "isGameStart", "isLevelPass"}));
+    for (const auto& [key, value] : state.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (Records{"scene", "screen", "popups", "level", "levelType", "money", "lifetimeKills",
+                             "levelKills", "botsAlive", "playerPosition", "isGameStart", "isLevelPass"}));
     EXPECT_EQ(state["screen"], "PlayScreen");
     EXPECT_EQ(state["popups"], nlohmann::ordered_json::array({"PopupSetting", "PopupShop"}));
-    for (const char* absent : {"level", "levelType", "money", "levelKills", "botsAlive", "playerPosition", "isGameStart"}) {
+    for (const char* absent :
+         {"level", "levelType", "money", "levelKills", "botsAlive", "playerPosition", "isGameStart"}) {
         EXPECT_TRUE(state[absent].is_null()) << absent;
     }
 }
