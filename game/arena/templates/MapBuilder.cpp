@@ -61,6 +61,10 @@ float InnerWidth(const PlatformLook& look) {
 
 }  // namespace
 
+engine::Color HexColor(const char* text) {
+    return engine::Color::FromHex(text).value_or(engine::Color::White());
+}
+
 std::shared_ptr<engine::Material> Paint(const engine::Color& color) {
     static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Material>> cache;
     auto& slot = cache[{color.r, color.g, color.b, color.a}];

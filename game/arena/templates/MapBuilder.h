@@ -57,6 +57,9 @@ std::vector<engine::Vec3> SquareGrid(int columns, int rows, int originColumn, in
 // Centres of a hexagonal patch of flat-topped hexagons: `rings` rings around the centre.
 std::vector<engine::Vec3> HexPatch(int rings, float pitch);
 
+// A color written as "#RRGGBB" in the content tables; white for a typo.
+engine::Color HexColor(const char* text);
+
 // A shared plain material of one color (cached by color).
 std::shared_ptr<engine::Material> Paint(const engine::Color& color);
 

@@ -11,6 +11,7 @@ namespace game::MapTemplates {
 
 namespace {
 
+using MapBuilder::HexColor;
 using MapBuilder::PlatformLook;
 using MapBuilder::Shape;
 
@@ -24,32 +25,32 @@ struct Layout {
     std::vector<engine::Color> palette;
 };
 
-engine::Color Hex(const char* text) {
-    return engine::Color::FromHex(text).value_or(engine::Color::White());
-}
-
 Layout LayoutOf(MapType type) {
     switch (type) {
         case MapType::Square3X3:
             return {"Map Square3X3",
                     {Shape::Square, 3.4f, 0.7f, true},
                     MapBuilder::SquareGrid(3, 3, 1, 1, 4.2f),
-                    {Hex("#FF7A59"), Hex("#FFC23C"), Hex("#4CC9F0"), Hex("#9B7BFF"), Hex("#5BD17A")}};
+                    {HexColor("#FF7A59"), HexColor("#FFC23C"), HexColor("#4CC9F0"), HexColor("#9B7BFF"),
+                     HexColor("#5BD17A")}};
         case MapType::Square4X4:
             return {"Map Square4X4",
                     {Shape::Square, 3.3f, 0.7f, true},
                     MapBuilder::SquareGrid(4, 4, 1, 1, 4.0f),
-                    {Hex("#FF6B8B"), Hex("#FFA94D"), Hex("#38D9A9"), Hex("#4DABF7"), Hex("#B197FC")}};
+                    {HexColor("#FF6B8B"), HexColor("#FFA94D"), HexColor("#38D9A9"), HexColor("#4DABF7"),
+                     HexColor("#B197FC")}};
         case MapType::Hexagon3X3:
             return {"Map Hexagon3X3",
                     {Shape::Hexagon, 2.0f, 0.7f, true},
                     MapBuilder::HexGrid(3, 3, 1, 1, 4.26f),
-                    {Hex("#FF8787"), Hex("#FFD43B"), Hex("#69DB7C"), Hex("#74C0FC"), Hex("#E599F7")}};
+                    {HexColor("#FF8787"), HexColor("#FFD43B"), HexColor("#69DB7C"), HexColor("#74C0FC"),
+                     HexColor("#E599F7")}};
         case MapType::Hexagon4X4:
             return {"Map Hexagon4X4",
                     {Shape::Hexagon, 1.9f, 0.7f, true},
                     MapBuilder::HexGrid(4, 4, 1, 1, 4.04f),
-                    {Hex("#FA5252"), Hex("#FAB005"), Hex("#40C057"), Hex("#228BE6"), Hex("#BE4BDB")}};
+                    {HexColor("#FA5252"), HexColor("#FAB005"), HexColor("#40C057"), HexColor("#228BE6"),
+                     HexColor("#BE4BDB")}};
         case MapType::Bonus:
         default:
             // Room for fifteen bots two units clear of the player and half a
@@ -58,7 +59,8 @@ Layout LayoutOf(MapType type) {
             return {"Map Bonus",
                     {Shape::Square, 3.3f, 0.7f, false},
                     MapBuilder::SquareGrid(5, 5, 2, 2, 3.9f),
-                    {Hex("#FF8FA3"), Hex("#FFB86B"), Hex("#69DB7C"), Hex("#5CB8FF"), Hex("#A78BFA")}};
+                    {HexColor("#FF8FA3"), HexColor("#FFB86B"), HexColor("#69DB7C"), HexColor("#5CB8FF"),
+                     HexColor("#A78BFA")}};
     }
 }
 
@@ -94,7 +96,8 @@ constexpr float kBotRingRadius = 3.4f;
 
 engine::Template BonusFall() {
     return [](engine::Transform* parent) {
-        const std::vector<engine::Color> floors = {Hex("#FF8FAB"), Hex("#74C0FC"), Hex("#8CE99A")};
+        const std::vector<engine::Color> floors = {HexColor("#FF8FAB"), HexColor("#74C0FC"),
+                                                   HexColor("#8CE99A")};
         engine::World& world = engine::World::Current();
         engine::GameObject* root = world.CreateGameObject("Map BonusFall", parent);
         auto* map = root->AddComponent<MapBonusFall>();

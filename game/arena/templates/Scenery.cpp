@@ -29,10 +29,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
-
-Color Hex(const char* text) {
-    return Color::FromHex(text).value_or(Color::White());
-}
+using MapBuilder::HexColor;
 
 // What sets one theme's scenery apart.
 struct SceneryTheme {
@@ -112,8 +109,8 @@ void BuildBillboards(Transform& root, const SceneryTheme& theme) {
         billboard->transform().SetLocalPosition({side * 13.5f, 0.5f, 19});
         billboard->transform().SetLocalEulerAngles({0, side * 25.0f, 0});
         Transform& at = billboard->transform();
-        Part(at, "Pole", Mesh::Cylinder(0.18f, 8, 8), Hex("#5C5F66"), {0, -4.5f, 0.2f});
-        Part(at, "Panel", Mesh::RoundedBox({4.6f, 2.8f, 0.3f}, 0.15f, 2), Hex("#FFFFFF"), {0, 0, 0});
+        Part(at, "Pole", Mesh::Cylinder(0.18f, 8, 8), HexColor("#5C5F66"), {0, -4.5f, 0.2f});
+        Part(at, "Panel", Mesh::RoundedBox({4.6f, 2.8f, 0.3f}, 0.15f, 2), HexColor("#FFFFFF"), {0, 0, 0});
         Part(at, "Stripe", Mesh::Box({4.6f, 0.5f, 0.32f}), theme.boardFrame, {0, -1.15f, 0});
         GameObject* logo = at.gameObject().world().CreateGameObject("Logo", &at);
         logo->transform().SetLocalPosition({0, 0.25f, -0.2f});
@@ -160,11 +157,11 @@ void BuildIsland(Transform& root, const SceneryTheme& theme, int index) {
 void OrchardProps(Transform& top, int index) {
     for (int tree = 0; tree < 2 + index % 2; ++tree) {
         const Vec3 base{-1.4f + 1.5f * static_cast<float>(tree), 0, 0.6f * static_cast<float>(tree % 2)};
-        Part(top, "Trunk", Mesh::Cylinder(0.22f, 1.6f, 8), Hex("#8D5B3A"), base + Vec3(0, 0.8f, 0));
-        Part(top, "Crown", Mesh::Sphere(1.0f, 12, 8), Hex("#4CAF50"), base + Vec3(0, 2.1f, 0));
+        Part(top, "Trunk", Mesh::Cylinder(0.22f, 1.6f, 8), HexColor("#8D5B3A"), base + Vec3(0, 0.8f, 0));
+        Part(top, "Crown", Mesh::Sphere(1.0f, 12, 8), HexColor("#4CAF50"), base + Vec3(0, 2.1f, 0));
         for (int apple = 0; apple < 3; ++apple) {
             const float a = 2.1f * static_cast<float>(apple + tree);
-            Part(top, "Apple", Mesh::Sphere(0.16f, 8, 6), Hex("#E53935"),
+            Part(top, "Apple", Mesh::Sphere(0.16f, 8, 6), HexColor("#E53935"),
                  base + Vec3(0.85f * std::cos(a), 2.0f + 0.3f * std::sin(a * 1.7f), 0.85f * std::sin(a)));
         }
     }
@@ -172,81 +169,83 @@ void OrchardProps(Transform& top, int index) {
 
 void FarmyardProps(Transform& top, int index) {
     if (index % 2 == 0) {
-        Part(top, "Barn", Mesh::Box({2.4f, 1.8f, 2.0f}), Hex("#D9480F"), {0, 0.9f, 0});
-        Part(top, "Roof", Mesh::Cone(1.9f, 1.2f, 4), Hex("#F8F9FA"), {0, 2.4f, 0}, {0, 45, 0});
-        Part(top, "Door", Mesh::Box({0.8f, 1.1f, 0.05f}), Hex("#FFF4E6"), {0, 0.55f, -1.02f});
+        Part(top, "Barn", Mesh::Box({2.4f, 1.8f, 2.0f}), HexColor("#D9480F"), {0, 0.9f, 0});
+        Part(top, "Roof", Mesh::Cone(1.9f, 1.2f, 4), HexColor("#F8F9FA"), {0, 2.4f, 0}, {0, 45, 0});
+        Part(top, "Door", Mesh::Box({0.8f, 1.1f, 0.05f}), HexColor("#FFF4E6"), {0, 0.55f, -1.02f});
     } else {
         for (int bale = 0; bale < 3; ++bale) {
-            Part(top, "Hay", Mesh::Cylinder(0.6f, 0.9f, 12), Hex("#FCC419"),
+            Part(top, "Hay", Mesh::Cylinder(0.6f, 0.9f, 12), HexColor("#FCC419"),
                  {-1.3f + 1.3f * static_cast<float>(bale), 0.6f, 0.3f * static_cast<float>(bale % 2)},
                  {0, 0, 90});
         }
     }
-    Part(top, "Fence", Mesh::Box({5.0f, 0.12f, 0.12f}), Hex("#FFFFFF"), {0, 0.5f, 2.6f});
+    Part(top, "Fence", Mesh::Box({5.0f, 0.12f, 0.12f}), HexColor("#FFFFFF"), {0, 0.5f, 2.6f});
 }
 
 void FunfairProps(Transform& top, int index) {
     if (index % 3 == 0) {
         // A big wheel that keeps turning.
-        Part(top, "Stand", Mesh::Box({0.3f, 3.2f, 0.3f}), Hex("#868E96"), {0, 1.6f, 0});
-        GameObject* wheel =
-            Part(top, "Wheel", Mesh::Cylinder(0.25f, 0.3f, 8), Hex("#F03E3E"), {0, 3.2f, -0.2f}, {90, 0, 0});
+        Part(top, "Stand", Mesh::Box({0.3f, 3.2f, 0.3f}), HexColor("#868E96"), {0, 1.6f, 0});
+        GameObject* wheel = Part(top, "Wheel", Mesh::Cylinder(0.25f, 0.3f, 8), HexColor("#F03E3E"),
+                                 {0, 3.2f, -0.2f}, {90, 0, 0});
         auto* spin = wheel->AddComponent<AutoRotate>();
         spin->axis = RotateAxis::Y;
         spin->speed = 25;
-        const Color cabins[] = {Hex("#FFD43B"), Hex("#4DABF7"), Hex("#69DB7C"), Hex("#F783AC")};
+        const Color cabins[] = {HexColor("#FFD43B"), HexColor("#4DABF7"), HexColor("#69DB7C"),
+                                HexColor("#F783AC")};
         for (int cabin = 0; cabin < 8; ++cabin) {
             const float a = engine::Mathf::Deg2Rad * 45.0f * static_cast<float>(cabin);
             Part(wheel->transform(), "Cabin", Mesh::Sphere(0.35f, 10, 6), cabins[cabin % 4],
                  {2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
         }
     } else {
-        Part(top, "Tent", Mesh::Cone(1.8f, 2.4f, 10), index % 2 ? Hex("#F03E3E") : Hex("#4263EB"),
+        Part(top, "Tent", Mesh::Cone(1.8f, 2.4f, 10), index % 2 ? HexColor("#F03E3E") : HexColor("#4263EB"),
              {0, 1.2f, 0});
-        Part(top, "Flag", Mesh::Cone(0.25f, 0.6f, 4), Hex("#FFD43B"), {0, 2.7f, 0});
+        Part(top, "Flag", Mesh::Cone(0.25f, 0.6f, 4), HexColor("#FFD43B"), {0, 2.7f, 0});
     }
 }
 
 void CandylandProps(Transform& top, int index) {
-    const Color swirl[] = {Hex("#FF8FAB"), Hex("#B197FC"), Hex("#63E6BE"), Hex("#FFD43B")};
+    const Color swirl[] = {HexColor("#FF8FAB"), HexColor("#B197FC"), HexColor("#63E6BE"),
+                           HexColor("#FFD43B")};
     for (int pop = 0; pop < 3; ++pop) {
         const Vec3 base{-1.5f + 1.5f * static_cast<float>(pop), 0,
                         0.5f * static_cast<float>((pop + index) % 2)};
-        Part(top, "Stick", Mesh::Cylinder(0.08f, 1.8f, 6), Hex("#FFFFFF"), base + Vec3(0, 0.9f, 0));
+        Part(top, "Stick", Mesh::Cylinder(0.08f, 1.8f, 6), HexColor("#FFFFFF"), base + Vec3(0, 0.9f, 0));
         Part(top, "Candy", Mesh::Sphere(0.55f, 12, 8), swirl[(pop + index) % 4], base + Vec3(0, 2.1f, 0));
     }
     Part(top, "Gumdrop", Mesh::Sphere(0.7f, 10, 6), swirl[index % 4], {0.4f, 0.3f, -1.6f});
 }
 
 void StarlightProps(Transform& top, int index) {
-    Part(top, "Crystal", Mesh::Cone(0.5f, 2.2f, 5), Hex("#99E9F2"), {-0.8f, 1.1f, 0.3f});
-    Part(top, "Crystal", Mesh::Cone(0.35f, 1.4f, 5), Hex("#D0BFFF"), {0.6f, 0.7f, -0.4f});
+    Part(top, "Crystal", Mesh::Cone(0.5f, 2.2f, 5), HexColor("#99E9F2"), {-0.8f, 1.1f, 0.3f});
+    Part(top, "Crystal", Mesh::Cone(0.35f, 1.4f, 5), HexColor("#D0BFFF"), {0.6f, 0.7f, -0.4f});
     // Lanterns that glow in the night sky.
     for (int lantern = 0; lantern < 2; ++lantern) {
         GameObject* light = top.gameObject().world().CreateGameObject("Lantern", &top);
         light->transform().SetLocalPosition(
             {-1.2f + 2.4f * static_cast<float>(lantern), 3.0f + 0.6f * static_cast<float>(index % 2), 0});
-        light->AddComponent<engine::MeshRenderer>(Mesh::Sphere(0.3f, 10, 6), Glow(Hex("#FFE066")));
+        light->AddComponent<engine::MeshRenderer>(Mesh::Sphere(0.3f, 10, 6), Glow(HexColor("#FFE066")));
     }
 }
 
 const std::map<TemplateId, SceneryTheme>& Themes() {
     static const std::map<TemplateId, SceneryTheme> themes = {
         {"OrchardScenery",
-         {"Orchard", Hex("#5EB8FF"), Hex("#DDF3FF"), Hex("#7BCB6B"), Hex("#A0785A"), Hex("#E8590C"),
-          Hex("#FFB84D"), 0.8f, "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
+         {"Orchard", HexColor("#5EB8FF"), HexColor("#DDF3FF"), HexColor("#7BCB6B"), HexColor("#A0785A"),
+          HexColor("#E8590C"), HexColor("#FFB84D"), 0.8f, "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
         {"FarmyardScenery",
-         {"Farmyard", Hex("#7CC6FE"), Hex("#FFF1D6"), Hex("#A9D66B"), Hex("#9C7B55"), Hex("#C92A2A"),
-          Hex("#74C0FC"), 0.8f, "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
+         {"Farmyard", HexColor("#7CC6FE"), HexColor("#FFF1D6"), HexColor("#A9D66B"), HexColor("#9C7B55"),
+          HexColor("#C92A2A"), HexColor("#74C0FC"), 0.8f, "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
         {"FunfairScenery",
-         {"Funfair", Hex("#8EC5FF"), Hex("#FFE3F1"), Hex("#8CE99A"), Hex("#B197FC"), Hex("#7048E8"),
-          Hex("#FF8787"), 0.8f, "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
+         {"Funfair", HexColor("#8EC5FF"), HexColor("#FFE3F1"), HexColor("#8CE99A"), HexColor("#B197FC"),
+          HexColor("#7048E8"), HexColor("#FF8787"), 0.8f, "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
         {"CandylandScenery",
-         {"Candyland", Hex("#C3A6FF"), Hex("#FFE0F0"), Hex("#FFC9DE"), Hex("#E599F7"), Hex("#F06595"),
-          Hex("#63E6BE"), 0.8f, "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
+         {"Candyland", HexColor("#C3A6FF"), HexColor("#FFE0F0"), HexColor("#FFC9DE"), HexColor("#E599F7"),
+          HexColor("#F06595"), HexColor("#63E6BE"), 0.8f, "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
         {"StarlightScenery",
-         {"Starlight", Hex("#0B1437"), Hex("#3A4A7A"), Hex("#364FC7"), Hex("#5F3DC4"), Hex("#FAB005"),
-          Hex("#E3FAFC"), 0.55f, "\xE2\xAD\x90", StarlightProps}},  // star
+         {"Starlight", HexColor("#0B1437"), HexColor("#3A4A7A"), HexColor("#364FC7"), HexColor("#5F3DC4"),
+          HexColor("#FAB005"), HexColor("#E3FAFC"), 0.55f, "\xE2\xAD\x90", StarlightProps}},  // star
     };
     return themes;
 }
