@@ -235,6 +235,11 @@ void Bot::SetOnPlatform(bool value) {
 void Bot::OnTriggerEnter(engine::Collider& other) {
     if (other.CompareTag(ArenaTags::kGround) && _ragDollController)
         _ragDollController->SetRagDoll(true);
+    // A bot that drops while still standing has its head's collider off, so
+    // the head cannot report the fall trigger: the body does. (Limp, the body
+    // stays where it went down and the head reports it.)
+    if (other.CompareTag(ArenaTags::kFall))
+        Fall();
 }
 
 engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upwardModifier, engine::Vec3 contactPoint,

@@ -73,8 +73,9 @@ public:
     // then counted as a knock-out, removed after 0.5 s more and destroyed
     // after 1 s. Its own collider is off from the start.
     void Smashed(std::function<void()> onComplete);
-    // The head passed the "Fall" trigger: counted for the player when limp or
-    // hit within the last 4 s; screams and leaves the arena.
+    // The head (or, for a bot that drops while still standing, the body)
+    // passed the "Fall" trigger: counted for the player when limp or hit
+    // within the last 4 s; screams and leaves the arena. Once only.
     void Fall();
     // The head bone (the name tag follows it); the bot's transform without one.
     engine::Transform* GetHeadTrans() const;

@@ -84,6 +84,33 @@ TEST_F(BotTest, AFallCountsForThePlayerOnlyWhileLimpOrWithinFourSecondsOfAHit) {
     }
 }
 
+TEST_F(BotTest, ABotOffTheArenaLeavesItAndCountsOnlyWhenThePlayerSentItThere) {
+    struct Case {
+        const char* name;
+        bool charged;
+    };
+    for (const Case& test : {Case{"walked off the edge", false}, Case{"charged off the edge", true}}) {
+        SCOPED_TRACE(test.name);
+        Start(1);
+        player = Player::Instance.Get();
+        PinCharacters();
+        player->GetComponent<engine::Rigidbody>()->SetKinematic(false);
+        player->transform().SetPosition(engine::Vec3(0, 0, 3.4f));
+        Bot* bot = PlaceBots({engine::Vec3(0, 0, 5.3f)})[0];
+        bot->GetComponent<engine::Rigidbody>()->SetKinematic(false);
+        if (test.charged)
+            Stick(0, 1);
+        else
+            bot->SetDestination(engine::Vec3(0, 0, 12));
+        const double gone = RunUntil(
+            [&] { return std::count(controller->GetBots().begin(), controller->GetBots().end(), bot) == 0; }, 4);
+        Stick(0, 0);
+        EXPECT_LT(gone, 4) << "out of the arena's list";
+        EXPECT_EQ(player->killCount, test.charged ? 1 : 0);
+        EXPECT_FALSE(bot->nickName->gameObject().activeSelf());
+    }
+}
+
 TEST_F(BotTest, ASecondHitWithinHalfASecondDoesNothing) {
     PlayerAside();
     Bot* bot = PlaceBots({kKnockSpot})[0];
