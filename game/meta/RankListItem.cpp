@@ -1,5 +1,6 @@
 #include "game/meta/RankListItem.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -21,6 +22,10 @@
 namespace game {
 
 namespace {
+
+constexpr float kNameWidth = 250;
+constexpr float kNameSize = 38;
+constexpr float kSmallestNameSize = 22;
 
 // A curve value as a whole number the labels can hold.
 int ClampToInt(double value) {
@@ -57,21 +62,21 @@ RankListItem* RankListItem::Build(engine::Transform& parent, const std::string& 
     item->rankText->rectTransform()->Place({0, 0.5f}, {210, 80}, {24, 0});
     item->rankIcon = UiStyle::Icon(row, "rankIcon", "rank_rookie", {86, 86});
     item->rankIcon->rectTransform()->Place({0, 0.5f}, {86, 86}, {250, 0});
-    item->nameText = UiStyle::Text(row, "nameText", "", 42, ink, {330, 56});
+    item->nameText = UiStyle::Text(row, "nameText", "", kNameSize, ink, {kNameWidth, 56});
     item->nameText->bold = true;
     item->nameText->alignH = engine::TextAlignH::Left;
-    item->nameText->rectTransform()->Place({0, 0.5f}, {330, 56}, {350, 16});
-    item->metaRankText = UiStyle::Text(row, "metaRankText", "", 30,
-                                       highlighted ? UiPalette::Outline : UiPalette::Header, {330, 40});
+    item->nameText->rectTransform()->Place({0, 0.5f}, {kNameWidth, 56}, {336, 16});
+    item->metaRankText = UiStyle::Text(
+        row, "metaRankText", "", 30, highlighted ? UiPalette::Outline : UiPalette::Header, {kNameWidth, 40});
     item->metaRankText->alignH = engine::TextAlignH::Left;
-    item->metaRankText->rectTransform()->Place({0, 0.5f}, {330, 40}, {350, -28});
+    item->metaRankText->rectTransform()->Place({0, 0.5f}, {kNameWidth, 40}, {336, -28});
     UiStyle::Icon(row, "killIcon", UiIcons::EnemyDown, {56, 56})
         ->rectTransform()
-        ->Place({1, 0.5f}, {56, 56}, {-190, 0});
-    item->killText = UiStyle::Text(row, "killText", "", 42, ink, {160, 70});
+        ->Place({1, 0.5f}, {56, 56}, {-180, 0});
+    item->killText = UiStyle::Text(row, "killText", "", 42, ink, {150, 70});
     item->killText->bold = true;
     item->killText->alignH = engine::TextAlignH::Right;
-    item->killText->rectTransform()->Place({1, 0.5f}, {160, 70}, {-24, 0});
+    item->killText->rectTransform()->Place({1, 0.5f}, {150, 70}, {-24, 0});
     return item;
 }
 
@@ -129,6 +134,11 @@ void RankListItem::ShowLabels(bool isPlayer) {
             name = Utils::GetNameByRank(rank);
         }
         nameText->text = name;
+        // A long name shrinks to its box instead of running into the kills.
+        nameText->fontSize = kNameSize;
+        const float width = nameText->GetPreferredSize().x;
+        if (width > kNameWidth)
+            nameText->fontSize = std::max(kNameSize * kNameWidth / width, kSmallestNameSize);
     }
     if (killText)
         killText->text = Utils::ToFormatString(kill);

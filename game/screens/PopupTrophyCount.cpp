@@ -15,6 +15,33 @@
 
 namespace game {
 
+namespace {
+
+engine::GameObject* BuildTrophyPopup(engine::Transform* parent) {
+    auto* popup = UiStyle::MakePanel<PopupTrophyCount>(parent, "PopupTrophyCount");
+    engine::Transform& root = popup->transform();
+    UiStyle::Dim(root);
+    engine::ui::Image* body = UiStyle::Body(root, {820, 1000});
+    engine::Transform& card = body->transform();
+    UiStyle::Title(card, "title", "TROPHIES", 96)->rectTransform()->Place({0.5f, 1}, {760, 140}, {0, -80});
+    engine::ui::Image* glow = UiStyle::Box(card, "glow", {330, 330}, UiPalette::Gold, 165);
+    glow->color.a = 0.35f;
+    glow->raycastTarget = false;
+    glow->rectTransform()->SetAnchoredPosition({0, 110});
+    UiStyle::Icon(card, "trophyIcon", UiIcons::Trophy, {280, 280})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, 110});
+    popup->trophyCountText = UiStyle::Title(card, "trophyCountText", "0", 110, {700, 150});
+    popup->trophyCountText->rectTransform()->SetAnchoredPosition({0, -110});
+    VLButton* ok = UiStyle::Button(card, "okButton", "OK", UiPalette::Confirm);
+    ok->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 70});
+    LevelEnd::BindButton(*popup, *ok, "okButton", "Close", &PopupTrophyCount::Close);
+    UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
+    return &popup->gameObject();
+}
+
+}  // namespace
+
 PopupTrophyCount* PopupTrophyCount::Show(int trophyCount, std::function<void()> onClose) {
     GUIManager* gui = GUIManager::Instance();
     auto* panel =
@@ -52,31 +79,7 @@ void PopupTrophyCount::OnDisappear() {
 }
 
 void PopupTrophyCount::RegisterTemplate() {
-    PanelTemplates::Register(
-        "PopupTrophyCount", UiPanelType::PopupTrophyCount, [](engine::Transform* parent) {
-            auto* popup = UiStyle::MakePanel<PopupTrophyCount>(parent, "PopupTrophyCount");
-            engine::Transform& root = popup->transform();
-            UiStyle::Dim(root);
-            engine::ui::Image* body = UiStyle::Body(root, {820, 900});
-            engine::Transform& card = body->transform();
-            UiStyle::Title(card, "title", "TROPHIES", 96)
-                ->rectTransform()
-                ->Place({0.5f, 1}, {760, 140}, {0, -80});
-            engine::ui::Image* glow = UiStyle::Box(card, "glow", {330, 330}, UiPalette::Gold, 165);
-            glow->color.a = 0.35f;
-            glow->raycastTarget = false;
-            glow->rectTransform()->SetAnchoredPosition({0, 70});
-            UiStyle::Icon(card, "trophyIcon", UiIcons::Trophy, {280, 280})
-                ->rectTransform()
-                ->SetAnchoredPosition({0, 70});
-            popup->trophyCountText = UiStyle::Title(card, "trophyCountText", "0", 110, {700, 150});
-            popup->trophyCountText->rectTransform()->SetAnchoredPosition({0, -160});
-            VLButton* ok = UiStyle::Button(card, "okButton", "OK", UiPalette::Confirm);
-            ok->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 80});
-            LevelEnd::BindButton(*popup, *ok, "okButton", "Close", &PopupTrophyCount::Close);
-            UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
-            return &popup->gameObject();
-        });
+    PanelTemplates::Register("PopupTrophyCount", UiPanelType::PopupTrophyCount, BuildTrophyPopup);
 }
 
 }  // namespace game

@@ -79,8 +79,7 @@ engine::GameObject* BuildUnlockPopup(engine::Transform* parent) {
 
     ui::Image* frame = UiStyle::Box(card, "pictureFrame", {480, 480}, UiPalette::Header, 60);
     frame->raycastTarget = false;
-    frame->rectTransform()->SetAnchoredPosition({0, 150});
-    popup->unlockFX = UnlockBurst::Build(frame->transform());
+    frame->rectTransform()->SetAnchoredPosition({0, 100});
     popup->skinPicture = UiStyle::Icon(frame->transform(), "skinPicture", UiIcons::Gift, {420, 420});
     // The same picture, darkened, covers the part still locked.
     popup->overlay = UiStyle::Icon(frame->transform(), "overlay", UiIcons::Gift, {420, 420});
@@ -88,12 +87,13 @@ engine::GameObject* BuildUnlockPopup(engine::Transform* parent) {
     popup->overlay->type = ui::Image::Type::Filled;
     popup->overlay->fillMethod = engine::FillMethod::Vertical;
     popup->overlay->fillOrigin = 1;
-    UiStyle::Icon(frame->transform(), "lock", UiIcons::Lock, {120, 120})
-        ->rectTransform()
-        ->Place({1, 1}, {120, 120}, {20, 20});
+    ui::Image* lock = UiStyle::Icon(frame->transform(), "lock", UiIcons::Lock, {120, 120});
+    lock->rectTransform()->Place({1, 1}, {120, 120}, {20, 20});
+    popup->lockIcon = &lock->gameObject();
+    popup->unlockFX = UnlockBurst::Build(frame->transform());
 
-    popup->progressText = UiStyle::Title(card, "progressText", "0%", 90, {760, 130});
-    popup->progressText->rectTransform()->SetAnchoredPosition({0, -170});
+    popup->progressText = UiStyle::Title(card, "progressText", "0%", 76, {780, 120});
+    popup->progressText->rectTransform()->SetAnchoredPosition({0, -205});
 
     popup->okButton = UiStyle::Button(card, "okButton", "OK", UiPalette::Confirm);
     popup->okButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 120});
@@ -181,6 +181,8 @@ void PopupUnlockProgress::Init(const SkinConfig& skin, float progress) {
     }
     _progress = progress;
     SetShown(okButton.Get(), progress < 1);
+    if (lockIcon)
+        lockIcon->SetActive(true);
     SetShown(getButton.Get(), false);
     SetShown(refuseButton.Get(), false);
 }
@@ -214,6 +216,8 @@ void PopupUnlockProgress::OnSkinUnlocked() {
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     SetShown(okButton.Get(), false);
+    if (lockIcon)
+        lockIcon->SetActive(false);
     if (unlockFX)
         unlockFX->Play();
     if (!progressText)

@@ -40,6 +40,7 @@ public:
     engine::Signal<> OnClose;
     // The skin's picture; the preview figure, when the scene has one, wears and plays the same.
     engine::Ref<engine::ui::Image> skinPicture;
+    engine::Ref<engine::GameObject> lockIcon;  // on the picture until the skin is unlocked
 
     // The open popup, or null.
     static PopupUnlockProgress* Instance() { return _instance.Get(); }
