@@ -5,21 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/PopupBreakAds.h"
 #include "game/core/Database.h"
 #include "game/screens/LevelEndScreens.h"
 #include "tests/game/screens/LevelFlowTestSupport.h"
 
 namespace game::testing {
 
-// The level-flow world with the end-of-level screens registered, in the
-// scene and arena level type of the test's choice. Ads are off unless a
-// test turns them on (then no ad is ever loaded). The main screens the flow
-// asks for are recorded instead of opened.
+// The level-flow world with the end-of-level screens and the break card
+// registered, in the scene and arena level type of the test's choice. Ads
+// are off unless a test turns them on (then no ad is ever loaded). The main
+// screens the flow asks for are recorded instead of opened.
 class LevelEndTest : public LevelFlowTest {
 protected:
     LevelEndTest() {
         auto problem = RegisterLevelEndScreens();
         EXPECT_FALSE(problem) << *problem;
+        PopupBreakAds::RegisterTemplate();
         GameLinks& links = GameLinks::Current();
         links.shouldShowAds = [this] { return std::optional<bool>(adsOn); };
         links.showMainScreen = [this](LEVEL_TYPE type) { mainScreens.push_back(type); };

@@ -90,7 +90,10 @@ TEST_F(VictoryScreenTest, ThePlainClaimShowsAfterThreeSecondsAndPaysOnce) {
     EXPECT_TRUE(Press("VictoryScreen/ClaimAds"));  // refused: the claim is made
     LetCoinsLand();
     EXPECT_EQ(user().money, before + 140);
-    // No break card in this build's panels: the interstitial is tried and the rank follows.
+    // The break card stands for a second before the rank.
+    EXPECT_NE(PopupBreakAds::Instance(), nullptr);
+    EXPECT_EQ(PopupRank::Instance(), nullptr);
+    RunSeconds(1.1);
     ASSERT_NE(PopupRank::Instance(), nullptr);
     EXPECT_EQ(PopupRank::Instance()->levelKillCount(), 4);
     // Claimed, the plain button stays hidden at the next showing until its delay is over again.
@@ -139,6 +142,7 @@ TEST_F(VictoryScreenTest, ASideModeWinShowsItsTrophyTotalThenTheMainScreen) {
     ASSERT_TRUE(Press("VictoryScreen/claimBtn"));
     LetCoinsLand();
     EXPECT_EQ(user().money, 200);
+    RunSeconds(1.1);  // the break card
     PopupTrophyCount* trophies = PopupTrophyCount::Instance();
     ASSERT_NE(trophies, nullptr);
     EXPECT_EQ(trophies->trophyCountText->text, "6");
