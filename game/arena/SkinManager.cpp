@@ -25,9 +25,13 @@ void SkinManager::Awake() {
     if (isPlayer) {
         SetSkin(SavedSkin(), true);
         if (EventGlobalManager* events = Evm()) {
-            // Only the newest player character follows the shop's changes.
-            events->OnChangeSkin.RemoveAll();
+            // Only the newest player character follows the shop's changes. The
+            // one before it stops; every other listener (backpacks, the shop)
+            // keeps listening.
+            if (SkinManager* previous = _follower.Get())
+                events->OnChangeSkin.Remove(previous, &SkinManager::FollowSavedSkin);
             events->OnChangeSkin.Add(this, &SkinManager::FollowSavedSkin);
+            _follower = this;
         }
         return;
     }

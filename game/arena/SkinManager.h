@@ -59,6 +59,9 @@ public:
 private:
     void FollowSavedSkin();
     Skin SavedSkin();
+
+    // The player character that follows OnChangeSkin now.
+    static inline engine::Ref<SkinManager> _follower;
 };
 
 }  // namespace game

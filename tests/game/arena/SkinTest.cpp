@@ -93,9 +93,12 @@ TEST_F(SkinTest, OnlyTheNewestPlayerCharacterFollowsTheShopsSkinChanges) {
     const Skin before = olderSkins->currentSkinGroup->skin;
 
     manager->data.user.currentSkin1 = Skin::Skin7;
+    manager->data.user.currentBackpack = BACKPACK::BACKPACK2;
     EventGlobalManager::Instance()->OnChangeSkin.Dispatch();
     EXPECT_EQ(newerSkins->currentSkinGroup->skin, Skin::Skin7);
     EXPECT_EQ(olderSkins->currentSkinGroup->skin, before);
+    EXPECT_TRUE(older->GetComponent<BackpackManager>()->backpacks[1].model->activeSelf())
+        << "a new player takes over the skin changes without cutting off the other listeners";
 }
 
 TEST_F(SkinTest, TheWornBackpackShowsAndFollowsChanges) {
