@@ -37,8 +37,9 @@ nlohmann::ordered_json PanelName(const UIPanel* panel) {
 }
 
 // Millimetres keep the log readable; the run is deterministic either way.
+// (Adding 0 turns a rounded -0 into 0.)
 double Millimetres(float value) {
-    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
+    return std::round(static_cast<double>(value) * 1000.0) / 1000.0 + 0.0;
 }
 
 }  // namespace
