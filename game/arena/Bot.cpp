@@ -106,7 +106,8 @@ engine::Vec3 Bot::GetNearbyTile() const {
 }
 
 float Bot::DrawIdleTime() const {
-    return engine::Random::Shared().Range(0.0f, InFallingTilesLevel() ? kMaxIdleTimeFallingTiles : kMaxIdleTime);
+    return engine::Random::Shared().Range(0.0f,
+                                          InFallingTilesLevel() ? kMaxIdleTimeFallingTiles : kMaxIdleTime);
 }
 
 void Bot::Update() {
@@ -191,9 +192,13 @@ void Bot::SetRandomDestination() {
     _collisionTime = 0;
 }
 
-void Bot::OnCollisionEnter(const engine::Collision& collision) { HandleContact(collision); }
+void Bot::OnCollisionEnter(const engine::Collision& collision) {
+    HandleContact(collision);
+}
 
-void Bot::OnCollisionStay(const engine::Collision& collision) { HandleContact(collision); }
+void Bot::OnCollisionStay(const engine::Collision& collision) {
+    HandleContact(collision);
+}
 
 void Bot::HandleContact(const engine::Collision& collision) {
     if (IsTagged(collision, ArenaTags::kPlatform)) {
@@ -242,8 +247,8 @@ void Bot::OnTriggerEnter(engine::Collider& other) {
         Fall();
 }
 
-engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upwardModifier, engine::Vec3 contactPoint,
-                         bool instantDead) {
+engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upwardModifier,
+                         engine::Vec3 contactPoint, bool instantDead) {
     if (!_hitAllow || _isSmashed)
         co_return;
     _hitTime = kCreditWindow;

@@ -32,11 +32,11 @@ class SkinManager;
 // Created inactive by the arena controller, which keeps the live ones.
 class Bot : public GameBehaviour {
 public:
-    engine::Template hitFx;                           // made at the contact point of a hit
-    engine::Template deathFx;                         // made where a squashed bot dies
+    engine::Template hitFx;                            // made at the contact point of a hit
+    engine::Template deathFx;                          // made where a squashed bot dies
     engine::Ref<engine::HighlightEffect> flashEffect;  // flashes on hits
-    engine::Ref<Name> nickName;                       // the floating name tag
-    engine::Ref<SkinManager> skinManager;             // a random skin other than the player's
+    engine::Ref<Name> nickName;                        // the floating name tag
+    engine::Ref<SkinManager> skinManager;              // a random skin other than the player's
 
     // Tuning of the wander and of the knock-out rules, in seconds and scene units.
     static constexpr float kArrivalDistance = 0.7f;
@@ -67,8 +67,8 @@ public:
     // thrown by an explosion impulse of strength at explodePoint (radius 5).
     // instantDead takes the bot out of the arena at once; otherwise it gets
     // up once its head lies on a platform again.
-    engine::Routine Hit(float strength, engine::Vec3 explodePoint, float upwardModifier, engine::Vec3 contactPoint,
-                        bool instantDead);
+    engine::Routine Hit(float strength, engine::Vec3 explodePoint, float upwardModifier,
+                        engine::Vec3 contactPoint, bool instantDead);
     // The grab pack squashes the bot: flat after 0.4 s, when onComplete runs,
     // then counted as a knock-out, removed after 0.5 s more and destroyed
     // after 1 s. Its own collider is off from the start.

@@ -28,7 +28,9 @@ void GrabPack::SetVisible(bool visible) {
         graphic->SetActive(visible);
 }
 
-bool GrabPack::isVisible() const { return graphic && graphic->activeInHierarchy(); }
+bool GrabPack::isVisible() const {
+    return graphic && graphic->activeInHierarchy();
+}
 
 void GrabPack::Smash(const std::vector<Bot*>& bots) {
     if (_animator) {

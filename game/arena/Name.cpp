@@ -18,11 +18,11 @@
 namespace game {
 
 namespace {
-constexpr float kFollowRate = 15;          // share of the way to the head per second
-constexpr float kReferenceDistance = 20;   // the tag is drawn at fontSize from this far
+constexpr float kFollowRate = 15;         // share of the way to the head per second
+constexpr float kReferenceDistance = 20;  // the tag is drawn at fontSize from this far
 constexpr float kMinTextScale = 0.7f;
 constexpr float kMaxTextScale = 1.4f;
-constexpr float kTagWidth = 640;           // interface units of the text's box
+constexpr float kTagWidth = 640;  // interface units of the text's box
 }  // namespace
 
 void Name::Start() {
@@ -33,7 +33,8 @@ void Name::Start() {
         Player* player = holder ? holder->GetComponentInParent<Player>() : nullptr;
         follow = player ? player->GetHeadTrans() : nullptr;
         // The typed name is drawn as rich text: its markup must stay literal.
-        const std::string typed = manager ? PlayerNameText::ForRichText(manager->data.user.name) : std::string();
+        const std::string typed =
+            manager ? PlayerNameText::ForRichText(manager->data.user.name) : std::string();
         text = typed.empty() ? "Player" : typed;
     } else {
         Bot* bot = holder ? holder->GetComponentInParent<Bot>() : nullptr;
@@ -98,7 +99,8 @@ void Name::Draw() const {
     const float height = style.fontSize * 1.6f;
     const engine::CanvasLayer previous = canvas.layer();
     canvas.SetLayer(engine::CanvasLayer::Screen);
-    canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height}, text, style);
+    canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height},
+                    text, style);
     canvas.SetLayer(previous);
 }
 

@@ -24,14 +24,14 @@ class Name : public GameBehaviour {
 public:
     engine::Vec3 offset{0, 0.55f, 0};  // above the head, scene units
     bool isPlayer = false;
-    std::string text;                   // rich text, as drawn
+    std::string text;  // rich text, as drawn
     engine::Ref<engine::Transform> follow;
     engine::Ref<engine::Camera> mainCamera;
     float initScale = 1;  // the followed bone's height scale at start
 
     // Drawing of the text.
     engine::Color color = engine::Color::White();
-    float fontSize = 40;   // interface units
+    float fontSize = 40;     // interface units
     float maxDistance = 60;  // farther than this from the camera the tag is not drawn
 
     // Virtual: the race's bot tags choose their text themselves.

@@ -38,23 +38,23 @@
 namespace game {
 
 namespace {
-constexpr float kSpeedDamping = 0.05f;     // seconds the "Speed" parameter takes to follow the stick
-constexpr float kTurnBlend = 0.3f;         // share of the way to the stick's direction per physics step
-constexpr float kNoInput = 1e-10f;         // squared stick length below which the stick is released
+constexpr float kSpeedDamping = 0.05f;  // seconds the "Speed" parameter takes to follow the stick
+constexpr float kTurnBlend = 0.3f;      // share of the way to the stick's direction per physics step
+constexpr float kNoInput = 1e-10f;      // squared stick length below which the stick is released
 constexpr float kGrowthSpeedUp = 1.05f;
 constexpr float kGrowthTime = 0.3f;
 constexpr int kCrownFromKill = 3;
 constexpr float kChargeStrengthPerSpeed = 3;
 constexpr float kChargeBaseStrength = 5;
-constexpr float kChargeUpOnBody = 0.2f;    // upward factor of a charge into a bot's body
-constexpr float kChargeUpOnLimb = 0.8f;    // into a limb of a bot already down
+constexpr float kChargeUpOnBody = 0.2f;  // upward factor of a charge into a bot's body
+constexpr float kChargeUpOnLimb = 0.8f;  // into a limb of a bot already down
 constexpr float kBombRadius = 5;
 constexpr float kJumpCheckDelay = 0.1f;
 constexpr float kJumpImpulse = 80;
 constexpr float kJumpRecover = 0.5f;
 constexpr float kDanceTurnTime = 0.5f;
-constexpr int kDanceCount = 7;             // "Dancing" 0...6
-constexpr int kIdlePoseCount = 5;          // "RandomPose" 1...5
+constexpr int kDanceCount = 7;     // "Dancing" 0...6
+constexpr int kIdlePoseCount = 5;  // "RandomPose" 1...5
 constexpr float kBackpackPreviewPose = -1;
 constexpr float kDancingSpeed = -1;
 }  // namespace
@@ -104,9 +104,13 @@ void Player::OnKillAllBot() {
         VictoryDancing(true);
 }
 
-void Player::OnOpenShop() { VictoryDancing(false); }
+void Player::OnOpenShop() {
+    VictoryDancing(false);
+}
 
-void Player::OnCloseShop() { Init(); }
+void Player::OnCloseShop() {
+    Init();
+}
 
 void Player::Init() {
     _isOnPlatform = true;
@@ -151,7 +155,8 @@ void Player::FixedUpdate() {
 
     _rb->SetVelocity(engine::Vec3(horizontal * _speed, 0, vertical * _speed));
     if (animator)
-        animator->SetFloat("Speed", controlAllow ? magnitude : 0, kSpeedDamping, engine::Time::fixedDeltaTime());
+        animator->SetFloat("Speed", controlAllow ? magnitude : 0, kSpeedDamping,
+                           engine::Time::fixedDeltaTime());
 
     if (released) {
         if (isMoving) {
@@ -180,9 +185,13 @@ void Player::TurnTowards(float horizontal, float vertical) {
     transform().SetRotation(engine::Quaternion::Lerp(transform().rotation(), target, kTurnBlend));
 }
 
-void Player::OnCollisionEnter(const engine::Collision& collision) { HandleContact(collision); }
+void Player::OnCollisionEnter(const engine::Collision& collision) {
+    HandleContact(collision);
+}
 
-void Player::OnCollisionStay(const engine::Collision& collision) { HandleContact(collision); }
+void Player::OnCollisionStay(const engine::Collision& collision) {
+    HandleContact(collision);
+}
 
 void Player::HandleContact(const engine::Collision& collision) {
     if (IsTagged(collision, ArenaTags::kPlatform)) {
@@ -205,7 +214,8 @@ void Player::HandleContact(const engine::Collision& collision) {
         }
         if (!bot || !_rb)
             return;
-        const float strength = engine::Vector3::Magnitude(_rb->velocity() * kChargeStrengthPerSpeed) + kChargeBaseStrength;
+        const float strength =
+            engine::Vector3::Magnitude(_rb->velocity() * kChargeStrengthPerSpeed) + kChargeBaseStrength;
         const engine::Vec3 contact =
             collision.contacts.empty() ? bot->transform().position() : collision.contacts.front().point;
         StartRoutine(bot->Hit(strength, transform().position(), upward, contact, false));
@@ -264,7 +274,8 @@ void Player::Hit(float strength, const engine::Vec3& explodePoint, float upwardM
         return;
     for (const auto& body : _ragDollController->bodies()) {
         if (body)
-            body->AddExplosionForce(strength, explodePoint, kBombRadius, upwardModifier, engine::ForceMode::Impulse);
+            body->AddExplosionForce(strength, explodePoint, kBombRadius, upwardModifier,
+                                    engine::ForceMode::Impulse);
     }
 }
 
@@ -285,7 +296,8 @@ void Player::IncreaseSize() {
         _speed *= kGrowthSpeedUp;
     }
     _currentMultiplier = std::min(_currentMultiplier * tuning.SizeMultiplierRate, tuning.MaxSize);
-    engine::Tween::Scale(transform(), _initScale * _currentMultiplier, kGrowthTime).SetEase(engine::Ease::Linear);
+    engine::Tween::Scale(transform(), _initScale * _currentMultiplier, kGrowthTime)
+        .SetEase(engine::Ease::Linear);
     SetCameraDistances();
 }
 
@@ -337,7 +349,9 @@ void Player::VictoryDancing(bool winning) {
         StartRoutine(arena->LevelPass(killCount));
 }
 
-GrabPack* Player::GetGrabPack() const { return gameObject().GetComponentInChildren<GrabPack>(true); }
+GrabPack* Player::GetGrabPack() const {
+    return gameObject().GetComponentInChildren<GrabPack>(true);
+}
 
 engine::Transform* Player::GetHeadTrans() const {
     PlayerHead* head = gameObject().GetComponentInChildren<PlayerHead>(true);

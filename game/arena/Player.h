@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::ParticleSystem> buffFx;      // played when a knock-out grows the player
     engine::Ref<Scanner> scanner;                    // the grab pack's target zone in front
     engine::Ref<Name> nickName;                      // the floating name tag
-    bool isMoving = false;     // the joystick was held on the previous physics step
+    bool isMoving = false;                           // the joystick was held on the previous physics step
     bool controlAllow = true;  // the joystick animates and turns the player (false during an attack)
     engine::Ref<SkinManager> skinManager;
 

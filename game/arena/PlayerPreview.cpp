@@ -10,9 +10,13 @@ void PlayerPreview::SetSkin(Skin skin) {
         skinManager->SetSkin(skin, false);
 }
 
-void PlayerPreview::Idle() { Play("Idle"); }
+void PlayerPreview::Idle() {
+    Play("Idle");
+}
 
-void PlayerPreview::Dance() { Play("Salsa Dancing"); }
+void PlayerPreview::Dance() {
+    Play("Salsa Dancing");
+}
 
 void PlayerPreview::Play(const char* state) {
     if (engine::Animator* animator = skinManager ? skinManager->animator() : nullptr)

@@ -17,7 +17,9 @@ constexpr const char* kScannerTag = "Scanner";
 constexpr float kStandUpTime = 0.3f;
 }  // namespace
 
-void RagDollController::Awake() { Init(); }
+void RagDollController::Awake() {
+    Init();
+}
 
 void RagDollController::Start() {
     Init();
@@ -53,7 +55,8 @@ void RagDollController::Init() {
 }
 
 void RagDollController::SetHip() {
-    _hip = (skinManager && skinManager->currentSkinGroup) ? skinManager->currentSkinGroup->hipTrans.Get() : nullptr;
+    _hip = (skinManager && skinManager->currentSkinGroup) ? skinManager->currentSkinGroup->hipTrans.Get()
+                                                          : nullptr;
     if (!_hip)
         return;
     _hipInitPos = _hip->localPosition();

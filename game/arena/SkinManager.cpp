@@ -38,7 +38,8 @@ void SkinManager::Awake() {
     const int playerSkin = static_cast<int>(SavedSkin());
     const int count = static_cast<int>(skinGroups.size());
     if (count < 2) {
-        engine::Log::Warning("SkinManager: a non-player character needs two skin groups to differ from the player");
+        engine::Log::Warning(
+            "SkinManager: a non-player character needs two skin groups to differ from the player");
         SetSkin(skinGroups.front().skin, true);
         return;
     }
@@ -48,7 +49,9 @@ void SkinManager::Awake() {
     SetSkin(static_cast<Skin>(pick), true);
 }
 
-void SkinManager::FollowSavedSkin() { SetSkin(SavedSkin(), false); }
+void SkinManager::FollowSavedSkin() {
+    SetSkin(SavedSkin(), false);
+}
 
 Skin SkinManager::SavedSkin() {
     GameManager* manager = Gm();

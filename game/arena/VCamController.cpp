@@ -11,7 +11,8 @@ namespace game {
 void VCamController::Add(engine::VirtualCamera* camera) {
     if (!camera)
         return;
-    const bool known = std::any_of(_vCams.begin(), _vCams.end(), [camera](const auto& entry) { return entry == camera; });
+    const bool known =
+        std::any_of(_vCams.begin(), _vCams.end(), [camera](const auto& entry) { return entry == camera; });
     if (!known)
         _vCams.emplace_back(camera);
 }

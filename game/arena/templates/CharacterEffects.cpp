@@ -29,9 +29,13 @@ engine::ParticleSystem* Standing(engine::Transform& parent, const char* name, en
 
 }  // namespace
 
-engine::Template HitSparkTemplate() { return OneShot("Hit Spark", engine::ParticlePreset::HitSpark); }
+engine::Template HitSparkTemplate() {
+    return OneShot("Hit Spark", engine::ParticlePreset::HitSpark);
+}
 
-engine::Template DeathPuffTemplate() { return OneShot("Death Puff", engine::ParticlePreset::DeathPuff); }
+engine::Template DeathPuffTemplate() {
+    return OneShot("Death Puff", engine::ParticlePreset::DeathPuff);
+}
 
 engine::ParticleSystem* AddConfetti(engine::Transform& parent) {
     return Standing(parent, "Confetti", engine::ParticlePreset::Confetti, engine::Vec3(0, 2.4f, 0));

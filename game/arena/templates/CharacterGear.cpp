@@ -76,17 +76,18 @@ Scanner* BuildScanner(engine::Transform& player) {
 
     engine::GameObject* marker = world.CreateGameObject("Zone Marker", &zone->transform());
     marker->transform().SetLocalPosition(Vec3(kZoneCenter.x, kMarkerLift, kZoneCenter.z));
-    Piece(marker->transform(), "Floor", Plane(kZoneSize.x, kZoneSize.z), Glass(Rgb(0xF72585, 0.22f)), Vec3(0));
+    Piece(marker->transform(), "Floor", Plane(kZoneSize.x, kZoneSize.z), Glass(Rgb(0xF72585, 0.22f)),
+          Vec3(0));
     const float halfX = 0.5f * kZoneSize.x;
     const float halfZ = 0.5f * kZoneSize.z;
-    Piece(marker->transform(), "Edge Front", Box(Vec3(kZoneSize.x, 0.02f, kMarkerEdge)), Glow(Rgb(0xF72585), 0.8f),
-          Vec3(0, 0.01f, halfZ));
-    Piece(marker->transform(), "Edge Back", Box(Vec3(kZoneSize.x, 0.02f, kMarkerEdge)), Glow(Rgb(0xF72585), 0.8f),
-          Vec3(0, 0.01f, -halfZ));
-    Piece(marker->transform(), "Edge Left", Box(Vec3(kMarkerEdge, 0.02f, kZoneSize.z)), Glow(Rgb(0xF72585), 0.8f),
-          Vec3(-halfX, 0.01f, 0));
-    Piece(marker->transform(), "Edge Right", Box(Vec3(kMarkerEdge, 0.02f, kZoneSize.z)), Glow(Rgb(0xF72585), 0.8f),
-          Vec3(halfX, 0.01f, 0));
+    Piece(marker->transform(), "Edge Front", Box(Vec3(kZoneSize.x, 0.02f, kMarkerEdge)),
+          Glow(Rgb(0xF72585), 0.8f), Vec3(0, 0.01f, halfZ));
+    Piece(marker->transform(), "Edge Back", Box(Vec3(kZoneSize.x, 0.02f, kMarkerEdge)),
+          Glow(Rgb(0xF72585), 0.8f), Vec3(0, 0.01f, -halfZ));
+    Piece(marker->transform(), "Edge Left", Box(Vec3(kMarkerEdge, 0.02f, kZoneSize.z)),
+          Glow(Rgb(0xF72585), 0.8f), Vec3(-halfX, 0.01f, 0));
+    Piece(marker->transform(), "Edge Right", Box(Vec3(kMarkerEdge, 0.02f, kZoneSize.z)),
+          Glow(Rgb(0xF72585), 0.8f), Vec3(halfX, 0.01f, 0));
     scanner->graphic = marker;
     return scanner;
 }

@@ -39,8 +39,8 @@ std::shared_ptr<const engine::Mesh> Cached(const std::string& key,
     return mesh;
 }
 
-std::shared_ptr<engine::Material> CachedMaterial(const std::string& key,
-                                                 const std::function<std::shared_ptr<engine::Material>()>& make) {
+std::shared_ptr<engine::Material> CachedMaterial(
+    const std::string& key, const std::function<std::shared_ptr<engine::Material>()>& make) {
     static std::map<std::string, std::shared_ptr<engine::Material>> materials;
     auto found = materials.find(key);
     if (found != materials.end())
@@ -57,7 +57,8 @@ std::string ColorKey(const char* kind, const engine::Color& color, float extra =
 }  // namespace
 
 std::shared_ptr<engine::Material> Paint(const engine::Color& color) {
-    return CachedMaterial(ColorKey("paint", color), [&] { return engine::Material::Create(color, "Character"); });
+    return CachedMaterial(ColorKey("paint", color),
+                          [&] { return engine::Material::Create(color, "Character"); });
 }
 
 std::shared_ptr<engine::Material> Glow(const engine::Color& color, float strength) {
@@ -91,23 +92,27 @@ std::shared_ptr<const engine::Mesh> RoundBox(const engine::Vec3& size, float rad
 }
 
 std::shared_ptr<const engine::Mesh> Capsule(float radius, float height) {
-    return Cached(Key("capsule", {radius, height}),
-                  [&] { return engine::MeshGenerator::Capsule(radius, std::max(height, 2 * radius), 12, 3); });
+    return Cached(Key("capsule", {radius, height}), [&] {
+        return engine::MeshGenerator::Capsule(radius, std::max(height, 2 * radius), 12, 3);
+    });
 }
 
 std::shared_ptr<const engine::Mesh> Cylinder(float radius, float height) {
-    return Cached(Key("cylinder", {radius, height}), [&] { return engine::MeshGenerator::Cylinder(radius, height, 14); });
+    return Cached(Key("cylinder", {radius, height}),
+                  [&] { return engine::MeshGenerator::Cylinder(radius, height, 14); });
 }
 
 std::shared_ptr<const engine::Mesh> Cone(float radius, float height) {
-    return Cached(Key("cone", {radius, height}), [&] { return engine::MeshGenerator::Cone(radius, height, 12); });
+    return Cached(Key("cone", {radius, height}),
+                  [&] { return engine::MeshGenerator::Cone(radius, height, 12); });
 }
 
 std::shared_ptr<const engine::Mesh> Plane(float width, float depth) {
     return Cached(Key("plane", {width, depth}), [&] { return engine::MeshGenerator::Plane(width, depth); });
 }
 
-engine::GameObject* Piece(engine::Transform& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
+engine::GameObject* Piece(engine::Transform& parent, const std::string& name,
+                          std::shared_ptr<const engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material, const engine::Vec3& position,
                           const engine::Vec3& euler, const engine::Vec3& scale) {
     engine::GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
@@ -118,7 +123,8 @@ engine::GameObject* Piece(engine::Transform& parent, const std::string& name, st
     return object;
 }
 
-std::vector<engine::MeshRenderer*> BuildBody(engine::CharacterRig& rig, std::shared_ptr<engine::Material> material) {
+std::vector<engine::MeshRenderer*> BuildBody(engine::CharacterRig& rig,
+                                             std::shared_ptr<engine::Material> material) {
     std::vector<engine::MeshRenderer*> renderers;
     for (const engine::RigBone& bone : rig.bones()) {
         engine::Transform* transform = bone.transform.Get();

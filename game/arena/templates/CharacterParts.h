@@ -24,14 +24,15 @@ namespace game::CharacterParts {
 
 // 0xRRGGBB as a color.
 constexpr engine::Color Rgb(std::uint32_t hex, float alpha = 1) {
-    return engine::Color(static_cast<float>((hex >> 16) & 0xFF) / 255.0f, static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
+    return engine::Color(static_cast<float>((hex >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
                          static_cast<float>(hex & 0xFF) / 255.0f, alpha);
 }
 
 // One shared material per color and finish (cached for the run).
 std::shared_ptr<engine::Material> Paint(const engine::Color& color);
 std::shared_ptr<engine::Material> Glow(const engine::Color& color, float strength = 0.6f);  // emissive
-std::shared_ptr<engine::Material> Glass(const engine::Color& color);                       // see-through
+std::shared_ptr<engine::Material> Glass(const engine::Color& color);                        // see-through
 
 // Shared meshes, cached by shape and size.
 std::shared_ptr<const engine::Mesh> Sphere(float radius);
@@ -43,13 +44,16 @@ std::shared_ptr<const engine::Mesh> Cone(float radius, float height);
 std::shared_ptr<const engine::Mesh> Plane(float width, float depth);
 
 // A child object of parent drawing mesh with material, at a local pose.
-engine::GameObject* Piece(engine::Transform& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
+engine::GameObject* Piece(engine::Transform& parent, const std::string& name,
+                          std::shared_ptr<const engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material, const engine::Vec3& position,
-                          const engine::Vec3& euler = engine::Vec3(0), const engine::Vec3& scale = engine::Vec3(1));
+                          const engine::Vec3& euler = engine::Vec3(0),
+                          const engine::Vec3& scale = engine::Vec3(1));
 
 // The plain body on the rig's bones (one rounded solid per bone, meshes
 // shared by every character), in bone order: the renderers every skin
 // recolours.
-std::vector<engine::MeshRenderer*> BuildBody(engine::CharacterRig& rig, std::shared_ptr<engine::Material> material);
+std::vector<engine::MeshRenderer*> BuildBody(engine::CharacterRig& rig,
+                                             std::shared_ptr<engine::Material> material);
 
 }  // namespace game::CharacterParts

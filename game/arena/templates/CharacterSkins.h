@@ -18,8 +18,8 @@ class SkinManager;
 // bones, plus a crown shown from the player's third knock-out. Fills the
 // skin manager's groups in Skin order, every group hidden; the skin manager
 // shows one when it wakes.
-void BuildSkins(engine::CharacterRig& rig, const std::vector<engine::MeshRenderer*>& body, engine::Animator* animator,
-                SkinManager& skins);
+void BuildSkins(engine::CharacterRig& rig, const std::vector<engine::MeshRenderer*>& body,
+                engine::Animator* animator, SkinManager& skins);
 
 // How many looks BuildSkins makes.
 inline constexpr int kSkinLookCount = 18;

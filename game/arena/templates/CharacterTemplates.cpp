@@ -181,7 +181,8 @@ engine::Template BotTemplate() {
 
 engine::Template PreviewTemplate() {
     return [](engine::Transform* parent) -> engine::GameObject* {
-        CharacterBuild parts = BuildCharacter(parent, "Player Preview", false, false, engine::PreviewAnimatorController());
+        CharacterBuild parts =
+            BuildCharacter(parent, "Player Preview", false, false, engine::PreviewAnimatorController());
         AddBackpacks(parts);
         auto* preview = parts.root->AddComponent<PlayerPreview>();
         preview->skinManager = parts.skins;

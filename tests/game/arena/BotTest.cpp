@@ -21,7 +21,8 @@ protected:
     // A light knock from behind: the bot tips over onto the platform.
     void Knock(Bot& bot, bool instantDead = false) {
         const engine::Vec3 at = bot.transform().position();
-        player->StartRoutine(bot.Hit(6, at + engine::Vec3(0, 0.9f, -0.4f), 0.2f, at + engine::Vec3(0, 1, 0), instantDead));
+        player->StartRoutine(
+            bot.Hit(6, at + engine::Vec3(0, 0.9f, -0.4f), 0.2f, at + engine::Vec3(0, 1, 0), instantDead));
     }
 };
 
@@ -35,7 +36,8 @@ TEST_F(BotTest, AHitBotGoesLimpAndGetsUpOnceItsHeadIsBackOnAPlatform) {
     EXPECT_NEAR(bot->hitTime(), Bot::kCreditWindow, 1e-6f);
 
     const double down = RunUntil([&] { return !bot->isRagDoll(); }, 6);
-    EXPECT_GT(down, Bot::kGetUpDelay + 0.3) << "the head must touch down first, then 1.5 s pass, then 0.3 s to stand";
+    EXPECT_GT(down, Bot::kGetUpDelay + 0.3)
+        << "the head must touch down first, then 1.5 s pass, then 0.3 s to stand";
     EXPECT_LT(down, 4);
     EXPECT_TRUE(bot->skinManager->animator()->enabled());
     EXPECT_GT(bot->transform().up().y, 0.999f) << "upright again";
@@ -103,7 +105,8 @@ TEST_F(BotTest, ABotOffTheArenaLeavesItAndCountsOnlyWhenThePlayerSentItThere) {
         else
             bot->SetDestination(engine::Vec3(0, 0, 12));
         const double gone = RunUntil(
-            [&] { return std::count(controller->GetBots().begin(), controller->GetBots().end(), bot) == 0; }, 4);
+            [&] { return std::count(controller->GetBots().begin(), controller->GetBots().end(), bot) == 0; },
+            4);
         Stick(0, 0);
         EXPECT_LT(gone, 4) << "out of the arena's list";
         EXPECT_EQ(player->killCount, test.charged ? 1 : 0);

@@ -102,12 +102,14 @@ TEST_F(PlayerTest, GrowthStepsUpToTheCapAndTheCrownComesWithTheThirdKnockOut) {
         EXPECT_EQ(crown->activeSelf(), step.crownShown);
         EXPECT_NEAR(player->transform().localScale().y, player->initScale().y * step.multiplier, 1e-3f)
             << "the 0.3 s growth tween has ended";
-        EXPECT_NEAR(controller->vCamFT()->cameraDistance, baseDistance * (1 + (step.multiplier - 1) * 0.5f), 1e-3f);
+        EXPECT_NEAR(controller->vCamFT()->cameraDistance, baseDistance * (1 + (step.multiplier - 1) * 0.5f),
+                    1e-3f);
     }
 
     player->Init();
     EXPECT_NEAR(player->currentMultiplier(), 1, 1e-6f);
-    EXPECT_NEAR(controller->vCamFT()->cameraDistance, baseDistance, 1e-4f) << "a new start puts the view back";
+    EXPECT_NEAR(controller->vCamFT()->cameraDistance, baseDistance, 1e-4f)
+        << "a new start puts the view back";
 }
 
 TEST_F(PlayerTest, WithoutGrowthAKnockOutOnlyCounts) {
@@ -210,7 +212,8 @@ TEST_F(PlayerTest, OnTheFallingTilesSteppingOffAnEdgeHopsOnceAndBotsAreNotKnocke
     EXPECT_TRUE(player->isOnPlatform()) << "the tile below is seen by the ray";
 
     // Run into the first bot, then on to the edge of the top floor.
-    const engine::Vec3 toBot = engine::Vector3::Normalized(bot->transform().position() - player->transform().position());
+    const engine::Vec3 toBot =
+        engine::Vector3::Normalized(bot->transform().position() - player->transform().position());
     Stick(toBot.x, toBot.z);
     int hops = 0;
     bool rising = false;

@@ -21,7 +21,8 @@ TEST_F(RigTest, RagdollOffPutsTheHipBackToRestAndTheRootCarriesTheCharacterAgain
     auto* ragdoll = bot->GetComponent<RagDollController>();
     engine::Transform* hip = ragdoll->hip();
     ASSERT_NE(hip, nullptr);
-    const engine::RigBone& hipBone = bot->gameObject().GetComponentInChildren<engine::CharacterRig>()->bones().front();
+    const engine::RigBone& hipBone =
+        bot->gameObject().GetComponentInChildren<engine::CharacterRig>()->bones().front();
     ASSERT_EQ(hipBone.transform.Get(), hip);
     const engine::Vec3 restPosition = hipBone.restPosition;
     const engine::Quat restRotation = hipBone.restRotation;
@@ -125,8 +126,10 @@ TEST_F(RigTest, AScenicWatcherTurnsItsHeadToThePlayerTwoSecondsAfterItStarts) {
     Run(1.2);
     EXPECT_TRUE(look->ikActive);
     EXPECT_EQ(look->lookObj.Get(), &player->transform());
-    const engine::Vec3 toPlayer = engine::Vector3::Normalized(player->transform().position() - head->position());
-    EXPECT_GT(engine::Vector3::Angle(before, toPlayer) - engine::Vector3::Angle(head->forward(), toPlayer), 10)
+    const engine::Vec3 toPlayer =
+        engine::Vector3::Normalized(player->transform().position() - head->position());
+    EXPECT_GT(engine::Vector3::Angle(before, toPlayer) - engine::Vector3::Angle(head->forward(), toPlayer),
+              10)
         << "the head turned towards the player";
 }
 
@@ -134,7 +137,8 @@ TEST_F(RigTest, TheCameraSwitchShowsOneCameraWithTheBlendAskedFor) {
     auto* cameras = world->CreateGameObject("Cameras")->AddComponent<VCamController>();
     std::vector<engine::VirtualCamera*> shots;
     for (int index = 0; index < 3; ++index)
-        shots.push_back(world->CreateGameObject("Shot " + std::to_string(index))->AddComponent<engine::VirtualCamera>());
+        shots.push_back(
+            world->CreateGameObject("Shot " + std::to_string(index))->AddComponent<engine::VirtualCamera>());
     cameras->Add(shots[0]);
     cameras->Add(shots[0]);
     cameras->Add(shots[1]);
