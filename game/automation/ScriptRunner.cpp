@@ -65,7 +65,12 @@ void ScriptRunner::BeforeFrame() {
         }
     }
     if (_state != State::Running || _releaseFrames > 0) return;
-    if (!_started) StartStep();
+    if (!_started) {
+        StartStep();
+    } else if (_steps[_index].kind == ScriptStep::Kind::TapField && TapField()) {
+        // Input of the frame must come before its updates, so the retries happen here too.
+        FinishStep();
+    }
 }
 
 void ScriptRunner::StartStep() {
@@ -80,7 +85,7 @@ void ScriptRunner::StartStep() {
         case ScriptStep::Kind::WaitForEvent:
             return;  // AfterFrame decides
         case ScriptStep::Kind::TapField:
-            if (!TapField()) return Fail("no point of the play field is free of the interface");
+            if (!TapField()) return;  // an ad card or a popup covers the field: the next frames try again
             break;
         case ScriptStep::Kind::Press:
             if (!PressButton(step.target)) return;
@@ -131,6 +136,9 @@ void ScriptRunner::AfterFrame() {
         case ScriptStep::Kind::WaitForEvent:
             if (_eventSeen) return FinishStep();
             if (elapsed > step.seconds) Fail("event " + step.target + " was not sent within the timeout");
+            return;
+        case ScriptStep::Kind::TapField:
+            if (elapsed > step.seconds) Fail("the interface covered the whole play field until the timeout");
             return;
         case ScriptStep::Kind::Joystick:
             if (elapsed >= step.seconds) {

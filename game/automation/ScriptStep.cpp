@@ -52,6 +52,7 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     }
     if (has("tap")) {
         step.kind = ScriptStep::Kind::TapField;
+        if (!has("timeout")) step.seconds = kDefaultWaitTimeout;
         return object["tap"] == "field" ? "" : "\"tap\" takes \"field\"";
     }
     if (has("press")) {

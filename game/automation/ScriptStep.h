@@ -14,7 +14,7 @@ struct ScriptStep {
         Wait,          // {"wait": seconds}
         WaitForPanel,  // {"waitFor": {"panel": "VictoryScreen"}, "timeout": 30}
         WaitForEvent,  // {"waitFor": {"event": "LevelPass"}}
-        TapField,      // {"tap": "field"}
+        TapField,      // {"tap": "field"}: waits (up to "timeout") for a point the interface leaves free
         Press,         // {"press": "VictoryScreen/claimBtn"}
         Joystick,      // {"joystick": [x, y], "seconds": 2}
         Key,           // {"key": "k"}
@@ -28,7 +28,7 @@ struct ScriptStep {
 
     Kind kind = Kind::Wait;
     std::string label;   // the step's own "label", or "step N" when it has none
-    double seconds = 0;  // Wait, Joystick, Autoplay; the timeout of WaitFor*
+    double seconds = 0;  // Wait, Joystick, Autoplay; the timeout of WaitFor* and TapField
     std::string target;  // the panel, event, button path, key, field path or snapshot label
     std::string text;    // Type
     engine::Vec2 axes{0, 0};
