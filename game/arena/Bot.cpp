@@ -315,6 +315,10 @@ void Bot::Smashed(std::function<void()> onComplete) {
     for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
         collider->SetEnabled(false);
     _isSmashed = true;
+    // A bot squashed while down must not stand up again (that would turn its collider back on).
+    if (_getUpRoutine)
+        StopRoutine(_getUpRoutine);
+    _getUpRoutine = {};
     engine::Ref<Bot> self(this);
     engine::Tween::ScaleY(transform(), kSquashedHeight, kSquashTime)
         .SetDelay(kSquashDelay)

@@ -106,5 +106,23 @@ TEST_F(GrabPackTest, ASquashedBotCannotBeHitOrPushed) {
     EXPECT_EQ(player->killCount, 1);
 }
 
+TEST_F(GrabPackTest, ABotSquashedWhileDownStaysDown) {
+    player->transform().SetPosition(engine::Vec3(1.3f, 0, -1.3f));
+    Bot* bot = PlaceBots({engine::Vec3(-0.5f, 0, -1.1f)})[0];
+    Run(0.3);
+    const engine::Vec3 at = bot->transform().position();
+    player->StartRoutine(bot->Hit(6, at + engine::Vec3(0, 0.9f, -0.4f), 0.2f, at, false));
+    Run(1.6);  // down, the head on the platform: the get-up is under way
+    ASSERT_TRUE(bot->isRagDoll());
+    engine::Ref<Bot> squashed(bot);
+    bot->Smashed({});
+    Run(0.95);  // past the moment it would have stood up, just before it is destroyed
+    ASSERT_TRUE(squashed);
+    EXPECT_TRUE(bot->isRagDoll()) << "no getting up under the pack";
+    for (engine::Collider* collider : bot->gameObject().GetComponents<engine::Collider>())
+        EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(player->killCount, 1);
+}
+
 }  // namespace
 }  // namespace game::testing
