@@ -498,7 +498,7 @@ engine::GameObject* BuildCrown(engine::Transform& head, float height) {
 }  // namespace
 
 void BuildSkins(engine::CharacterRig& rig, const std::vector<engine::MeshRenderer*>& body,
-                engine::Animator* animator, SkinManager& skins) {
+                engine::Animator* animator, SkinManager& skins, bool withCrowns) {
     engine::Transform* head = rig.GetBone(engine::HumanBoneName(engine::HumanBone::Head));
     engine::Transform* hip = rig.rootBone();
     skins.skinGroups.clear();
@@ -515,7 +515,7 @@ void BuildSkins(engine::CharacterRig& rig, const std::vector<engine::MeshRendere
             group.renderers.emplace_back(renderer);
         SkinKit kit(rig, group);
         look.dress(kit);
-        if (head)
+        if (head && withCrowns)
             group.crown = BuildCrown(*head, look.crownHeight);
         for (const auto& object : group.objects) {
             if (object)

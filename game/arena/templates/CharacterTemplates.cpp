@@ -96,7 +96,7 @@ CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool 
         CharacterParts::BuildBody(*parts.rig, CharacterParts::Paint(CharacterParts::Rgb(0xFFFFFF)));
     parts.skins = root.AddComponent<SkinManager>();
     parts.skins->isPlayer = isPlayer;
-    BuildSkins(*parts.rig, body, parts.animator, *parts.skins);
+    BuildSkins(*parts.rig, body, parts.animator, *parts.skins, isPlayer);
 
     if (physical) {
         engine::GameObject* shadow = world.CreateGameObject("Shadow", &root.transform());
