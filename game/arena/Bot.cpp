@@ -112,7 +112,9 @@ float Bot::DrawIdleTime() const {
 
 void Bot::Update() {
     const float deltaTime = engine::Time::deltaTime();
-    if (!_isRagDoll && OnPlatformNow()) {
+    // Limp from the ground trigger too: turning the carried root would drag the fallen limbs round.
+    const bool limp = _isRagDoll || (_ragDollController && _ragDollController->isRagDoll());
+    if (!limp && OnPlatformNow()) {
         if (PlatformsFalling()) {
             // Standing still: no steering, and no sliding on from the last run either.
             if (_rb && !_rb->isKinematic()) {

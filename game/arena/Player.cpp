@@ -138,7 +138,8 @@ bool Player::OnPlatformNow() const {
 void Player::FixedUpdate() {
     const float horizontal = engine::Input::GetAxis("Horizontal");
     const float vertical = engine::Input::GetAxis("Vertical");
-    if (_isDancing || !_rb)
+    // Limp (lost): the stick no longer turns the carried root, which would drag the limbs round.
+    if (_isDancing || !_rb || (_ragDollController && _ragDollController->isRagDoll()))
         return;
     const float magnitude = std::sqrt(horizontal * horizontal + vertical * vertical);
     const bool released = horizontal * horizontal + vertical * vertical < kNoInput;

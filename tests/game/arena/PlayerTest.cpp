@@ -181,6 +181,12 @@ TEST_F(PlayerTest, TouchingTheGroundOrABombGoesLimpAndLosesTheLevel) {
         EXPECT_TRUE(ragdoll->isRagDoll());
         EXPECT_FALSE(player->skinManager->animator()->enabled()) << "limp: no animation";
         EXPECT_TRUE(controller->isLevelPass) << "the level is lost";
+        const engine::Quat lying = player->transform().rotation();
+        Stick(1, 0);
+        Frames(5);
+        Stick(0, 0);
+        EXPECT_TRUE(engine::Quaternion::Equal(lying, player->transform().rotation()))
+            << "the stick steers no more";
     }
 }
 
