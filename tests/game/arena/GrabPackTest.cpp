@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "game/arena/GameController.h"
+#include "game/audio/AudioAssistant.h"
 #include "tests/game/arena/PlayerBotFixture.h"
 
 namespace game::testing {
@@ -122,6 +123,33 @@ TEST_F(GrabPackTest, ABotSquashedWhileDownStaysDown) {
     for (engine::Collider* collider : bot->gameObject().GetComponents<engine::Collider>())
         EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(player->killCount, 1);
+}
+
+TEST_F(GrabPackTest, TheSlamSlapsAtItsImpactOnlyWhenThePackIsShown) {
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "carried" : "put away");
+        Build(1);
+        Frames(2);
+        player = Player::Instance.Get();
+        if (shown)
+            player->EnableGrabPack();
+        Frames(1);
+        AudioAssistant::mixBuffer.clear();
+        player->GetGrabPack()->Smash({});
+        double slappedAt = -1;
+        const double start = world->time().time;
+        while (world->time().time - start < 0.8) {
+            Frames(1);
+            const auto& played = AudioAssistant::mixBuffer;
+            if (slappedAt < 0 && std::find(played.begin(), played.end(), TypeSound::Slap) != played.end())
+                slappedAt = world->time().time - start;
+        }
+        if (shown) {
+            EXPECT_NEAR(slappedAt, 0.36, 0.05) << "at 45 % of the 0.8 s slam";
+        } else {
+            EXPECT_LT(slappedAt, 0) << "no slap from a pack nobody carries";
+        }
+    }
 }
 
 }  // namespace
