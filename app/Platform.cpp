@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -131,7 +133,22 @@ void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
     _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
 }
 
+// SDL falls back to an invisible surface when there is no display; a player
+// would then look at nothing, so without a display (and without an explicit
+// SDL_VIDEODRIVER) the window is refused.
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error) {
+    if (!HasDisplay()) {
+        error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return nullptr;
+    }
     platform::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
