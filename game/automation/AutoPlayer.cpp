@@ -43,7 +43,6 @@ const std::vector<AutoPlayer::PanelMove>& AutoPlayer::Moves() {
         {UiPanelType::PopupRank, "okButton", 0.3f, 2},
         {UiPanelType::PopupTrophyCount, "okButton", 0.5f, 1},
         {UiPanelType::PopupRate, "Refuse", 0.5f, 1},
-        {UiPanelType::PopupConsent, "Consent", 0.5f, 1},
         {UiPanelType::PlayScreen, "GetGrabPack", 0.5f, 1},
     };
     return moves;
@@ -52,6 +51,16 @@ const std::vector<AutoPlayer::PanelMove>& AutoPlayer::Moves() {
 const std::vector<const char*>& AutoPlayer::GoOnButtons() {
     static const std::vector<const char*> buttons = {"okButton", "Close", "Refuse", "closeButton"};
     return buttons;
+}
+
+const std::vector<AutoPlayer::PanelMove>& AutoPlayer::OverlayMoves() {
+    static const std::vector<PanelMove> moves = {
+        // A full-screen ad is closed once it has played (a rewarded one pays
+        // only then): test ads play 4 to 6 s.
+        {UiPanelType::SdkPlaceHolder, "Close", 7.0f, 1},
+        {UiPanelType::PopupConsent, "Consent", 0.5f, 1},
+    };
+    return moves;
 }
 
 AutoPlayer::AutoPlayer(engine::World& world, engine::InputSystem& input, engine::EventLog& log)
@@ -117,7 +126,33 @@ engine::Vec2 AutoPlayer::SteerInArena() {
     return _pilot.Steer(_world, *arena, *player);
 }
 
+bool AutoPlayer::PlayOverlay(double now) {
+    auto* ui = _world.FindSystem<engine::ui::UiSystem>();
+    bool pressed = false;
+    for (const PanelMove& move : OverlayMoves()) {
+        const std::string path = PathOf(move.panel, move.button);
+        engine::ui::Button* button = ui ? ui->buttons().Find(path) : nullptr;
+        if (!button || !button->isActiveAndEnabled() || !ui->IsShown(button->gameObject())) {
+            _overlaySeenAt.erase(path);
+            continue;
+        }
+        const double seenAt = _overlaySeenAt.emplace(path, now).first->second;
+        if (pressed || now < _nextAction || now - seenAt < move.afterSeconds)
+            continue;
+        if (button->IsInteractable() && button->Press()) {
+            _presses.push_back(path);
+            _overlaySeenAt.erase(path);
+            _nextAction = now + kActionGap;
+            pressed = true;
+        }
+    }
+    return pressed || !_overlaySeenAt.empty();
+}
+
 void AutoPlayer::PlayPanels(double now) {
+    // The SDKs' views cover the game: nothing under them is pressed meanwhile.
+    if (PlayOverlay(now))
+        return;
     if (now < _nextAction)
         return;
     GUIManager* gui = GUIManager::Existing();

@@ -47,6 +47,10 @@ public:
     // What it presses on a popup without moves of its own, once it has been
     // open a second (each at most once per opening).
     static const std::vector<const char*>& GoOnButtons();
+    // Presses on what the stand-in SDKs draw over the game (a full-screen
+    // test ad, the consent form): not panels, so timed from when the button
+    // first shows. They come before any panel's moves.
+    static const std::vector<PanelMove>& OverlayMoves();
 
     // The controller id of its joystick, distinct from real pads and the script's.
     static constexpr int kStickId = (1 << 20) + 1;
@@ -73,6 +77,8 @@ private:
     void Release();
     engine::Vec2 SteerInArena();
     void PlayPanels(double now);
+    // Presses on the SDKs' views; true while one covers the game.
+    bool PlayOverlay(double now);
     bool TryPress(UiPanelType panel, const std::string& button, const std::string& choice, double now);
 
     engine::World& _world;
@@ -87,6 +93,7 @@ private:
     double _nextAction = 0;                                // presses and taps come no faster than a person's
     std::map<std::string, double, std::less<>> _openedAt;  // panel name -> when it last opened (unscaled s)
     std::set<std::string> _madeSinceOpen;                  // "Panel/choice" made, by panel
+    std::map<std::string, double> _overlaySeenAt;          // overlay button path -> when it showed
     std::vector<std::string> _presses;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "game/automation/AutoPlayer.h"
+#include "game/ui/UiIcons.h"
 #include "game/ui/VLButton.h"
 #include "tests/game/automation/AutomationTestSupport.h"
 #include "tests/game/ui/PanelTestSupport.h"
@@ -147,6 +148,26 @@ TEST_F(AutoPlayerTest, TheMainScreenIsTappedOnThePlayFieldOnlyWithNoPopupOpen) {
     });
     ASSERT_EQ(downAt.size(), 1u);  // one tap, then a pause before the next
     EXPECT_TRUE(upSeen);
+}
+
+TEST_F(AutoPlayerTest, AFullScreenAdIsClosedOnceItHasPlayedAndHoldsThePanelsBackTillThen) {
+    auto* victory = Show<Victory>(UiPanelType::VictoryScreen);
+    ASSERT_NE(victory, nullptr);
+    // The ad's view, as the stand-in SDK draws it over everything.
+    engine::GameObject* card = UiStyle::Stretched(gui->layerLoading->transform(), "Test ad card");
+    VLButton* close = UiStyle::IconButton(card->transform(), "Close", UiIcons::Close);
+    double closedAt = -1;
+    close->onClick.AddListener("Close", [&] {
+        closedAt = Now();
+        card->SetActive(false);
+    });
+    UiStyle::RegisterButton(UiPanelType::SdkPlaceHolder, "Close", *close);
+    const double shown = Now();
+    Play(10);
+    EXPECT_GE(closedAt - shown, 7.0);
+    ASSERT_FALSE(victory->pressed.empty());
+    EXPECT_GT(victory->pressed[0].second, closedAt);
+    EXPECT_EQ(player->presses().front(), "SdkPlaceHolder/Close");
 }
 
 TEST_F(AutoPlayerTest, SwitchedOffItPressesNothing) {
