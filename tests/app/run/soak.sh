@@ -20,14 +20,21 @@ game_seconds() {
 level_ended() { grep -qE '"name":"(VictoryScreen|DefeatScreen)","params":\{"event":"open"\}' "$events" 2>/dev/null; }
 baseline=""
 peak_after=0
+peak_first_half=0   # after the baseline, game time below 30 minutes
+peak_second_half=0
 while kill -0 "$pid" 2>/dev/null; do
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+  now=$(game_seconds)
   if [ -n "$rss" ]; then
     if [ -z "$baseline" ]; then
-      now=$(game_seconds)
       if level_ended || [ "${now:-0}" -ge 300 ]; then baseline=$rss; fi
-    elif [ "$rss" -gt "$peak_after" ]; then
-      peak_after=$rss
+    else
+      [ "$rss" -gt "$peak_after" ] && peak_after=$rss
+      if [ "${now:-0}" -lt 1800 ]; then
+        [ "$rss" -gt "$peak_first_half" ] && peak_first_half=$rss
+      else
+        [ "$rss" -gt "$peak_second_half" ] && peak_second_half=$rss
+      fi
     fi
   fi
   sleep 1
@@ -43,7 +50,8 @@ fi
 ended=$(grep -cE '"name":"(VictoryScreen|DefeatScreen)","params":\{"event":"open"\}' "$events" || true)
 won=$(grep -c '"name":"VictoryScreen","params":{"event":"open"}' "$events" || true)
 echo "levels ended: $ended ($won won) in $(game_seconds) game seconds"
-echo "resident memory: ${baseline:-?} kB after the first level, at most ${peak_after} kB later"
+echo "resident memory: ${baseline:-?} kB after the first level, at most ${peak_after} kB later" \
+  "(${peak_first_half} kB in the first half hour, ${peak_second_half} kB in the second)"
 
 python3 - "$work/prefs.json" <<'PY'
 import json, sys
@@ -60,4 +68,8 @@ PY
 # allowed a little room; a leak of a level's worth a level is not.
 allowed=$((baseline + baseline / 5 + 16384))
 [ "$peak_after" -le "$allowed" ] || { echo "FAIL: resident memory grew to $peak_after kB (allowed $allowed)"; exit 1; }
+# Once every map and theme has been seen the memory stays put: the second
+# half hour may not need more than the first (4 MB for allocator noise).
+[ "$peak_second_half" -le $((peak_first_half + 4096)) ] ||
+  { echo "FAIL: resident memory still grows in the second half hour"; exit 1; }
 echo "1 passed, 0 failed"
