@@ -56,12 +56,14 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle routine) const {
 
 void WaitUntil::await_suspend(Routine::Handle routine) const {
     detail::RegisterWait(routine, WaitKind::Condition);
-    routine.promise().condition = predicate;
+    std::unique_ptr<std::function<bool()>> owned(predicate);
+    routine.promise().condition = std::move(*owned);
 }
 
 void WaitWhile::await_suspend(Routine::Handle routine) const {
     detail::RegisterWait(routine, WaitKind::Condition);
-    routine.promise().condition = [predicate = predicate] { return !predicate(); };
+    std::unique_ptr<std::function<bool()>> owned(predicate);
+    routine.promise().condition = [condition = std::move(*owned)] { return !condition(); };
 }
 
 bool WaitForRoutine::await_ready() const noexcept {
@@ -75,7 +77,7 @@ void WaitForRoutine::await_suspend(Routine::Handle routine) const {
 }
 
 WaitUntil operator co_await(const std::shared_ptr<AsyncOperation>& operation) {
-    return WaitUntil{[operation] { return !operation || operation->isDone; }};
+    return WaitUntil([operation] { return !operation || operation->isDone; });
 }
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {

@@ -107,15 +107,23 @@ struct WaitForSecondsRealtime {
     void await_resume() const noexcept {}
 };
 
+// g++ 12 destroys the temporaries of a co_await operand twice. The condition
+// waits therefore keep their predicate on the heap behind a plain pointer (a
+// trivial destructor, harmless to run twice) and hand it to the waiting
+// routine, which owns it from then on.
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <typename Predicate>
+    explicit WaitUntil(Predicate condition) : predicate(new std::function<bool()>(std::move(condition))) {}
+    std::function<bool()>* predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
 };
 
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <typename Predicate>
+    explicit WaitWhile(Predicate condition) : predicate(new std::function<bool()>(std::move(condition))) {}
+    std::function<bool()>* predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}

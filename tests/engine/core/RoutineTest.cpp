@@ -148,6 +148,25 @@ TEST(Routines, AwaitAnotherRoutineAndConditions) {
     EXPECT_EQ(trace, (std::vector<std::string>{"child", "parent", "gate", "fixed", "end"}));
 }
 
+// Condition waits own their predicate once the routine waits on them; the
+// sanitizer build catches a predicate freed twice or never.
+TEST(Routines, ConditionWaitsKeepTheirCapturesAlive) {
+    Fixture fixture;
+    int polls = 0;
+    bool done = false;
+    auto body = [](int& count, bool& finished) -> Routine {
+        std::string label(64, 'x');
+        auto until = [label, &count] { return ++count >= 3 && !label.empty(); };
+        co_await WaitUntil(until);
+        auto whileShort = [label, &count] { return count < 5 && !label.empty() && ++count; };
+        co_await WaitWhile(whileShort);
+        finished = true;
+    };
+    fixture.host->StartRoutine(body(polls, done));
+    EXPECT_GT(fixture.FramesUntil(done, 20), 0);
+    EXPECT_GE(polls, 5);
+}
+
 TEST(DelayedCalls, FireOnGameTimeCancelAndSurviveDeactivation) {
     Fixture fixture;
     int fired = 0;
