@@ -168,7 +168,10 @@ engine::Vec2 ArenaPilot::Dodge(const ArenaFloor& floor, GameController& arena, c
         const float way = goal >= 0 ? glm::distance(at, floor.pieces()[goal].centre) : 0.0f;
         const float speed = std::max(player.speed(), 1.0f);
         if (left > static_cast<double>(way / speed) + 1.0) {
-            return Attack(floor, arena, feet, at, Reach::SafePieces, withGrabPack);
+            const engine::Vec2 chase = Attack(floor, arena, feet, at, Reach::SafePieces, withGrabPack);
+            if (_target)
+                return chase;
+            // Nobody to chase there: on to safety at once.
         }
     }
     if (standsSafe)
