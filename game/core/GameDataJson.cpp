@@ -1,5 +1,6 @@
 #include "game/core/GameDataJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,7 +58,12 @@ public:
             return;
         if (!member->is_number())
             return Fail(name, "must be a number", *member);
-        field = static_cast<float>(member->get<double>());
+        // A double beyond the float range has no float value (converting it is undefined):
+        // it reads as an infinity of its sign, which the repair then treats like any other.
+        const double value = member->get<double>();
+        field = std::abs(value) <= std::numeric_limits<float>::max()
+                    ? static_cast<float>(value)
+                    : std::copysign(std::numeric_limits<float>::infinity(), value);
     }
 
     void String(const char* name, std::string& field) {
@@ -312,12 +318,10 @@ GameDataJson::ReadResult GameDataJson::Read(std::string_view text,
 
 void GameDataJson::Repair(GameData& data) {
     UserData& user = data.user;
-    if (user.level < 1)
-        user.level = 1;
+    user.level = std::clamp(user.level, 1, kMaxCounter);
     for (int* counter : {&user.killCount, &user.colorRaceTrophyCount, &user.challengeTrophyCount,
                          &user.numSpin, &user.numDailyReward}) {
-        if (*counter < 0)
-            *counter = 0;
+        *counter = std::clamp(*counter, 0, kMaxCounter);
     }
     int skin = static_cast<int>(user.currentSkin1);
     if (skin < static_cast<int>(Skin::None) || skin > static_cast<int>(Skin::Skin17))

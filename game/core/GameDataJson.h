@@ -38,9 +38,14 @@ public:
     // are re-expressed in the device's zone.
     static ReadResult Read(std::string_view text, const std::function<int(std::int64_t)>& localOffset);
 
+    // The most a level or a counter may hold in a save. Play never comes near
+    // it; it leaves the sums the screens make (a level plus a few, the lifetime
+    // kills plus a level's) far from the int limit. Money saturates instead.
+    static constexpr int kMaxCounter = 1'000'000'000;
+
     // Brings values that would break the game back into range: a level below
-    // 1, negative counters, a worn skin or backpack outside its enumeration, a
-    // negative or non-finite play time.
+    // 1, negative counters, a level or counter above kMaxCounter, a worn
+    // skin or backpack outside its enumeration, a negative or non-finite play time.
     static void Repair(GameData& data);
 };
 

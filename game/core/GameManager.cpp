@@ -19,8 +19,8 @@ namespace {
 constexpr int kBonusTypeCount = 3;
 constexpr float kOnlineGiftPeriod = 600;
 
-int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
+int SaturatingAdd(int a, long long b) {
+    long long sum = a + b;
     if (sum > INT_MAX)
         return INT_MAX;
     if (sum < INT_MIN)
@@ -197,7 +197,7 @@ void GameManager::AddMoney(int value) {
 bool GameManager::SpendMoney(int value) {
     const bool paid = data.user.money >= value;
     if (paid)
-        data.user.money = SaturatingAdd(data.user.money, -value);
+        data.user.money = SaturatingAdd(data.user.money, -static_cast<long long>(value));
     if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
         hub->OnMoneyChange.Dispatch(paid);
     return paid;

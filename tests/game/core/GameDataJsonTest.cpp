@@ -135,6 +135,8 @@ TEST_F(GameDataText, ValuesThatWouldBreakTheGameAreRepaired) {
         {R"("currentBackpack":8)", "bag"},   {R"("currentBackpack":-9)", "bag"},
         {R"("playTime":1e39)", "time"},      {R"("playTime":-5)", "time"},
         {R"("numDailyReward":-1)", "count"}, {R"("killCount":-100)", "count"},
+        {R"("level":2147483647)", "level"},  {R"("killCount":2147483647)", "count"},
+        {R"("playTime":-1e300)", "time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.members);
@@ -150,10 +152,15 @@ TEST_F(GameDataText, ValuesThatWouldBreakTheGameAreRepaired) {
         EXPECT_GE(user.playTime, 0);
         EXPECT_GE(user.numDailyReward, 0);
         EXPECT_GE(user.killCount, 0);
+        // Headroom for the sums made of these: the next level, the kills of one more level.
+        EXPECT_LE(user.level, GameDataJson::kMaxCounter);
+        EXPECT_LE(user.killCount, GameDataJson::kMaxCounter);
     }
     // In-range values stay as they are.
-    auto kept = Read(UserSave(R"("level":7,"currentSkin1":-1,"currentBackpack":7,"playTime":3.5)"));
+    auto kept = Read(UserSave(R"("level":7,"currentSkin1":-1,"currentBackpack":7,"playTime":3.5,)"
+                              R"("killCount":1000000000)"));
     EXPECT_EQ(kept.data.user.level, 7);
+    EXPECT_EQ(kept.data.user.killCount, GameDataJson::kMaxCounter);
     EXPECT_EQ(kept.data.user.currentSkin1, Skin::None);
     EXPECT_EQ(kept.data.user.currentBackpack, BACKPACK::BACKPACK8);
     EXPECT_EQ(kept.data.user.playTime, 3.5f);

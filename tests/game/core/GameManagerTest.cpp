@@ -240,7 +240,8 @@ TEST_F(GameManagerTest, SpendingPaysOnlyWhatTheBalanceCoversAndAlwaysSignals) {
                           {100, 100, true, 0},
                           {100, 101, false, 100},
                           {0, 1, false, 0},
-                          {INT_MAX, INT_MAX, true, 0}};
+                          {INT_MAX, INT_MAX, true, 0},
+                          {5, INT_MIN, true, INT_MAX}};
     GameManager* manager = CreateGameManager();
     std::vector<bool> heard;
     Singleton<EventGlobalManager>::Instance()->OnMoneyChange.Add(
