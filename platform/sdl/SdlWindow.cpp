@@ -2,9 +2,42 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KNOCK_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KNOCK_LEAK_CHECKED 1
+#endif
+#endif
+
+#if defined(KNOCK_LEAK_CHECKED)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace platform {
 
 namespace {
+
+#if defined(KNOCK_LEAK_CHECKED)
+// The GL driver keeps its state in its own globals, and SDL unloads the driver
+// when the last window goes. Once unloaded, the leak checker at exit can
+// neither read those globals (all the driver's memory looks lost) nor name the
+// library. Under the sanitizers every library loaded by now - the driver
+// included - stays mapped to the end, so only memory that nothing holds is
+// reported, with its library's name.
+void KeepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && library->dlpi_name[0] != '\0')
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepLoadedLibrariesMapped() {}
+#endif
 
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
@@ -59,6 +92,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
             SDL_DestroyWindow(handle);
             continue;
         }
+        KeepLoadedLibrariesMapped();
         window->_window = handle;
         window->_context = context;
         window->_gles = gles;
