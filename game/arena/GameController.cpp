@@ -120,6 +120,12 @@ void GameController::RecordCameraDistances() {
     _cameraDistancesRecorded = vCam || closeVCam;
 }
 
+void GameController::StopHazards() {
+    StopAllRoutines();
+    if (countDownTimer)
+        countDownTimer->gameObject().SetActive(false);
+}
+
 void GameController::SetCloseCamera(bool active) {
     if (closeVCam)
         closeVCam->gameObject().SetActive(active);
@@ -186,9 +192,7 @@ const LevelConfig* GameController::PrepareLevel(int level) {
 
     SetCloseCamera(true);
     SetCameraDistanceFactor(1);
-    if (countDownTimer)
-        countDownTimer->gameObject().SetActive(false);
-    StopAllRoutines();
+    StopHazards();
     _stickerRoundCount = 0;
     return levelConfig;
 }
@@ -498,7 +502,7 @@ engine::Routine GameController::LevelPass(int killCount) {
         co_return;
     isLevelPass = true;
     SetCloseCamera(true);
-    StopAllRoutines();
+    StopHazards();
     AudioAssistant::Shot(TypeSound::Win);
     co_await engine::WaitForSeconds{1};
     if (!self)
@@ -546,7 +550,7 @@ void GameController::LevelFail() {
         return;
     isLevelPass = true;
     SetCloseCamera(true);
-    StopAllRoutines();
+    StopHazards();
     const Player* player = Player::Instance.Get();
     DefeatScreen::Show(player ? player->killCount : 0);
 }
@@ -562,11 +566,14 @@ void GameController::Revive() {
     isLevelPass = false;
     _playTime = 0;
     isPlatformFalling = false;
-    if (_map) {
-        for (Platform* platform : _map->LivePlatforms()) {
-            platform->Show();
-            platform->SetHighlight(false);
-        }
+    // A round cut short by the loss left its stickers up and its safe
+    // platforms marked: the next round must start from a clean board.
+    ClearRound();
+    if (indicator)
+        indicator->gameObject().SetActive(false);
+    for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
+        platform->Show();
+        platform->SetHighlight(false);
     }
     if (CheckBot()) {
         for (const auto& bot : _bots)
@@ -706,13 +713,19 @@ void GameController::OrderBots() {
     }
 }
 
-void GameController::RestorePlatforms() {
+void GameController::ClearRound() {
     ClearSticker(_boardBgRend.Get(), _boardStickerRend.Get(), blankMat);
     for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
         ClearSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), blankMat);
+        platform->willFall = true;
+    }
+}
+
+void GameController::RestorePlatforms() {
+    ClearRound();
+    for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
         if (!platform->isShow)
             platform->Show();
-        platform->willFall = true;
     }
     for (const auto& bot : _bots) {
         if (bot)

@@ -117,7 +117,7 @@ public:
     // Does nothing once the match has ended.
     void LevelFail();
     // Continues a lost ordinary level with a new player that keeps the kill
-    // count, every platform back, and a new sticker round.
+    // count, every platform back and blank, and a new sticker round.
     void Revive();
 
     // --- read access for the rest of the arena and for tests ---------------
@@ -147,6 +147,8 @@ private:
     Bot* CreateBot(const engine::Vec3& position);
     void SetCloseCamera(bool active);
     void RecordCameraDistances();
+    // Stops the sticker or bomb routine and hides a count-down it was showing.
+    void StopHazards();
 
     engine::Routine StickerRoutine();
     engine::Routine BombRoutine();
@@ -156,6 +158,9 @@ private:
     static int DecoyCount(int safeCount);
     void ShowIndicator();
     void OrderBots();
+    // The board and every plate blank, every platform doomed again (the
+    // state between rounds).
+    void ClearRound();
     void RestorePlatforms();
     void ShowUnlockPopup(int killCount);
     // The safe platform nearest to the player (the first in map order on a

@@ -239,6 +239,33 @@ TEST_F(MatchTest, AReviveKeepsTheKillsAndStartsTheRoundsAgain) {
     EXPECT_FALSE(SafePlatforms().empty());
 }
 
+TEST_F(MatchTest, ALossDuringTheCountDownHidesItAndAReviveStartsFromACleanBoard) {
+    Start(1);
+    PinCharacters();
+    const double announced = NextRound();
+    Run(announced + 2.1 - world->time().time);
+    ASSERT_TRUE(controller->countDownTimer->gameObject().activeSelf());
+    ASSERT_FALSE(SafePlatforms().empty());
+    controller->LevelFail();
+    EXPECT_FALSE(controller->countDownTimer->gameObject().activeSelf()) << "no number over the defeat screen";
+
+    controller->Revive();
+    Frames(2);
+    EXPECT_TRUE(SafePlatforms().empty()) << "last round's safe platforms are doomed again";
+    EXPECT_TRUE(DecoyPlatforms().empty());
+    EXPECT_FALSE(BoardPicture());
+    EXPECT_FALSE(controller->indicator->gameObject().activeSelf());
+
+    PinCharacters();
+    NextRound();
+    const engine::Sprite shown = BoardPicture();
+    RunUntil([&] { return controller->isPlatformFalling; }, 6);
+    for (Platform* platform : Platforms()) {
+        EXPECT_EQ(platform->isShow, platform->stickerRend->sprite == shown)
+            << "only the platforms with the announced sticker stay";
+    }
+}
+
 TEST_F(MatchTest, BombsLandTwoSecondsAfterTheyArePlacedOnePlatformEach) {
     Start(1, LEVEL_TYPE::BONUS_BOMB);
     PinCharacters();
@@ -307,6 +334,11 @@ struct InterCase {
     bool tried;
 };
 
+void PrintTo(const InterCase& inter, std::ostream* out) {
+    *out << (inter.type == LEVEL_TYPE::BONUS_FALL ? "falling tiles" : "ordinary")
+         << (inter.tried ? ", ad tried" : ", no ad");
+}
+
 class InSessionAdTest : public MatchTest, public ::testing::WithParamInterface<InterCase> {};
 
 TEST_P(InSessionAdTest, PlayTimeResetsWhenTheMidLevelAdIsTriedExceptOnFallingTiles) {
@@ -326,7 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, InSessionAdTest,
                          ::testing::Values(InterCase{LEVEL_TYPE::DEFAULT, true},
                                            InterCase{LEVEL_TYPE::BONUS_FALL, false}),
                          [](const auto& info) {
-                             return info.param.tried ? std::string("Default") : std::string("FallingTiles");
+                             return info.param.type == LEVEL_TYPE::BONUS_FALL ? std::string("FallingTiles")
+                                                                              : std::string("Default");
                          });
 
 // Everything the match decides, as one text: the round, which platforms stay,

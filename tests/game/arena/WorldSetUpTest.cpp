@@ -33,6 +33,10 @@ struct BonusCase {
     const char* name;
 };
 
+void PrintTo(const BonusCase& bonus, std::ostream* out) {
+    *out << bonus.name;
+}
+
 class BonusSetUpTest : public ArenaWorldTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(BonusSetUpTest, BonusLevelsBrawlOnTheBonusMapWithFifteenBotsInTheLevelsTheme) {
