@@ -134,7 +134,11 @@ public:
         auto parsed = LocalDateTime::FromIso8601(member->get_ref<const std::string&>(), localOffset);
         if (!parsed)
             return Fail(name, "must be an ISO 8601 date-time text", *member);
-        field = *parsed;
+        // A time at the calendar's very ends that the device's zone pushes past
+        // them could not be written back: the next load would find the save
+        // unreadable. No flow reads this time, so the default stands instead.
+        if (parsed->IsWritable())
+            field = *parsed;
     }
 
     // A nested object member; null counts as missing.

@@ -14,7 +14,8 @@ namespace game {
 // written in their shortest round-trip form, enumerations as integers (as
 // names when map keys), lastTimeLogOut as ISO 8601 local time with offset.
 // Reading ignores unknown members, keeps defaults for missing ones, clamps
-// KeyCount, and repairs values the game cannot live with.
+// KeyCount, and repairs values the game cannot live with (a logout time that
+// could not be written back in the device's zone keeps its default).
 class GameDataJson {
 public:
     enum class Status {

@@ -52,6 +52,11 @@ std::string LocalDateTime::ToIso8601() const {
     return text + buffer;
 }
 
+bool LocalDateTime::IsWritable() const {
+    const int year = engine::CalendarTime::FromSecondsSinceEpoch(unixSeconds + utcOffsetSeconds).year;
+    return year >= 1 && year <= 9999;
+}
+
 std::optional<LocalDateTime> LocalDateTime::FromIso8601(std::string_view text,
                                                         const std::function<int(std::int64_t)>& localOffset) {
     if (text.size() < kDateTimeLength || text[10] != 'T')

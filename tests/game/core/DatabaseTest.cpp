@@ -153,6 +153,9 @@ TEST_F(HostileSaveTest, EveryHostileTextEndsInAPlayableState) {
         R"({"user":{"lastTimeLogOut":"2026-02-30T00:00:00"}})",
         R"({"user":{"lastTimeLogOut":"2026-12-20T09:41:07+99:00"}})",
         R"({"user":{"lastTimeLogOut":12}})",
+        // Valid texts whose instant, in the device's +07:00 zone, falls outside the years 1...9999.
+        R"({"user":{"lastTimeLogOut":"9999-12-31T23:59:59-14:00"}})",
+        R"({"user":{"lastTimeLogOut":"0001-01-01T00:00:00+14:00"}})",
         R"({"user":{"name":5}})",
         R"({"user":{"money":1,"money":2}})",
         R"({"user":{"money":99999999999999999999}})",
