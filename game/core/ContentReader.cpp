@@ -1,6 +1,7 @@
 #include "game/core/ContentReader.h"
 
 #include <cmath>
+#include <limits>
 
 #include "game/util/JsonText.h"
 
@@ -95,7 +96,8 @@ void ContentReader::Float(const Json& object, const std::string& path, const cha
     if (!member->is_number())
         return Fail(field, "must be a number, found " + JsonText::TypeName(*member));
     double value = member->get<double>();
-    if (!std::isfinite(static_cast<float>(value)))
+    // Tested as a double: converting one beyond the float range is undefined.
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
         return Fail(field, "is out of range, found " + member->dump());
     if (value < min || value > max) {
         return Fail(field, "must be within " + JsonText::Dump(JsonText::Float(min)) + " and " +

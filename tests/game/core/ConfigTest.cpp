@@ -117,6 +117,11 @@ TEST(ContentValidationTest, BadFilesStopTheStartNamingFileAndField) {
         {"wrong type",
          [](BrokenContent& c) { c.Edit("config/GameConfig.json", [](Json& j) { j["BotSpeed"] = "fast"; }); },
          "config/GameConfig.json", "BotSpeed", "must be a number"},
+        {"number beyond the float range",
+         [](BrokenContent& c) {
+             c.Edit("config/GameConfig.json", [](Json& j) { j["PlayerSpeed"] = 1e300; });
+         },
+         "config/GameConfig.json", "PlayerSpeed", "out of range"},
         {"wrong element type",
          [](BrokenContent& c) {
              c.Edit("config/Levels.json", [](Json& j) { j["Levels"][3]["BotAmount"] = 2.5; });
