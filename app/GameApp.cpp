@@ -106,6 +106,10 @@ int RunGame(const AppOptions& options) {
     engine::World world(options.headless && !options.realtime ? std::unique_ptr<engine::Clock>(
                                                                      std::make_unique<engine::VirtualClock>())
                                                                : std::make_unique<engine::SystemClock>());
+#ifdef NDEBUG
+    // The studio's debug logger stays silent in builds made for players.
+    world.application().isReleaseBuild = true;
+#endif
     engine::Random::Shared().Seed(options.seed);
     auto deviceClock = MakeDeviceClock(options, world.clock());
 
