@@ -39,12 +39,12 @@ void AdmobController::Init(std::function<void()> onInitSdk) {
 void AdmobController::OnConsentInfoUpdated(const std::optional<engine::ConsentFormError>& error) {
     if (error) {
         engine::Log::Error(error->message);
-        InitSdk();
+        InitSdkUnlessAdsRuledOut();
         return;
     }
     engine::ConsentPlatform* consent = engine::AdsServices::Consent();
     if (!enableGdpr || !consent) {
-        InitSdk();
+        InitSdkUnlessAdsRuledOut();
         return;
     }
     engine::Ref<AdmobController> self(this);
@@ -53,19 +53,24 @@ void AdmobController::OnConsentInfoUpdated(const std::optional<engine::ConsentFo
             AdmobController* controller = self.Get();
             if (!controller)
                 return;
-            const engine::ConsentPlatform* platform = engine::AdsServices::Consent();
-            if (formError) {
+            if (formError)
                 engine::Log::Error(formError->message);
-                controller->InitSdk();
-            } else if (platform && !platform->CanRequestAds()) {
-                // No mobile ads in this run; the game goes on all the same, and no
-                // scene load waits for a first-open ad that cannot come.
-                AppOpenAdManager::showedFirstOpenAd = true;
-                controller->RunStartContinuation();
-            } else {
-                controller->InitSdk();
-            }
+            controller->InitSdkUnlessAdsRuledOut();
         });
+}
+
+void AdmobController::InitSdkUnlessAdsRuledOut() {
+    // Skipping the form (the remote switch) or failing to show it gathers no consent: whatever the
+    // path, the platform's last word decides, as it does for the mediation network.
+    const engine::ConsentPlatform* platform = engine::AdsServices::Consent();
+    if (platform && !platform->CanRequestAds()) {
+        // No mobile ads in this run; the game goes on all the same, and no
+        // scene load waits for a first-open ad that cannot come.
+        AppOpenAdManager::showedFirstOpenAd = true;
+        RunStartContinuation();
+        return;
+    }
+    InitSdk();
 }
 
 void AdmobController::InitSdk() {

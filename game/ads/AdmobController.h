@@ -20,9 +20,10 @@ class AppOpenAdManager;
 // show through AdManager::ShowBanner(Admob). The consent step is also the
 // gate of the game's start: the continuation given to Init (load the arena,
 // start the ad manager) runs exactly once, after the SDK start was asked
-// for, or instead of it when the consent platform rules ads out. Without an
-// installed consent platform the consent step is skipped; without a mobile
-// ads SDK there are no collapsible banners and no app-open ads.
+// for, or instead of it when the consent platform rules ads out (also when
+// the form was skipped or failed to show). Without an installed consent
+// platform the consent step is skipped; without a mobile ads SDK there are
+// no collapsible banners and no app-open ads.
 class AdmobController : public Singleton<AdmobController> {
 public:
     engine::Ref<AppOpenAdManager> aoaManager;  // the app-open singleton when not set
@@ -52,6 +53,8 @@ public:
     const engine::BannerView* banner(std::size_t index) const { return _bannerViews.at(index).get(); }
 
 private:
+    // Starts the SDK, unless the consent platform says ads may not be requested.
+    void InitSdkUnlessAdsRuledOut();
     void InitSdk();
     void RunStartContinuation();
 

@@ -202,6 +202,10 @@ TEST_F(ConsentStepTest, TheContinuationRunsOnceWhateverTheConsentSays) {
         {"update error: the SDK starts anyway", true, true, false, true, 0, true, "update broke"},
         {"form error: the SDK starts anyway", true, false, true, true, 1, true, "form broke"},
         {"ads not allowed: no SDK", true, false, false, false, 1, false, nullptr},
+        // Without a form nobody consented: the platform's word still holds.
+        {"consent switch off, ads not allowed: no SDK", false, false, false, false, 0, false, nullptr},
+        {"update error, ads not allowed: no SDK", true, true, false, false, 0, false, "update broke"},
+        {"form error, ads not allowed: no SDK", true, false, true, false, 1, false, "form broke"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -215,10 +219,13 @@ TEST_F(ConsentStepTest, TheContinuationRunsOnceWhateverTheConsentSays) {
         consent.formError =
             test.formFails ? std::optional<engine::ConsentFormError>({2, "form broke"}) : std::nullopt;
         consent.canRequestAds = test.canRequestAds;
+        AppOpenAdManager::showedFirstOpenAd = false;
         RunConsentStep();
         EXPECT_EQ(continuations, 1);
         EXPECT_EQ(consent.formsAskedFor, test.formsAskedFor);
         EXPECT_EQ(static_cast<bool>(mobileAds.onInitialized), test.sdkStarted);
+        EXPECT_EQ(AppOpenAdManager::showedFirstOpenAd, !test.sdkStarted)
+            << "no scene load waits for a first-open ad that cannot come";
         EXPECT_TRUE(Ads().admobController->consentResolved());
         if (test.error) {
             EXPECT_TRUE(Logged(test.error));
