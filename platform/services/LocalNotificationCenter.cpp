@@ -167,7 +167,14 @@ void LocalNotificationCenter::Load() {
     std::string error;
     auto state = ReadState(_filePath, error);
     if (!state) {
-        engine::Log::Warning("Notifications: " + _filePath + ": " + error +
+        // The next change rewrites the file, so the unreadable one is kept for whoever wants to look at it.
+        const std::string aside = _filePath + ".unreadable";
+        std::error_code copyError;
+        std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::overwrite_existing,
+                                   copyError);
+        engine::Log::Warning("Notifications: " + _filePath + ": " + error + "; " +
+                             (copyError ? "it could not be kept aside (" + copyError.message() + ")"
+                                        : "kept it as " + aside) +
                              "; starting with no notifications");
         return;
     }

@@ -26,8 +26,8 @@ struct PendingNotification {
 // file, then rename) after every change, so a later run, or
 // `knockabout --list-notifications`, sees what is pending. A notification
 // whose fire time has come counts as shown and is dropped. Ids are never
-// reused. An unreadable state file is reported in the engine log and the
-// centre starts empty; it never crashes.
+// reused. An unreadable state file is copied aside (".unreadable"), reported
+// in the engine log, and the centre starts empty; it never crashes.
 class LocalNotificationCenter final : public engine::NotificationCenter {
 public:
     static constexpr const char* kFileName = "notifications.json";

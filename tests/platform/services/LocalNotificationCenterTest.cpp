@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -97,15 +98,29 @@ TEST_F(LocalNotificationCenterTest, TheListingShowsLocalFireTimeAndText) {
                   "Play now!\n");
 }
 
-TEST_F(LocalNotificationCenterTest, AnUnreadableStateFileStartsEmptyAndIsReplacedOnTheNextChange) {
+TEST_F(LocalNotificationCenterTest, AnUnreadableStateFileIsKeptAsideStartsEmptyAndIsReplacedOnTheNextChange) {
     const auto path = _dir / LocalNotificationCenter::kFileName;
-    const std::string texts[] = {"not json", "[]", "{\"pending\": [{\"id\": \"x\"}], \"nextId\": -4}",
-                                 std::string(20, '[') + std::string(20, ']')};
-    for (const auto& text : texts) {
+    struct Case {
+        std::string text;
+        bool unreadable;  // else readable, with entries that are skipped
+    };
+    const Case cases[] = {{"not json", true},
+                          {"[]", true},
+                          {"{\"pending\": [{\"id\": \"x\"}], \"nextId\": -4}", false},
+                          {std::string(20, '[') + std::string(20, ']'), true}};
+    const auto aside = path.string() + ".unreadable";
+    for (const auto& [text, unreadable] : cases) {
         SCOPED_TRACE(text);
+        std::filesystem::remove(aside);
         std::ofstream(path) << text;
         LocalNotificationCenter center(_dir.string(), _clock);
         EXPECT_TRUE(center.Pending().empty());
+        if (unreadable) {
+            std::ifstream kept(aside);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text) << "the broken file is kept";
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(aside));
+        }
         const int id = center.SendNotification(Reminder(_clock.now + 5), "GameNotification");
         EXPECT_GE(id, 1);
         LocalNotificationCenter reread(_dir.string(), _clock);
