@@ -5,9 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsLinks.h"
+#include "game/arena/ArenaContent.h"
 #include "game/arena/ArenaScene.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameContent.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
@@ -104,6 +106,9 @@ std::optional<std::string> BootGame(engine::World& world) {
     LinkLevelFlowAndModes(links, factories);
     if (auto problem = LinkLevelEnd())
         return problem;
+    // A theme naming scenery or stickers the arena lacks stops the start.
+    if (auto problem = CheckArenaContent(ShippedContent::Get()))
+        return problem->Message();
     auto sceneOrBare = [](const std::function<void(engine::World&)>& factory, const char* name) {
         return [factory, name](engine::World& target) {
             if (factory) {
