@@ -31,9 +31,7 @@ World::World(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _scenes(*
 
 World::~World() {
     // Objects go first: their OnDestroy may still talk to the systems.
-    for (auto& object : _objects) {
-        if (object && !object->transform().parent()) DestroyImmediate(*object);
-    }
+    DestroyRoots(false);
     _objects.clear();
     for (auto& entry : _routines) {
         if (entry->handle) entry->handle.destroy();
@@ -174,9 +172,7 @@ void World::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
     ForEachAwake([](Component& component) { component.OnApplicationQuit(); });
-    for (auto& object : _objects) {
-        if (object && !object->transform().parent()) DestroyImmediate(*object);
-    }
+    DestroyRoots(false);
     SweepDestroyed();
     ReleaseFinishedRoutines();
 }
@@ -418,14 +414,22 @@ void World::SweepDestroyed() {
 
 void World::DestroyAllForSceneLoad() {
     ForEachSystem([](FrameSystem& system) { system.OnSceneUnload(); });
-    std::vector<GameObject*> roots;
-    for (auto& object : _objects) {
-        if (object && !object->transform().parent() && !object->_persistent) roots.push_back(object.get());
-    }
-    for (GameObject* root : roots) {
-        if (root->IsAlive()) DestroyImmediate(*root);
-    }
+    DestroyRoots(true);
     SweepDestroyed();
+}
+
+void World::DestroyRoots(bool keepPersistent) {
+    // The roots are taken first: OnDisable and OnDestroy may create objects (which
+    // moves the object list) or re-parent them. What they create stays for the caller.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& object : _objects) {
+        if (object && !object->transform().parent() && !(keepPersistent && object->_persistent)) {
+            roots.emplace_back(object.get());
+        }
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (GameObject* object = root.Get()) DestroyImmediate(*object);
+    }
 }
 
 // --- systems ----------------------------------------------------------------------

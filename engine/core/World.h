@@ -180,6 +180,8 @@ private:
     void DestroyComponentNow(Component& component);
     void ReleaseFinishedRoutines();
     void DestroyAllForSceneLoad();
+    // Destroys every root object (and so every object below one) at once.
+    void DestroyRoots(bool keepPersistent);
     void AwakePending();
     template <typename Fn>
     void ForEachRunning(Fn&& fn);

@@ -140,6 +140,23 @@ TEST(Lifecycle, QuitOrderIsQuitThenDisableThenDestroy) {
     EXPECT_EQ(journal, (Journal{"r.OnApplicationQuit", "r.OnDisable", "r.OnDestroy"}));
 }
 
+// Objects made by an OnDestroy while everything is torn down (an effect left
+// behind, say) move the world's object list under the teardown.
+TEST(Lifecycle, ObjectsMadeWhileTheWorldTearsDownAreSafe) {
+    class Spawner : public Component {
+    public:
+        void OnDestroy() override {
+            for (int index = 0; index < 64; ++index) world().CreateGameObject("left behind");
+        }
+    };
+    World world;
+    for (int index = 0; index < 3; ++index) world.CreateGameObject("spawner")->AddComponent<Spawner>();
+    world.Shutdown();
+    EXPECT_EQ(world.FindObjectsOfType<Spawner>().size(), 0u);
+    World another;
+    another.CreateGameObject("spawner")->AddComponent<Spawner>();
+}  // `another` is torn down by its destructor alone
+
 TEST(Lifecycle, FindObjectOfTypeSkipsInactive) {
     Journal journal;  // outlives the world, which notifies on teardown
     World world;
