@@ -195,13 +195,26 @@ bool ScriptRunner::TypeInto(const std::string& path, const std::string& text) {
     auto slash = path.find('/');
     std::string panel = path.substr(0, slash);
     std::string field = slash == std::string::npos ? "" : path.substr(slash + 1);
+    auto* ui = _world.FindSystem<engine::ui::UiSystem>();
     for (engine::ui::InputField* input : _world.FindObjectsOfType<engine::ui::InputField>()) {
-        if (input->gameObject().name == field && HasAncestorNamed(input->gameObject(), panel)) {
-            input->SetText(text);
-            return true;
+        if (input->gameObject().name != field || !HasAncestorNamed(input->gameObject(), panel))
+            continue;
+        if (!ui || !ui->IsShown(input->gameObject())) {
+            Fail("input field " + path + " is hidden");
+            return false;
         }
+        if (!input->IsInteractable()) {
+            Fail("input field " + path + " is not interactable");
+            return false;
+        }
+        // As a person types: into the focused field, then away from it, so
+        // the game gets the end of the edit (where it takes the text).
+        input->ActivateInputField();
+        input->SetText(text);
+        input->DeactivateInputField();
+        return true;
     }
-    Fail("no visible input field " + path);
+    Fail("no input field " + path);
     return false;
 }
 
