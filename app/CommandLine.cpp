@@ -52,6 +52,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     CLI::App cli{"Knockabout: knock every bot off the floating platforms.\n"
                  "Without options it opens the game in a window. See docs/automation.md for scripted runs.",
                  "knockabout"};
+    cli.footer("A script is a JSON array of steps, each with an optional \"label\": wait, waitFor (a panel or an\n"
+               "analytics event), tap, press (\"Panel/button\"), joystick, key, type, focus, pause, snapshot, autoplay\n"
+               "and quit. Every run writes events.jsonl, one JSON record a line, to the data folder.\n"
+               "Exit codes: 0 done, 2 bad command line, content or script, 3 a script step failed, 4 a crash was\n"
+               "caught (its message on stderr).");
     std::string until;
     std::vector<std::string> screenshots;
     cli.add_flag("--headless", options.headless, "Run without a window; each frame advances a virtual clock by 1/60 s");

@@ -127,7 +127,12 @@ int RunGame(const AppOptions& options) {
     }
 
     engine::EventLog eventLog;
-    eventLog.OpenInDirectory(dataDir);
+    // Tools read this run's log: a run that cannot write it must not pass
+    // for one that did (and leave an older run's log behind as its own).
+    if (!eventLog.OpenInDirectory(dataDir) && (options.headless || options.autoplay || !options.scriptFile.empty())) {
+        std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
+        return kExitBadInput;
+    }
     engine::EventLog::SetCurrent(&eventLog);
     eventLog.CaptureEngineLog();
 

@@ -2,11 +2,13 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/CrashGuard.h"
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto exitCode = app::ParseCommandLine(argc, argv, options)) return *exitCode;
+    app::InstallCrashGuard();
     try {
         return app::RunGame(options);
     } catch (const std::exception& error) {
