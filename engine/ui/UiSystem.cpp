@@ -411,8 +411,11 @@ void UiSystem::PollInput() {
     if (_input->GetPointerUp())
         PointerUp(point);
     _lastPolledPointer = point;
-    if (!_focused)
+    if (!_focused) {
+        if (_onBack && _input->GetKeyDown("escape"))
+            _onBack();
         return;
+    }
     for (const KeyBinding& binding : kEditKeys) {
         if (_input->GetKeyDown(binding.name))
             SubmitKey(binding.key);

@@ -107,6 +107,13 @@ public:
     // Moves the focus (null: none); the field that loses it ends its edit.
     void Focus(InputField* field);
 
+    // --- back key -----------------------------------------------------------
+    // Runs when "escape" (also the phone's back button and a controller's B)
+    // goes down on the connected input while no input field has the focus: a
+    // focused field takes the key to end its edit instead. Runs after Update,
+    // with the frame's pointer events. Null: the key does nothing.
+    void SetBackHandler(std::function<void()> onBack) { _onBack = std::move(onBack); }
+
     // --- queries ------------------------------------------------------------
     // Every raycast target under worldPoint, front to back: higher layer,
     // then higher sorting order, then later in the drawing order first.
@@ -167,6 +174,7 @@ private:
 
     Ref<InputField> _focused;
     std::function<void(bool)> _textInputSwitch;
+    std::function<void()> _onBack;
     ButtonRegistry _buttons;
 };
 

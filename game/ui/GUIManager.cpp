@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,12 +11,14 @@
 #include "engine/services/EventLog.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameLinks.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UIPanel.h"
 #include "game/ui/UILoading.h"
+#include "game/ui/UiStyle.h"
 #include "game/util/Utils.h"
 
 namespace game {
@@ -42,6 +46,20 @@ engine::ui::Canvas* MakeLayer(engine::World& world, engine::Transform& parent, c
     auto* canvas = object->AddComponent<engine::ui::Canvas>();
     canvas->layer = layer;
     return canvas;
+}
+
+// What the back key may tap, by the name the button is registered under.
+constexpr std::string_view kBackButtons[] = {"Close", "closeButton", "Refuse", "GoBackLastScreen"};
+
+// Whether a tap on the button's centre would land on it (nothing drawn over it
+// takes the tap: an ad, the loading screen, a popup on a higher layer).
+bool TapReaches(engine::ui::UiSystem& ui, engine::ui::Button& button) {
+    auto* area = button.GetComponent<engine::ui::RectTransform>();
+    if (!area)
+        return false;
+    std::vector<engine::ui::RaycastHit> hits = ui.RaycastAll(area->WorldRect().center());
+    return !hits.empty() && hits.front().gameObject &&
+           hits.front().gameObject->transform().IsChildOf(button.transform());
 }
 
 }  // namespace
@@ -73,12 +91,31 @@ void GUIManager::OnDestroy() {
 }
 
 void GUIManager::Init() {
+    world().System<engine::ui::UiSystem>().SetBackHandler([self = engine::Ref<GUIManager>(this)] {
+        if (self)
+            self->PressBackButton();
+    });
     EventGlobalManager* hub = EventGlobalManager::Instance();
     if (!hub)
         return;
     hub->OnStartLoadScene.Add(this, &GUIManager::StartLoading);
     hub->OnFinishLoadScene.Add(this, &GUIManager::FinishLoading);
     _listening = true;
+}
+
+bool GUIManager::PressBackButton() {
+    UIPanel* panel = GetTopPopup();
+    if (!panel)
+        panel = GetCurrentScreen();
+    auto* ui = world().FindSystem<engine::ui::UiSystem>();
+    if (!panel || !ui)
+        return false;
+    for (std::string_view field : kBackButtons) {
+        engine::ui::Button* button = ui->buttons().Find(UiStyle::ButtonPath(panel->GetId(), field));
+        if (button && button->IsInteractable() && ui->IsShown(button->gameObject()) && TapReaches(*ui, *button))
+            return ui->Click(button->gameObject());
+    }
+    return false;
 }
 
 const UiConfig& GUIManager::Config() const {

@@ -41,7 +41,8 @@ public:
     // The templates to build panels from; the configuration's when not set (tests set their own).
     static inline const UiConfig* uiConfigOverride = nullptr;
 
-    // Listens to the hub's scene-load signals. The game manager calls it once, before any panel is shown.
+    // Listens to the hub's scene-load signals and takes the back key. The game
+    // manager calls it once, before any panel is shown.
     void Init();
     // The panel for id, created on first use, shown by its kind (see the class
     // comment). It does not run the panel's appear step. Null (and an error
@@ -63,6 +64,13 @@ public:
     void DismissTopPopup();
     // Closes and dismisses the panel created for id, shown or not.
     void DismissPanelById(UiPanelType id);
+    // The back key (escape, the phone's back button): taps the back button of
+    // the top popup, or with no popup open of the current screen - the one
+    // registered as "<Panel>/Close", "closeButton", "Refuse" or
+    // "GoBackLastScreen". A panel without one, or whose button is hidden,
+    // covered or not interactable, ignores the key: a popup that waits for an
+    // answer keeps waiting. False when nothing was tapped.
+    bool PressBackButton();
     // Queues the request, then lets the queue run.
     void AddPopupQueue(std::function<void()> action);
     // With no popup open, runs the first queued request (one per call).

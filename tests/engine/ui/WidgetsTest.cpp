@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
@@ -48,6 +49,32 @@ TEST_F(WidgetsTest, InputFieldTakesTypedTextWhileFocusedAndEndsTheEditOnAPressEl
     EXPECT_EQ(ends, (std::vector<std::string>{"éax"}));
     EXPECT_EQ(changes.back(), "éax");
     EXPECT_EQ(keyboard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WidgetsTest, TheBackKeyEndsAnEditFirstAndOtherwiseReachesTheBackHandler) {
+    InputSystem& input = world.System<InputSystem>();
+    input.OnScreenSize({1080, 1920});
+    GameObject* canvas = MakeCanvas();
+    Image* box = MakeImage(canvas, "Name", {600, 100});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    field->textComponent = MakeElement(&box->gameObject(), "Text", {600, 100})->AddComponent<Label>();
+    int backs = 0;
+    ui.SetBackHandler([&] { ++backs; });
+    auto pressEscape = [&] {
+        input.BeginFrame();
+        input.OnKeyDown("escape");
+        world.StepFrame();
+        input.OnKeyUp("escape");
+        input.BeginFrame();
+        world.StepFrame();
+    };
+
+    ui.Focus(field);
+    pressEscape();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(backs, 0) << "the key that ends an edit goes no further";
+    pressEscape();
+    EXPECT_EQ(backs, 1) << "once per press, however many frames follow";
 }
 
 TEST_F(WidgetsTest, SliderClampsItsValueAndFollowsThePointer) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "PanelTestSupport.h"
+#include "engine/input/InputSystem.h"
+#include "game/ui/VLButton.h"
 #include "game/ui/PanelAnim.h"
 #include "game/ui/UILoading.h"
 
@@ -298,6 +301,49 @@ TEST_F(GUIManagerTest, TheLoadingOverlayFollowsTheHubsSceneLoadSignals) {
     EXPECT_TRUE(overlay->activeSelf());
     EventGlobalManager::Instance()->OnFinishLoadScene.Dispatch();
     EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(GUIManagerTest, TheBackKeyTapsTheTopPopupsBackButtonOrElseTheScreens) {
+    gui->Init();
+    engine::InputSystem& input = world->System<engine::InputSystem>();
+    input.OnScreenSize({1080, 1920});
+    std::vector<std::string> taps;
+    auto addButton = [&](UIPanel& panel, const char* field) {
+        VLButton* button = UiStyle::Button(panel.transform(), field, field);
+        const std::string path = UiStyle::ButtonPath(panel.GetId(), field);
+        button->onClick.AddListener("Log", [&taps, path] { taps.push_back(path); });
+        UiStyle::RegisterButton(panel.GetId(), field, *button);
+        return button;
+    };
+    auto pressEscape = [&] {
+        taps.clear();
+        input.BeginFrame();
+        input.OnKeyDown("escape");
+        world->StepFrame(1.0 / 60.0);
+        input.OnKeyUp("escape");
+        input.BeginFrame();
+        world->StepFrame(1.0 / 60.0);
+        return taps;
+    };
+    using Taps = std::vector<std::string>;
+
+    Main* main = Show<Main>(UiPanelType::MainScreen);
+    addButton(*main, "GoBackLastScreen");
+    EXPECT_EQ(pressEscape(), Taps{"MainScreen/GoBackLastScreen"});
+
+    Setting* setting = Show<Setting>(UiPanelType::PopupSetting);
+    addButton(*setting, "SwitchSound");
+    EXPECT_EQ(pressEscape(), Taps{}) << "a popup without a back button waits for its answer";
+
+    Shop* shop = Show<Shop>(UiPanelType::PopupShop);
+    VLButton* close = addButton(*shop, "closeButton");
+    close->interactable = false;
+    EXPECT_EQ(pressEscape(), Taps{});
+    close->interactable = true;
+    gui->StartLoading();
+    EXPECT_EQ(pressEscape(), Taps{}) << "covered by the loading screen";
+    gui->FinishLoading();
+    EXPECT_EQ(pressEscape(), Taps{"PopupShop/closeButton"});
 }
 
 TEST_F(GUIManagerTest, HidingTheGuiStopsDrawingScreensAndPopupsButKeepsTheirState) {
