@@ -197,9 +197,14 @@ void Player::OnCollisionStay(const engine::Collision& collision) {
 void Player::HandleContact(const engine::Collision& collision) {
     if (IsTagged(collision, ArenaTags::kPlatform)) {
         const bool above = transform().position().y > ContactOrigin(collision).y;
+        const bool landed = above && !_isOnPlatform;
         if (above != _isOnPlatform)
             SetOnPlatform(above);
         GameController* arena = GameController::Existing();
+        // The last bot may have gone while the player was in the air, when no
+        // dance could start; a bonus level never announces it again.
+        if (landed && arena && arena->isGameStart && !arena->isLevelPass)
+            arena->CheckBot();
         if (arena && arena->isGameStart) {
             if (MiniPlatform* tile = ContactComponent<MiniPlatform>(collision))
                 StartRoutine(tile->Disappear());

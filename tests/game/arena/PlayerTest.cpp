@@ -156,6 +156,21 @@ TEST_F(PlayerTest, TheLastBotGoneWinsOnAPlatformButNotInTheAir) {
     }
 }
 
+TEST_F(PlayerTest, APlayerInTheAirWhenTheLastBotGoesWinsOnLandingInABonusLevel) {
+    Start(1, LEVEL_TYPE::BONUS);
+    player = Player::Instance.Get();
+    Run(0.3);
+    player->transform().SetPosition(engine::Vec3(0, 3, 0));
+    Frames(3);
+    for (const auto& bot : std::vector(controller->GetBots()))
+        controller->RemoveBot(bot.Get());
+    EXPECT_FALSE(player->isDancing());
+    RunUntil([&] { return player->isOnPlatform(); }, 3);
+    Frames(1);
+    EXPECT_TRUE(player->isDancing()) << "nothing else would ever end this level";
+    EXPECT_TRUE(controller->isLevelPass);
+}
+
 TEST_F(PlayerTest, TouchingTheGroundOrABombGoesLimpAndLosesTheLevel) {
     struct Case {
         const char* name;
