@@ -61,9 +61,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     std::vector<std::string> screenshots;
     cli.add_flag("--headless", options.headless, "Run without a window; each frame advances a virtual clock by 1/60 s");
     cli.add_flag("--realtime", options.realtime, "With --headless: keep wall-clock pace");
-    cli.add_option("--seed", options.seed, "Seed of every random draw")->each([&](const std::string&) {
-        options.seedGiven = true;
-    });
+    cli.add_option("--seed", options.seed, "Seed of every random draw (default 1 headless, fresh in a window)")
+        ->each([&](const std::string&) { options.seedGiven = true; });
     cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files");
     cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")->check(CLI::ExistingFile);

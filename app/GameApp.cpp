@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "app/Platform.h"
@@ -110,7 +111,10 @@ int RunGame(const AppOptions& options) {
     // The studio's debug logger stays silent in builds made for players.
     world.application().isReleaseBuild = true;
 #endif
-    engine::Random::Shared().Seed(options.seed);
+    // Headless runs replay by seed; a player's window run without --seed
+    // should not meet the same draws at every start.
+    const bool freshSeed = !options.seedGiven && !options.headless;
+    engine::Random::Shared().Seed(freshSeed ? std::random_device{}() : options.seed);
     auto deviceClock = MakeDeviceClock(options, world.clock());
 
     if (options.listNotifications) {
