@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace engine {
 
@@ -61,7 +63,14 @@ RenderSystem::RenderSystem(World& world) : _world(world) {
     _canvas.BeginFrame(Canvas2D::kReferenceSize);
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    // A screenshot asked for on the command line must not vanish without a word.
+    for (const PendingScreenshot& shot : _screenshots) {
+        std::ostringstream message;
+        message << "Screenshot " << shot.path << " was not written: the run ended before " << shot.at << " s";
+        Log::Warning(message.str());
+    }
+}
 
 void RenderSystem::SetBackend(RenderBackend* backend) {
     _backend = backend;

@@ -219,8 +219,12 @@ void GlRenderer::BindSceneTarget(Vec2 size) {
 
 bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     const Vec2 drawable = DrawableSize();
-    if (drawable.x < 1 || drawable.y < 1)
-        return true;  // minimised
+    if (drawable.x < 1 || drawable.y < 1) {  // minimised
+        if (frame.screenshotPath.empty())
+            return true;
+        engine::Log::Warning("Screenshot " + frame.screenshotPath + " was not written: the window is minimised");
+        return false;
+    }
     _sceneScale = _scaledTargetBroken ? 1.0f : std::clamp(frame.resolutionScale, 0.25f, 1.0f);
     BindSceneTarget(drawable);
     _viewProjection = frame.camera.projection * frame.camera.view;

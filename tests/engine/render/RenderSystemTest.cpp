@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
@@ -13,6 +14,9 @@
 #include "platform/headless/NullRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -231,6 +235,22 @@ TEST_F(RenderSystemTest, ScreenshotGoesWithTheFirstFrameAtItsTime) {
     world.StepFrame(0.02);
     EXPECT_EQ(system.drawList().screenshotPath, "late.png");
     EXPECT_FALSE(system.HasPendingScreenshots());
+}
+
+TEST(RenderSystemScreenshots, OneNeverDueIsReportedWhenTheRunEnds) {
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    {
+        World world;
+        world.System<RenderSystem>().ScheduleScreenshot(30, "never.png");
+        world.StepFrame(0.02);
+    }
+    Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("never.png was not written"), std::string::npos) << warnings[0];
 }
 
 TEST_F(RenderSystemTest, CanvasCommandsReachTheBackendOnceAndVisibleLayersOnly) {
