@@ -42,11 +42,12 @@ void ScriptRunner::Observe(std::string_view kind, std::string_view name, const n
         if (event == "close") _openPanels.erase(std::string(name));
         return;
     }
-    if (kind != "analytics" || _state != State::Running || _index >= _steps.size()) return;
-    const ScriptStep& step = _steps[_index];
-    if (step.kind == ScriptStep::Kind::WaitForEvent && name == AnalyticManager::GetCorrectEventName(step.target)) {
-        _eventSeen = true;
-    }
+    if (kind == "analytics" && _state == State::Running) _eventsThisStep.insert(std::string(name));
+}
+
+bool ScriptRunner::EventSent(const std::string& event) const {
+    const std::string sent = AnalyticManager::GetCorrectEventName(event);
+    return _eventsThisStep.count(sent) || _eventsStepBefore.count(sent);
 }
 
 void ScriptRunner::Fail(const std::string& problem) {
@@ -78,7 +79,10 @@ void ScriptRunner::StartStep() {
     const ScriptStep& step = _steps[_index];
     _started = true;
     _stepStart = _world.time().time;
-    _eventSeen = false;
+    // A wait for an event also takes the one the step before caused (the
+    // press whose handler logs it, the tap whose frame does).
+    _eventsStepBefore = std::move(_eventsThisStep);
+    _eventsThisStep.clear();
     switch (step.kind) {
         case ScriptStep::Kind::Wait:
         case ScriptStep::Kind::WaitForPanel:
@@ -134,7 +138,11 @@ void ScriptRunner::AfterFrame() {
             if (elapsed > step.seconds) Fail("panel " + step.target + " did not open within the timeout");
             return;
         case ScriptStep::Kind::WaitForEvent:
-            if (_eventSeen) return FinishStep();
+            if (EventSent(step.target)) {
+                // Taken: a second wait for the same event waits for the next one.
+                _eventsThisStep.erase(AnalyticManager::GetCorrectEventName(step.target));
+                return FinishStep();
+            }
             if (elapsed > step.seconds) Fail("event " + step.target + " was not sent within the timeout");
             return;
         case ScriptStep::Kind::TapField:

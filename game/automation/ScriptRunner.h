@@ -55,6 +55,8 @@ private:
     void FinishStep();
     void Fail(const std::string& problem);
     void Observe(std::string_view kind, std::string_view name, const nlohmann::ordered_json& params);
+    // The analytics event (its name without the prefix) was sent during this step or the one before.
+    bool EventSent(const std::string& event) const;
     bool TapField();
     bool PressButton(const std::string& path);
     bool TypeInto(const std::string& path, const std::string& text);
@@ -69,7 +71,8 @@ private:
     double _stepStart = 0;
     int _releaseFrames = 0;      // frames until a pointer or key goes up again
     std::string _heldKey;
-    bool _eventSeen = false;
+    std::set<std::string> _eventsThisStep;    // analytics events sent since this step started
+    std::set<std::string> _eventsStepBefore;  // ... and during the step before
     std::set<std::string> _openPanels;
     int _observer = 0;
     State _state = State::Running;

@@ -23,6 +23,7 @@ class FormPanel : public UIPanel {
 public:
     UiPanelType GetId() const override { return UiPanelType::MainScreen; }
     std::vector<std::string> pressed;
+    std::function<void()> onPress;
     std::vector<std::string> namesTaken;
     engine::ui::InputField* nameInput = nullptr;
 };
@@ -32,7 +33,11 @@ void RegisterFormPanel() {
         auto* panel = UiStyle::MakePanel<FormPanel>(parent, "MainScreen");
         for (const char* name : {"shown", "hidden", "locked"}) {
             VLButton* button = UiStyle::Button(panel->transform(), name, name);
-            button->onClick.AddListener(name, [panel, name] { panel->pressed.emplace_back(name); });
+            button->onClick.AddListener(name, [panel, name] {
+                panel->pressed.emplace_back(name);
+                if (panel->onPress)
+                    panel->onPress();
+            });
             UiStyle::RegisterButton(UiPanelType::MainScreen, name, *button);
             if (std::string(name) == "hidden")
                 button->gameObject().SetActive(false);
@@ -96,16 +101,21 @@ TEST_F(ScriptRunnerTest, TypedTextReachesTheGameAtTheEndOfTheEdit) {
     EXPECT_EQ(form->pressed, (std::vector<std::string>{"shown"}));
 }
 
-TEST_F(ScriptRunnerTest, AWaitForAnEventEndsWhenTheGameSendsIt) {
+TEST_F(ScriptRunnerTest, AWaitForAnEventTakesTheOneItsStepBeforeCausedAndEachOnlyOnce) {
     const std::string sent = AnalyticManager::GetCorrectEventName("LevelPass");
-    bool logged = false;
-    auto runner = Play(R"([{"waitFor": {"event": "LevelPass"}, "timeout": 5}])", 6, [&](double at) {
-        if (at >= 1 && !logged) {
-            recorded.log.Append("analytics", sent);
-            logged = true;
-        }
-    });
+    // The press's own handler sends it, before the wait has begun.
+    form->onPress = [&] { recorded.log.Append("analytics", sent); };
+    bool sentAgain = false;
+    auto runner = Play(R"([{"press": "MainScreen/shown"}, {"waitFor": {"event": "LevelPass"}, "timeout": 1},
+                           {"waitFor": {"event": "LevelPass"}, "timeout": 5}])",
+                       6, [&](double at) {
+                           if (at >= 2 && !sentAgain) {
+                               recorded.log.Append("analytics", sent);
+                               sentAgain = true;
+                           }
+                       });
     EXPECT_EQ(runner->state(), ScriptRunner::State::Done) << runner->failure();
+    EXPECT_GE(world->time().time, 2.0);  // the second wait took the second event, not the first again
 }
 
 TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneFailsTheRunNamingIt) {
