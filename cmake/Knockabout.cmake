@@ -11,7 +11,10 @@ set(KNOCK_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 function(knock_apply_flags target)
   target_compile_options(${target} PRIVATE ${KNOCK_WARNINGS} -ffp-contract=off)
   if(KNOCK_SANITIZE)
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour stops the program that meets it: by default the
+    # sanitizer only prints, and the test or run still passes.
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                            -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
