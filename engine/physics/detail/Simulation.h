@@ -91,10 +91,6 @@ public:
 private:
     struct PairFilter;
 
-    ColliderSlot* FindSlot(const Collider& collider) const;
-    BodySlot* FindSlot(const Rigidbody& rigidbody) const;
-    JointSlot* FindSlot(const Joint& joint) const;
-
     void ResolveAttachment(ColliderSlot& slot);
     bool ChainChanged(const ColliderSlot& slot) const;
     void DetachFromBody(ColliderSlot& slot);
