@@ -21,7 +21,6 @@ namespace {
 // Bullet multiplies the two sides' friction: sqrt(0.6) on both sides meets at 0.6.
 constexpr float DefaultFriction = 0.7745967f;
 constexpr int SolverIterations = 10;
-constexpr float SmallestMass = 1e-7f;
 
 // Bullet damps by v *= (1 - d)^dt; a drag of k per second means d = 1 - e^-k.
 float BulletDamping(float drag) {
@@ -540,7 +539,8 @@ void Simulation::RebuildBody(BodySlot& body) {
     }
     body.centerOfMass = totalVolume > 0 ? weightedCentre / totalVolume : Vec3(0);
 
-    const float mass = std::max(rigidbody.mass(), SmallestMass);
+    // Never zero, which Bullet would take for a static body: SetMass keeps it at 1e-7 kg or more.
+    const float mass = rigidbody.mass();
     btVector3 inertia(0, 0, 0);
     float innerRadius = 0;
     body.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
