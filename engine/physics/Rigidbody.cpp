@@ -36,8 +36,7 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetMass(float value) {
     _mass = std::max(value, SmallestMass);
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetKinematic(bool value) {
@@ -46,42 +45,42 @@ void Rigidbody::SetKinematic(bool value) {
     _isKinematic = value;
     if (!value)
         _velocity = _angularVelocity = Vec3(0);
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
     if (_useGravity == value)
         return;
     _useGravity = value;
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetDrag(float value) {
     _drag = std::max(value, 0.0f);
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetAngularDrag(float value) {
     _angularDrag = std::max(value, 0.0f);
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     if (_constraints == value)
         return;
     _constraints = value;
-    if (_slot)
-        detail::Simulation::Of(*_slot).BodyChanged(*this);
+    BodyChanged();
 }
 
 void Rigidbody::SetFreezeRotation(bool value) {
     const auto bits = static_cast<std::uint32_t>(_constraints);
     const auto rotation = static_cast<std::uint32_t>(RigidbodyConstraints::FreezeRotation);
     SetConstraints(static_cast<RigidbodyConstraints>(value ? bits | rotation : bits & ~rotation));
+}
+
+void Rigidbody::BodyChanged() {
+    if (_slot)
+        detail::Simulation::Of(*_slot).BodyChanged(*this);
 }
 
 Vec3 Rigidbody::velocity() const {

@@ -132,6 +132,9 @@ public:
 private:
     friend class detail::Simulation;
 
+    // Every setting change calls this: the physics world rebuilds the body.
+    void BodyChanged();
+
     detail::BodySlot* _slot = nullptr;  // set while the body is in a physics world
     float _mass = 1;
     bool _isKinematic = false;
