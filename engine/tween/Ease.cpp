@@ -1,13 +1,14 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/MathUtil.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-constexpr float Pi = 3.14159265358979323846f;
-constexpr float TwoPi = 2 * Pi;
+constexpr float TwoPi = 2 * Mathf::Pi;
 
 template <int N>
 float Power(float x) {
@@ -89,11 +90,11 @@ float Penner(Ease ease, float t, float duration, float overshoot, float period) 
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * Pi / 2);
+            return 1 - std::cos(t * Mathf::Pi / 2);
         case Ease::OutSine:
-            return std::sin(t * Pi / 2);
+            return std::sin(t * Mathf::Pi / 2);
         case Ease::InOutSine:
-            return -0.5f * (std::cos(Pi * t) - 1);
+            return -0.5f * (std::cos(Mathf::Pi * t) - 1);
         case Ease::InQuad:
             return t * t;
         case Ease::InOutQuad:
