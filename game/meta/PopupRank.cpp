@@ -133,17 +133,6 @@ VLButton* BuildClaimButton(PopupRank& popup, engine::Transform& parent, const st
     return button;
 }
 
-void Bind(PopupRank& popup, VLButton& button, const char* field, const char* handler,
-          void (PopupRank::*action)()) {
-    engine::Ref<PopupRank> self(&popup);
-    button.onClick.AddListener(handler, [self, action] {
-        if (self)
-            (self.Get()->*action)();
-    });
-    UiStyle::RegisterButton(UiPanelType::PopupRank, field, button);
-    UiStyle::RegisterButton(UiPanelType::PopupRank, handler, button);
-}
-
 void BuildLayout(PopupRank& popup) {
     engine::Transform& root = popup.transform();
     UiStyle::Dim(root);
@@ -194,9 +183,9 @@ void BuildLayout(PopupRank& popup) {
     popup.okButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 90});
     popup.okButton->gameObject().SetActive(false);
 
-    Bind(popup, *popup.getKillButton, "getKillButton", "GetKill", &PopupRank::GetKill);
-    Bind(popup, *popup.getX3KillButton, "getX3KillButton", "GetX3Kill", &PopupRank::GetX3Kill);
-    Bind(popup, *popup.okButton, "okButton", "Ok", &PopupRank::Ok);
+    UiStyle::BindButton(popup, *popup.getKillButton, "getKillButton", "GetKill", &PopupRank::GetKill);
+    UiStyle::BindButton(popup, *popup.getX3KillButton, "getX3KillButton", "GetX3Kill", &PopupRank::GetX3Kill);
+    UiStyle::BindButton(popup, *popup.okButton, "okButton", "Ok", &PopupRank::Ok);
     UiStyle::AddPopupAnimation(popup, *body->rectTransform());
 }
 

@@ -48,13 +48,11 @@ engine::GameObject* BuildPopupRate(engine::Transform* parent) {
 
     VLButton* rate = UiStyle::Button(card, "Rate", "RATE", UiPalette::Confirm, {340, 150});
     rate->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({190, -270});
-    rate->onClick.AddListener("Rate", [panel] { panel->Rate(); });
-    UiStyle::RegisterButton(UiPanelType::PopupRate, "Rate", *rate);
+    UiStyle::BindButton(*panel, *rate, "Rate", &PopupRate::Rate);
 
     VLButton* later = UiStyle::Button(card, "Refuse", "LATER", UiPalette::Disabled, {340, 150});
     later->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({-190, -270});
-    later->onClick.AddListener("Refuse", [panel] { panel->Refuse(); });
-    UiStyle::RegisterButton(UiPanelType::PopupRate, "Refuse", *later);
+    UiStyle::BindButton(*panel, *later, "Refuse", &PopupRate::Refuse);
 
     UiStyle::AddPopupAnimation(*panel, *body->rectTransform());
     return &panel->gameObject();

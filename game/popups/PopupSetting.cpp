@@ -61,19 +61,16 @@ engine::GameObject* BuildPopupSetting(engine::Transform* parent) {
     SwitchRow sound = MakeSwitchRow(card, "SwitchSound", UiIcons::SoundOn, "Sound", 100);
     panel->soundOn = sound.on;
     panel->soundOff = sound.off;
-    sound.button->onClick.AddListener("SwitchSound", [panel] { panel->SwitchSound(); });
-    UiStyle::RegisterButton(UiPanelType::PopupSetting, "SwitchSound", *sound.button);
+    UiStyle::BindButton(*panel, *sound.button, "SwitchSound", &PopupSetting::SwitchSound);
 
     SwitchRow vibrate = MakeSwitchRow(card, "SwitchVibrate", UiIcons::Vibrate, "Vibration", -90);
     panel->vibrateOn = vibrate.on;
     panel->vibrateOff = vibrate.off;
-    vibrate.button->onClick.AddListener("SwitchVibrate", [panel] { panel->SwitchVibrate(); });
-    UiStyle::RegisterButton(UiPanelType::PopupSetting, "SwitchVibrate", *vibrate.button);
+    UiStyle::BindButton(*panel, *vibrate.button, "SwitchVibrate", &PopupSetting::SwitchVibrate);
 
     VLButton* close = UiStyle::Button(card, "Close", "OK", UiPalette::Confirm, {360, 140});
     close->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -290});
-    close->onClick.AddListener("Close", [panel] { panel->Close(); });
-    UiStyle::RegisterButton(UiPanelType::PopupSetting, "Close", *close);
+    UiStyle::BindButton(*panel, *close, "Close", &PopupSetting::Close);
 
     UiStyle::AddPopupAnimation(*panel, *body->rectTransform());
     return &panel->gameObject();

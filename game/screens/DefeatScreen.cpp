@@ -59,8 +59,8 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
     UiStyle::Icon(screen->skipLevelButton->transform(), "adsIcon", UiIcons::Video, {110, 110})
         ->rectTransform()
         ->Place({0, 0.5f}, {110, 110}, {36, 7});
-    LevelEnd::BindButton(*screen, *screen->skipLevelButton, "skipLevelButton", "SkipLevel",
-                         &DefeatScreen::SkipLevel);
+    UiStyle::BindButton(*screen, *screen->skipLevelButton, "skipLevelButton", "SkipLevel",
+                        &DefeatScreen::SkipLevel);
 
     screen->retryButton = UiStyle::Button(root, "retryButton", "RETRY", UiPalette::Primary, {460, 150});
     screen->retryButton->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -520});
@@ -74,7 +74,7 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
         ->rectTransform()
         ->Place({1, 0.5f}, {90, 70}, {-22, 7});
     screen->retryButton->gameObject().SetActive(false);
-    LevelEnd::BindButton(*screen, *screen->retryButton, "retryButton", "ClaimGold", &DefeatScreen::ClaimGold);
+    UiStyle::BindButton(*screen, *screen->retryButton, "retryButton", "ClaimGold", &DefeatScreen::ClaimGold);
 
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();

@@ -4,10 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Object.h"
-#include "engine/ui/Button.h"
 #include "game/core/GameTypes.h"
-#include "game/ui/UiStyle.h"
 
 namespace game {
 
@@ -30,21 +27,6 @@ LEVEL_TYPE ArenaLevelType();
 // mode's saved total and onClose as its close action, and returns true.
 // False (nothing opened) in any other scene.
 bool ShowTrophyTotal(SceneIndex scene, std::function<void()> onClose);
-
-// Runs action on the panel when the button is clicked (while the panel
-// lives), and registers the button for automation as "<panel>/<field>" and
-// "<panel>/<handler>".
-template <typename Panel, typename Action>
-void BindButton(Panel& panel, engine::ui::Button& button, const char* field, const char* handler,
-                Action action) {
-    engine::Ref<Panel> self(&panel);
-    button.onClick.AddListener(handler, [self, action] {
-        if (self)
-            std::invoke(action, *self.Get());
-    });
-    UiStyle::RegisterButton(panel.GetId(), field, button);
-    UiStyle::RegisterButton(panel.GetId(), handler, button);
-}
 
 }  // namespace LevelEnd
 

@@ -57,11 +57,7 @@ VLButton* SideButton(MainScreen& screen, engine::Transform& root, const char* ha
     Rect(button->gameObject())->SetAnchoredPosition({0, 25});
     UiStyle::Title(holder->transform(), "Caption", caption, 40, {220, 60})->rectTransform()->SetAnchoredPosition(
         {0, -85});
-    engine::Ref<MainScreen> owner(&screen);
-    button->onClick.AddListener(handler, [owner, action] {
-        if (MainScreen* open = owner.Get()) (open->*action)();
-    });
-    UiStyle::RegisterButton(UiPanelType::MainScreen, handler, *button);
+    UiStyle::BindButton(screen, *button, handler, action);
     return button;
 }
 
@@ -76,11 +72,7 @@ void BuildTopBar(MainScreen& screen, engine::Transform& root) {
 
     VLButton* settings = UiStyle::IconButton(root, "OpenSetting", UiIcons::Settings, {140, 140});
     Rect(settings->gameObject())->Place({1, 1}, {140, 140}, {-100, -110});
-    engine::Ref<MainScreen> owner(&screen);
-    settings->onClick.AddListener("OpenSetting", [owner] {
-        if (MainScreen* open = owner.Get()) open->OpenSetting();
-    });
-    UiStyle::RegisterButton(UiPanelType::MainScreen, "OpenSetting", *settings);
+    UiStyle::BindButton(screen, *settings, "OpenSetting", &MainScreen::OpenSetting);
 }
 
 void BuildTitleBlock(MainScreen& screen, engine::Transform& root) {

@@ -66,11 +66,7 @@ void BuildGrabPackButton(PlayScreen& screen, engine::Transform& root) {
     Rect(button->gameObject())->Place({1, 0}, {400, 150}, {-240, 380});
     engine::ui::Image* badge = UiStyle::Icon(button->transform(), "grabPackAdsIcon", UiIcons::Video, {84, 84});
     badge->rectTransform()->Place({1, 1}, {84, 84}, {-12, -10});
-    engine::Ref<PlayScreen> owner(&screen);
-    button->onClick.AddListener("GetGrabPack", [owner] {
-        if (PlayScreen* open = owner.Get()) open->GetGrabPack();
-    });
-    UiStyle::RegisterButton(UiPanelType::PlayScreen, "GetGrabPack", *button);
+    UiStyle::BindButton(screen, *button, "GetGrabPack", &PlayScreen::GetGrabPack);
     screen.getGrabPackButton = &button->gameObject();
     screen.grabPackAdsIcon = &badge->gameObject();
 }

@@ -65,11 +65,7 @@ engine::GameObject* BuildPopupChangeMode(engine::Transform* parent) {
     }
     VLButton* close = UiStyle::IconButton(card, "Close", UiIcons::Close, {120, 120});
     close->GetComponent<RectTransform>()->Place({1, 1}, {120, 120}, {-20, -20});
-    engine::Ref<PopupChangeMode> owner(popup);
-    close->onClick.AddListener("Close", [owner] {
-        if (PopupChangeMode* open = owner.Get()) open->Close();
-    });
-    UiStyle::RegisterButton(UiPanelType::PopupChangeMode, "Close", *close);
+    UiStyle::BindButton(*popup, *close, "Close", &PopupChangeMode::Close);
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
     return &popup->gameObject();
 }

@@ -35,7 +35,7 @@ engine::GameObject* BuildTrophyPopup(engine::Transform* parent) {
     popup->trophyCountText->rectTransform()->SetAnchoredPosition({0, -110});
     VLButton* ok = UiStyle::Button(card, "okButton", "OK", UiPalette::Confirm);
     ok->GetComponent<engine::ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 70});
-    LevelEnd::BindButton(*popup, *ok, "okButton", "Close", &PopupTrophyCount::Close);
+    UiStyle::BindButton(*popup, *ok, "okButton", "Close", &PopupTrophyCount::Close);
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
     return &popup->gameObject();
 }

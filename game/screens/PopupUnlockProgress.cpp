@@ -97,7 +97,7 @@ engine::GameObject* BuildUnlockPopup(engine::Transform* parent) {
 
     popup->okButton = UiStyle::Button(card, "okButton", "OK", UiPalette::Confirm);
     popup->okButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, UiStyle::kButtonSize, {0, 120});
-    LevelEnd::BindButton(*popup, *popup->okButton, "okButton", "Close", &PopupUnlockProgress::Close);
+    UiStyle::BindButton(*popup, *popup->okButton, "okButton", "Close", &PopupUnlockProgress::Close);
 
     popup->getButton = UiStyle::Button(card, "getButton", "GET", UiPalette::Reward, {520, 170});
     popup->getButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {520, 170}, {0, 150});
@@ -106,14 +106,14 @@ engine::GameObject* BuildUnlockPopup(engine::Transform* parent) {
     UiStyle::Icon(popup->getButton->transform(), "adsIcon", UiIcons::Video, {100, 100})
         ->rectTransform()
         ->Place({0, 0.5f}, {100, 100}, {40, 7});
-    LevelEnd::BindButton(*popup, *popup->getButton, "getButton", "GetSkin", &PopupUnlockProgress::GetSkin);
+    UiStyle::BindButton(*popup, *popup->getButton, "getButton", "GetSkin", &PopupUnlockProgress::GetSkin);
 
     popup->refuseButton =
         UiStyle::Button(card, "refuseButton", "No, thanks", UiPalette::Disabled, {340, 100});
     popup->refuseButton->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {340, 100}, {0, 30});
     if (ui::Label* caption = UiStyle::CaptionOf(*popup->refuseButton))
         caption->fontSize = 44;
-    LevelEnd::BindButton(*popup, *popup->refuseButton, "refuseButton", "Refuse", &PopupUnlockProgress::Close);
+    UiStyle::BindButton(*popup, *popup->refuseButton, "refuseButton", "Refuse", &PopupUnlockProgress::Close);
     popup->getButton->gameObject().SetActive(false);
     popup->refuseButton->gameObject().SetActive(false);
 

@@ -89,12 +89,12 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     ui::Image* badge = UiStyle::Icon(claimAds->transform(), "adsIcon", UiIcons::Video, {110, 110});
     badge->rectTransform()->Place({0, 0.5f}, {110, 110}, {36, 7});
     screen->adsIcon = &badge->gameObject();
-    LevelEnd::BindButton(*screen, *claimAds, "claimAdsButton", "ClaimAds", &VictoryScreen::ClaimAds);
+    UiStyle::BindButton(*screen, *claimAds, "claimAdsButton", "ClaimAds", &VictoryScreen::ClaimAds);
 
     screen->claimBtn = UiStyle::Button(root, "claimBtn", "CLAIM", UiPalette::Primary, {380, 130});
     screen->claimBtn->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -740});
     screen->claimBtn->gameObject().SetActive(false);
-    LevelEnd::BindButton(*screen, *screen->claimBtn, "claimBtn", "Claim", &VictoryScreen::Claim);
+    UiStyle::BindButton(*screen, *screen->claimBtn, "claimBtn", "Claim", &VictoryScreen::Claim);
 
     engine::Ref<VictoryScreen> self(screen);
     screen->multiplierBar->onValueChange.AddListener("UpdateMultiplyRewardValue", [self] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,15 @@ PanelAnim* AddScreenFade(UIPanel& panel);
 std::string ButtonPath(UiPanelType panel, std::string_view field);
 // Makes the button findable (and pressable) under ButtonPath(panel, field).
 void RegisterButton(UiPanelType panel, std::string_view field, engine::ui::Button& button);
+// Runs action on the panel when the button is clicked (while the panel
+// lives), as the click listener called handler, and registers the button
+// for automation under handler.
+template <typename Panel, typename Action>
+void BindButton(Panel& panel, engine::ui::Button& button, const char* handler, Action action);
+// The same, also registered under the button's field name.
+template <typename Panel, typename Action>
+void BindButton(Panel& panel, engine::ui::Button& button, const char* field, const char* handler,
+                Action action);
 
 namespace detail {
 engine::GameObject* PanelRootObject(engine::Transform* parent, const std::string& name);
@@ -97,6 +107,23 @@ T* MakePanel(engine::Transform* parent, const std::string& name) {
     T* panel = object->AddComponent<T>();
     panel->root = object->GetComponent<engine::ui::Canvas>();
     return panel;
+}
+
+template <typename Panel, typename Action>
+void BindButton(Panel& panel, engine::ui::Button& button, const char* handler, Action action) {
+    engine::Ref<Panel> self(&panel);
+    button.onClick.AddListener(handler, [self, action] {
+        if (self)
+            std::invoke(action, *self.Get());
+    });
+    RegisterButton(panel.GetId(), handler, button);
+}
+
+template <typename Panel, typename Action>
+void BindButton(Panel& panel, engine::ui::Button& button, const char* field, const char* handler,
+                Action action) {
+    RegisterButton(panel.GetId(), field, button);
+    BindButton(panel, button, handler, action);
 }
 
 }  // namespace UiStyle
