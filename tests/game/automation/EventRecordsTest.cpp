@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "game/automation/GameSnapshot.h"
 #include "game/core/Database.h"
 #include "game/core/GameHost.h"
+#include "tests/engine/services/ScratchDir.h"
 #include "tests/game/automation/AutomationTestSupport.h"
 #include "tests/game/core/CoreTestSupport.h"
 #include "tests/game/ui/PanelTestSupport.h"
@@ -58,9 +57,7 @@ TEST_F(EventRecordsTest, ScenesAreRecordedAsTheyBecomeActive) {
 }
 
 TEST_F(EventRecordsTest, OnlySavesThatReachTheDiskAreRecorded) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("knock-records-" + std::to_string(static_cast<long>(::getpid())));
-    std::filesystem::create_directories(folder);
+    const auto folder = engine::testing::ScratchDir();
     engine::PreferencesStore writable((folder / "prefs.json").string());
     GameHost::AttachPrefs(&writable);
     EXPECT_TRUE(Database::SaveData(GameData{}));
