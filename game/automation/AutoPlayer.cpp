@@ -25,6 +25,15 @@ std::string PathOf(UiPanelType panel, std::string_view button) {
     return std::string(UiPanelTypeName(panel)) + "/" + std::string(button);
 }
 
+// The button registered under path while a person could see it; null otherwise.
+engine::ui::Button* ShownButton(engine::World& world, const std::string& path) {
+    auto* ui = world.FindSystem<engine::ui::UiSystem>();
+    engine::ui::Button* button = ui ? ui->buttons().Find(path) : nullptr;
+    if (!button || !button->isActiveAndEnabled() || !ui->IsShown(button->gameObject()))
+        return nullptr;
+    return button;
+}
+
 }  // namespace
 
 const std::vector<AutoPlayer::PanelMove>& AutoPlayer::Moves() {
@@ -127,19 +136,18 @@ engine::Vec2 AutoPlayer::SteerInArena() {
 }
 
 bool AutoPlayer::PlayOverlay(double now) {
-    auto* ui = _world.FindSystem<engine::ui::UiSystem>();
     bool pressed = false;
     for (const PanelMove& move : OverlayMoves()) {
         const std::string path = PathOf(move.panel, move.button);
-        engine::ui::Button* button = ui ? ui->buttons().Find(path) : nullptr;
-        if (!button || !button->isActiveAndEnabled() || !ui->IsShown(button->gameObject())) {
+        engine::ui::Button* button = ShownButton(_world, path);
+        if (!button) {
             _overlaySeenAt.erase(path);
             continue;
         }
         const double seenAt = _overlaySeenAt.emplace(path, now).first->second;
         if (pressed || now < _nextAction || now - seenAt < move.afterSeconds)
             continue;
-        if (button->IsInteractable() && button->Press()) {
+        if (button->Press()) {
             _presses.push_back(path);
             _overlaySeenAt.erase(path);
             _nextAction = now + kActionGap;
@@ -201,12 +209,9 @@ bool AutoPlayer::TryPress(UiPanelType panel, const std::string& button, const st
     if (_madeSinceOpen.contains(made))
         return false;
     const std::string path = PathOf(panel, button);
-    auto* ui = _world.FindSystem<engine::ui::UiSystem>();
-    engine::ui::Button* target = ui ? ui->buttons().Find(path) : nullptr;
-    if (!target || !target->isActiveAndEnabled() || !ui->IsShown(target->gameObject()) ||
-        !target->IsInteractable() || !target->Press()) {
+    engine::ui::Button* target = ShownButton(_world, path);
+    if (!target || !target->Press())
         return false;
-    }
     _madeSinceOpen.insert(made);
     _presses.push_back(path);
     _nextAction = now + kActionGap;
