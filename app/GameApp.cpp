@@ -46,10 +46,9 @@ std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, 
 
 // Reads and checks the script before anything starts, so a bad one costs nothing.
 bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
-    constexpr std::uintmax_t kMaxScriptFile = 4 * 1024 * 1024;
     std::error_code error;
     auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxScriptFile) {
+    if (error || size > game::kMaxScriptBytes) {
         std::cerr << "knockabout: cannot read the script " << file << (error ? ": " + error.message() : ": too large")
                   << "\n";
         return false;

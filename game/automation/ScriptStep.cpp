@@ -10,7 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 constexpr int kMaxScriptDepth = 8;
 constexpr double kMaxSeconds = 1e7;
 

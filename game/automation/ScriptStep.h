@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct ScriptStep {
 
 // Default time a waitFor step may take, in game seconds.
 inline constexpr double kDefaultWaitTimeout = 30;
+
+// The longest script text taken; the game refuses a larger file without reading it.
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 // Reads a whole script: a JSON array of step objects. On a problem returns
 // nothing and puts a message naming the step and the field in error.
