@@ -127,12 +127,6 @@ private:
     engine::InputSystem* _input = nullptr;
 };
 
-}  // namespace
-
-void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
-    _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
-}
-
 // SDL falls back to an invisible surface when there is no display; a player
 // would then look at nothing, so without a display (and without an explicit
 // SDL_VIDEODRIVER) the window is refused.
@@ -142,6 +136,12 @@ bool HasDisplay() {
         return value && *value;
     };
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
+    _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
 }
 
 std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error) {
