@@ -30,9 +30,6 @@ public:
     void Set(const char* name, const engine::Vec3& value);
     void Set(const char* name, const engine::Vec4& value);
     void Set(const char* name, const engine::Color& value) { Set(name, value.ToVec4()); }
-    void SetRgb(const char* name, const engine::Color& value) {
-        Set(name, engine::Vec3(value.r, value.g, value.b));
-    }
     void Set(const char* name, const engine::Mat4& value);
     void Set(const char* name, const glm::mat3& value);
 

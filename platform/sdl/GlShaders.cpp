@@ -1,7 +1,5 @@
 #include "platform/sdl/GlShaders.h"
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
@@ -359,11 +357,6 @@ namespace GlShaders {
 
 const std::vector<GlShaderSource>& All() {
     return kShaders;
-}
-
-const GlShaderSource& Get(GlProgramId id) {
-    return *std::find_if(kShaders.begin(), kShaders.end(),
-                         [id](const GlShaderSource& s) { return s.id == id; });
 }
 
 std::string Compose(const char* body, GlslDialect dialect) {

@@ -23,7 +23,6 @@ struct GlShaderSource {
 namespace GlShaders {
 
 const std::vector<GlShaderSource>& All();
-const GlShaderSource& Get(GlProgramId id);
 // The stage's full text for the dialect: the #version line, the precision
 // statements ES needs, then the body.
 std::string Compose(const char* body, GlslDialect dialect);
