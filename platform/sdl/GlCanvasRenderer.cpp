@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas2D.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlTexture.h"
 #include "platform/sdl/TextRasterizer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -166,15 +167,7 @@ const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text
     run.padding = padding;
     run.lastUsed = _frame;
     _gl.GenTextures(1, &run.texture);
-    _gl.BindTexture(GL_TEXTURE_2D, run.texture);
-    _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, run.width, run.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   picture->image.pixels.data());
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _gl.GenerateMipmap(GL_TEXTURE_2D);
+    UploadTexture(_gl, run.texture, picture->image, true);
     return &_runs.emplace(std::move(key), run).first->second;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/sdl/GlCanvasRenderer.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlTexture.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextRasterizer.h"
 
@@ -153,20 +154,7 @@ bool GlRenderer::UpdateTexture(engine::TextureHandle texture, const engine::Imag
     auto it = _textures.find(texture.id);
     if (it == _textures.end() || !image.IsValid())
         return false;
-    TextureEntry& entry = it->second;
-    entry.width = image.width;
-    entry.height = image.height;
-    _gl.BindTexture(GL_TEXTURE_2D, entry.id);
-    _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   image.pixels.data());
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                      entry.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, entry.smooth ? GL_LINEAR : GL_NEAREST);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (entry.smooth)
-        _gl.GenerateMipmap(GL_TEXTURE_2D);
+    UploadTexture(_gl, it->second.id, image, it->second.smooth);
     return true;
 }
 

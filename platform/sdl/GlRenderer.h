@@ -89,8 +89,6 @@ private:
 
     struct TextureEntry {
         GLuint id = 0;
-        int width = 0;
-        int height = 0;
         bool smooth = true;
     };
 
