@@ -105,8 +105,8 @@ private:
     StickerLibrary _stickers;
     FrameDrawList _frame;
     std::int64_t _framesDrawn = 0;
-    float _interpolation = 1;
-    float _resolutionScale = 1;  // this frame's share of the way from the last physics step to the next
+    float _interpolation = 1;  // this frame's share of the way from the last physics step to the next
+    float _resolutionScale = 1;
     std::vector<PendingScreenshot> _screenshots;
 
     std::vector<MeshRenderer*> _meshRenderers;
