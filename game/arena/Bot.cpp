@@ -269,13 +269,8 @@ engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upward
     if (_ragDollController)
         _ragDollController->SetRagDoll(true);
     _isRagDoll = true;
-    if (_ragDollController) {
-        for (const auto& body : _ragDollController->bodies()) {
-            if (body)
-                body->AddExplosionForce(strength, explodePoint, kExplosionRadius, upwardModifier,
-                                        engine::ForceMode::Impulse);
-        }
-    }
+    if (_ragDollController)
+        _ragDollController->ThrowLimbs(strength, explodePoint, kExplosionRadius, upwardModifier);
     if (instantDead) {
         HideName();
         if (GameController* arena = GameController::Existing())

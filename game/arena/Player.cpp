@@ -276,13 +276,8 @@ void Player::Hit(float strength, const engine::Vec3& explodePoint, float upwardM
         nickName->gameObject().SetActive(false);
     if (GameController* arena = GameController::Existing())
         arena->LevelFail();
-    if (!_ragDollController)
-        return;
-    for (const auto& body : _ragDollController->bodies()) {
-        if (body)
-            body->AddExplosionForce(strength, explodePoint, kBombRadius, upwardModifier,
-                                    engine::ForceMode::Impulse);
-    }
+    if (_ragDollController)
+        _ragDollController->ThrowLimbs(strength, explodePoint, kBombRadius, upwardModifier);
 }
 
 void Player::IncreaseSize() {

@@ -68,20 +68,7 @@ void RagDollController::SetRagDoll(bool enable) {
     ShowShadow(!enable);
     if (enable)
         world().System<engine::TweenManager>().Kill(&transform());
-    for (const auto& collider : _colliders) {
-        if (collider)
-            collider->SetEnabled(enable);
-    }
-    for (const auto& body : _rbs) {
-        if (body)
-            body->SetKinematic(!enable);
-    }
-    if (_rb)
-        _rb->SetKinematic(enable);
-    for (const auto& collider : _cs) {
-        if (collider)
-            collider->SetEnabled(!enable);
-    }
+    SetLimbPhysics(enable);
     if (!enable && _hip) {
         _hip->SetLocalPosition(_hipInitPos);
         _hip->SetLocalEulerAngles(_hipInitRot);
@@ -90,21 +77,25 @@ void RagDollController::SetRagDoll(bool enable) {
     _isRagDoll = enable;
 }
 
-void RagDollController::DisableRagDoll() {
+void RagDollController::SetLimbPhysics(bool limp) {
     for (const auto& collider : _colliders) {
         if (collider)
-            collider->SetEnabled(false);
+            collider->SetEnabled(limp);
     }
     for (const auto& body : _rbs) {
         if (body)
-            body->SetKinematic(true);
+            body->SetKinematic(!limp);
     }
     if (_rb)
-        _rb->SetKinematic(false);
+        _rb->SetKinematic(limp);
     for (const auto& collider : _cs) {
         if (collider)
-            collider->SetEnabled(true);
+            collider->SetEnabled(!limp);
     }
+}
+
+void RagDollController::DisableRagDoll() {
+    SetLimbPhysics(false);
 
     engine::Transform& root = transform();
     const float height = root.position().y;
@@ -144,6 +135,14 @@ void RagDollController::SetAnimatorEnabled(bool enabled) {
 void RagDollController::ShowShadow(bool visible) {
     if (fakeShadow)
         fakeShadow->SetActive(visible);
+}
+
+void RagDollController::ThrowLimbs(float strength, const engine::Vec3& point, float radius,
+                                   float upwardModifier) {
+    for (const auto& body : _rbs) {
+        if (body)
+            body->AddExplosionForce(strength, point, radius, upwardModifier, engine::ForceMode::Impulse);
+    }
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ public:
 
     // Shows or hides the blob shadow (no-op without one).
     void ShowShadow(bool visible);
+    // Throws every limb by an explosion impulse of strength at point (a hit
+    // on a character that has just gone limp).
+    void ThrowLimbs(float strength, const engine::Vec3& point, float radius, float upwardModifier);
 
     bool isRagDoll() const { return _isRagDoll; }
     engine::Transform* hip() const { return _hip.Get(); }
@@ -57,6 +60,9 @@ public:
 private:
     void OnSkinChanged();
     void SetAnimatorEnabled(bool enabled);
+    // The physics of either state: limp, the limbs collide and fall while the
+    // root is carried; standing, the other way round.
+    void SetLimbPhysics(bool limp);
 
     engine::Ref<engine::Transform> _hip;
     std::vector<engine::Ref<engine::Collider>> _colliders;
