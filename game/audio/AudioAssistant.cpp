@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundConfig.h"
+#include "game/util/Utils.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
         engine::Log::Warning("AudioAssistant: no music track is named \"" + trackName + "\"");
         return;
     }
-    const Bgm* chosen = tracks[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(tracks.size())))];
+    const Bgm* chosen = Utils::GetRandom(tracks);
     engine::AudioClipPtr target = ClipNamed(chosen->track);
     if (!target || instance.Get() != this) return;
     // Two fades at once would fight over the volume.
@@ -143,9 +144,7 @@ engine::Routine AudioAssistant::CrossFade(engine::AudioClipPtr target, float del
 
 void AudioAssistant::PlayRandomMusic() {
     if (!soundCfg || soundCfg->listBgm.empty()) return;
-    const auto& tracks = soundCfg->listBgm;
-    const Bgm& chosen = tracks[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(tracks.size())))];
-    PlayMusic(chosen.name, 0.3f, 0);
+    PlayMusic(Utils::GetRandom(soundCfg->listBgm).name, 0.3f, 0);
 }
 
 void AudioAssistant::FadeOutMusic() {
