@@ -21,9 +21,8 @@ constexpr int kNotInitializedCode = -5;
 constexpr int kNotReadyCode = -24;
 
 // Ad unit ids stay out of the log, like the SDK key: records name the format instead.
-void Record(std::string_view name, engine::EventLog::Params params = {}) {
-    if (!params.is_object())
-        params = engine::EventLog::Params::object();
+void Record(std::string_view name,
+            const engine::EventLog::Params& params = engine::EventLog::Params::object()) {
     engine::EventLog::Record("ad", name, params);
 }
 
@@ -39,11 +38,11 @@ void TestAdNetwork::InitializeSdk(const std::vector<std::string>&) {
     if (_initialized || _initializing)
         return;
     _initializing = true;
-    engine::EventLog::Record("ad", "mediation_initializing", {{"sdkKeySet", _sdkKeySet}});
+    Record("mediation_initializing", {{"sdkKeySet", _sdkKeySet}});
     TestAdTimer::After(_options.initSeconds, _life, [this] {
         _initializing = false;
         _initialized = true;
-        engine::EventLog::Record("ad", "mediation_initialized", {{"countryCode", _options.countryCode}});
+        Record("mediation_initialized", {{"countryCode", _options.countryCode}});
         OnSdkInitializedEvent.Dispatch(GetSdkConfiguration());
     });
 }
