@@ -192,8 +192,7 @@ void BuildLayout(PopupRank& popup) {
 }  // namespace
 
 PopupRank* PopupRank::Show(int lvKillCount, bool isWin) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<PopupRank*>(gui->NewPanel(UiPanelType::PopupRank)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<PopupRank>(UiPanelType::PopupRank);
     if (!panel)
         return nullptr;
     _instance = panel;

@@ -9,9 +9,7 @@
 namespace game {
 
 PopupNoInternet* PopupNoInternet::Show() {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup =
-        manager ? dynamic_cast<PopupNoInternet*>(manager->NewPanel(UiPanelType::PopupNoInternet)) : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupNoInternet>(UiPanelType::PopupNoInternet);
     if (popup)
         popup->OnAppear();
     return popup;

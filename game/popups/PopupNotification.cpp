@@ -23,10 +23,7 @@ engine::GameObject* BuildPopupNotification(engine::Transform* parent) {
 }  // namespace
 
 PopupNotification* PopupNotification::Show(const std::string& message, float duration) {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager
-                      ? dynamic_cast<PopupNotification*>(manager->NewPanel(UiPanelType::PopupNotification))
-                      : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupNotification>(UiPanelType::PopupNotification);
     if (popup)
         popup->OnAppear(message, duration);
     return popup;

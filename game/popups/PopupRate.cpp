@@ -80,8 +80,7 @@ bool IsPackageName(std::string_view name) {
 void PopupRate::RegisterTemplate() { PanelTemplates::Register("PopupRate", UiPanelType::PopupRate, BuildPopupRate); }
 
 PopupRate* PopupRate::Show() {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager ? dynamic_cast<PopupRate*>(manager->NewPanel(UiPanelType::PopupRate)) : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupRate>(UiPanelType::PopupRate);
     if (!popup) return nullptr;
     _instance = popup;
     popup->OnAppear();

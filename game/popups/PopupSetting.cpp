@@ -87,8 +87,7 @@ void PopupSetting::RegisterTemplate() {
 }
 
 PopupSetting* PopupSetting::Show() {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager ? dynamic_cast<PopupSetting*>(manager->NewPanel(UiPanelType::PopupSetting)) : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupSetting>(UiPanelType::PopupSetting);
     if (!popup) return nullptr;
     _instance = popup;
     popup->OnAppear();

@@ -83,8 +83,7 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
 }  // namespace
 
 DefeatScreen* DefeatScreen::Show(int killCount) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<DefeatScreen*>(gui->NewPanel(UiPanelType::DefeatScreen)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<DefeatScreen>(UiPanelType::DefeatScreen);
     if (!panel)
         return nullptr;
     _instance = panel;

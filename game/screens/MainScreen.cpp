@@ -179,8 +179,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void MainScreen::RegisterTemplate() { PanelTemplates::Register("MainScreen", UiPanelType::MainScreen, BuildMainScreen); }
 
 MainScreen* MainScreen::Show(LEVEL_TYPE levelType) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<MainScreen*>(gui->NewPanel(UiPanelType::MainScreen)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<MainScreen>(UiPanelType::MainScreen);
     if (!panel) return nullptr;
     _instance = panel;
     panel->OnAppear(levelType);

@@ -131,8 +131,7 @@ const char* BonusHint(LEVEL_TYPE levelType) {
 void PlayScreen::RegisterTemplate() { PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, BuildPlayScreen); }
 
 PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<PlayScreen*>(gui->NewPanel(UiPanelType::PlayScreen)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<PlayScreen>(UiPanelType::PlayScreen);
     if (!panel) return nullptr;
     _instance = panel;
     panel->UIPanel::OnAppear();

@@ -77,8 +77,7 @@ void PopupChangeMode::RegisterTemplate() {
 }
 
 PopupChangeMode* PopupChangeMode::Show() {
-    GUIManager* gui = GUIManager::Instance();
-    auto* popup = gui ? dynamic_cast<PopupChangeMode*>(gui->NewPanel(UiPanelType::PopupChangeMode)) : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupChangeMode>(UiPanelType::PopupChangeMode);
     if (!popup) return nullptr;
     _instance = popup;
     popup->OnAppear();

@@ -43,9 +43,7 @@ engine::GameObject* BuildTrophyPopup(engine::Transform* parent) {
 }  // namespace
 
 PopupTrophyCount* PopupTrophyCount::Show(int trophyCount, std::function<void()> onClose) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel =
-        gui ? dynamic_cast<PopupTrophyCount*>(gui->NewPanel(UiPanelType::PopupTrophyCount)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<PopupTrophyCount>(UiPanelType::PopupTrophyCount);
     if (!panel)
         return nullptr;
     _instance = panel;

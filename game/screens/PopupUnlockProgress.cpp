@@ -139,9 +139,7 @@ std::string PopupUnlockProgress::PercentText(float value) {
 }
 
 PopupUnlockProgress* PopupUnlockProgress::Show(const SkinConfig& skin, float progress) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel =
-        gui ? dynamic_cast<PopupUnlockProgress*>(gui->NewPanel(UiPanelType::PopupUnlockProgress)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<PopupUnlockProgress>(UiPanelType::PopupUnlockProgress);
     if (!panel)
         return nullptr;
     _instance = panel;

@@ -123,8 +123,7 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
 }  // namespace
 
 VictoryScreen* VictoryScreen::Show(int killCount) {
-    GUIManager* gui = GUIManager::Instance();
-    auto* panel = gui ? dynamic_cast<VictoryScreen*>(gui->NewPanel(UiPanelType::VictoryScreen)) : nullptr;
+    auto* panel = GUIManager::NewPanelAs<VictoryScreen>(UiPanelType::VictoryScreen);
     if (!panel)
         return nullptr;
     _instance = panel;

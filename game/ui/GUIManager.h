@@ -48,6 +48,13 @@ public:
     // comment). It does not run the panel's appear step. Null (and an error
     // naming the type) for a type of kind None or one without a template.
     UIPanel* NewPanel(UiPanelType id);
+    // The running manager's NewPanel(id) as the panel class T, for the
+    // panels' static Show; null when there is no manager or no T was made.
+    template <typename T>
+    static T* NewPanelAs(UiPanelType id) {
+        GUIManager* manager = Instance();
+        return manager ? dynamic_cast<T*>(manager->NewPanel(id)) : nullptr;
+    }
     // The top of the screen stack, or null.
     UIPanel* GetCurrentScreen() const;
     // Closes the current screen and shows the one under it again. When there
