@@ -75,16 +75,6 @@ void TearDown(engine::GameObject* object) {
     object->world().Destroy(object);
 }
 
-// A point moved `distance` towards `target`; unmoved when the two are closer
-// than 1e-5 (no direction).
-engine::Vec3 MovedTowards(const engine::Vec3& from, const engine::Vec3& target, float distance) {
-    const engine::Vec3 direction = target - from;
-    const float length = glm::length(direction);
-    if (length < 1e-5f)
-        return from;
-    return from + direction / length * distance;
-}
-
 int UserLevel(int fallback) {
     GameManager* manager = GameManager::Existing();
     return manager ? manager->data.user.level : fallback;
@@ -770,16 +760,19 @@ engine::Routine GameController::BombRoutine() {
 void GameController::BombLanded(Platform& platform) {
     platform.Fall();
     const engine::Vec3 center = platform.transform().position();
+    // The blast point lies a fixed step from the character towards the
+    // platform (past its centre for one standing closer; none at the centre).
+    auto blastPoint = [&center](const engine::Vec3& at) {
+        return at + engine::Vector3::Normalized(center - at) * kBombPull;
+    };
     for (Bot* bot : GetNearbyBots(center, kBombRadius)) {
-        const engine::Vec3 blast = MovedTowards(bot->transform().position(), center, kBombPull);
+        const engine::Vec3 blast = blastPoint(bot->transform().position());
         StartRoutine(bot->Hit(kBombStrength, blast, kBombUpward, blast, true));
     }
     // A bomb that lands after the level was won must not knock the dancing winner down.
     Player* player = Player::Instance.Get();
-    if (player && !isLevelPass && CheckPlayer(center, kBombRadius)) {
-        player->Hit(kBombStrength, MovedTowards(player->transform().position(), center, kBombPull),
-                    kBombUpward);
-    }
+    if (player && !isLevelPass && CheckPlayer(center, kBombRadius))
+        player->Hit(kBombStrength, blastPoint(player->transform().position()), kBombUpward);
 }
 
 }  // namespace game
