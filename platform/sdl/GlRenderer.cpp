@@ -210,7 +210,8 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     if (drawable.x < 1 || drawable.y < 1) {  // minimised
         if (frame.screenshotPath.empty())
             return true;
-        engine::Log::Warning("Screenshot " + frame.screenshotPath + " was not written: the window is minimised");
+        engine::Log::Warning("Screenshot " + frame.screenshotPath +
+                             " was not written: the window is minimised");
         return false;
     }
     _sceneScale = _scaledTargetBroken ? 1.0f : std::clamp(frame.resolutionScale, 0.25f, 1.0f);
@@ -267,7 +268,7 @@ void GlRenderer::DrawSky(const FrameDrawList& frame) {
     GlProgram& sky = Program(GlProgramId::Sky);
     sky.Use();
     sky.Set("uHasCamera", frame.hasCamera ? 1 : 0);
-    sky.Set("uInverseViewProjection", glm::inverse(frame.camera.projection * frame.camera.view));
+    sky.Set("uInverseViewProjection", glm::inverse(_viewProjection));
     sky.Set("uCameraPosition", frame.camera.position);
     sky.Set("uSkyTop", Rgb(frame.environment.skyTop));
     sky.Set("uSkyBottom", Rgb(frame.environment.skyBottom));
@@ -443,6 +444,7 @@ void GlRenderer::DrawParticles(const FrameDrawList& frame) {
     const Vec3 up = glm::normalize(glm::cross(frame.camera.forward, right));
     program.Set("uCameraRight", right);
     program.Set("uCameraUp", up);
+    SetFog(program, frame, true);
     _gl.Enable(GL_BLEND);
     _gl.DepthMask(GL_FALSE);
     _gl.Disable(GL_CULL_FACE);
@@ -451,7 +453,6 @@ void GlRenderer::DrawParticles(const FrameDrawList& frame) {
     const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const engine::ParticleDraw& batch : frame.particles) {
         const engine::ParticleSettings& settings = *batch.settings;
-        SetFog(program, frame, true);
         program.Set("uShape", static_cast<int>(settings.shape));
         program.Set("uAdditive", settings.additive ? 1 : 0);
         if (settings.additive) {
