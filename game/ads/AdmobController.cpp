@@ -127,8 +127,6 @@ void AdmobController::LoadBannerAd() {
             engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " +
                               value.currencyCode + ".");
         });
-        view->OnAdFullScreenContentOpened.Add(this, 4, [] {});
-        view->OnAdFullScreenContentClosed.Add(this, 5, [] {});
         _bannerViews.push_back(std::move(view));
         engine::AdRequest request;
         request.extras = {{"collapsible", "bottom"},

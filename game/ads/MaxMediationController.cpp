@@ -24,21 +24,16 @@ enum ListenerTag : int {
     kInterLoaded,
     kInterLoadFailed,
     kInterDisplayed,
-    kInterClicked,
     kInterHidden,
     kInterDisplayFailed,
     kRewardLoaded,
     kRewardLoadFailed,
     kRewardDisplayed,
-    kRewardClicked,
     kRewardHidden,
     kRewardDisplayFailed,
     kRewardReceived,
     kBannerLoaded,
     kBannerLoadFailed,
-    kBannerClicked,
-    kBannerExpanded,
-    kBannerCollapsed,
 };
 
 using AdInfo = engine::MediationAdInfo;
@@ -124,7 +119,6 @@ void MaxMediationController::InitializeInterstitialAds() {
         });
     events.OnAdDisplayedEvent.Add(
         this, kInterDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
-    events.OnAdClickedEvent.Add(this, kInterClicked, [](const std::string&, const AdInfo&) {});
     events.OnAdHiddenEvent.Add(this, kInterHidden,
                                [this](const std::string&, const AdInfo&) { LoadInterstitial(); });
     events.OnAdDisplayFailedEvent.Add(
@@ -155,7 +149,6 @@ void MaxMediationController::InitializeRewardedAds() {
         });
     events.OnAdDisplayedEvent.Add(
         this, kRewardDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
-    events.OnAdClickedEvent.Add(this, kRewardClicked, [](const std::string&, const AdInfo&) {});
     events.OnAdHiddenEvent.Add(this, kRewardHidden,
                                [this](const std::string&, const AdInfo&) { LoadRewardedAd(); });
     events.OnAdDisplayFailedEvent.Add(this, kRewardDisplayFailed,
@@ -197,9 +190,6 @@ void MaxMediationController::InitializeBannerAds() {
     events.OnAdLoadFailedEvent.Add(this, kBannerLoadFailed, [](const std::string&, const ErrorInfo& error) {
         engine::Log::Info("MAX: Banner load fail - " + error.message);
     });
-    events.OnAdClickedEvent.Add(this, kBannerClicked, [](const std::string&, const AdInfo&) {});
-    events.OnAdExpandedEvent.Add(this, kBannerExpanded, [](const std::string&, const AdInfo&) {});
-    events.OnAdCollapsedEvent.Add(this, kBannerCollapsed, [](const std::string&, const AdInfo&) {});
     _bannerInited = true;
     engine::Log::Info("MAX: Banner initializing");
     sdk->HideBanner(bannerId);
