@@ -25,8 +25,7 @@ void AdManager::Awake() {
             MaxMediationController* onThisObject = GetComponent<MaxMediationController>();
             maxMediation = onThisObject ? onThisObject : gameObject().AddComponent<MaxMediationController>();
         }
-        _mediationController = maxMediation.Get();
-        _controllerLife = maxMediation->Life();
+        _boundController = maxMediation;
     }
     if (!admobController)
         admobController = AdmobController::Instance();
@@ -40,7 +39,7 @@ void AdManager::Awake() {
 }
 
 IMediationController* AdManager::mediationController() const {
-    return _controllerLife && _controllerLife->alive ? _mediationController : nullptr;
+    return _boundController.Get();
 }
 
 void AdManager::Init() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -95,8 +94,8 @@ public:
 private:
     void ShowInterstitialNow(const std::string& placement);
 
-    IMediationController* _mediationController = nullptr;
-    std::shared_ptr<engine::ObjectLife> _controllerLife;
+    // Set once Awake has bound the controller of the network.
+    engine::Ref<MaxMediationController> _boundController;
     double _lastTimeShowInter = -999;
 };
 
