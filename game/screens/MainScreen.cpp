@@ -314,15 +314,14 @@ void MainScreen::RefreshEntryPoints() {
 void MainScreen::Update() {
     // While its leave animation plays the screen is no longer the open one.
     if (_instance != this) return;
-    const float interval = IdleInterval();
     _idleTime -= engine::Time::deltaTime();
     if (engine::Input::GetPointerDown()) {
         if (!PointerHandler::IsPointerOverUI()) StartGame();
-        _idleTime = interval;
+        _idleTime = IdleInterval();
     }
     if (_idleTime <= 0) {
         if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitialAd("IdleInter", true);
-        _idleTime = interval;
+        _idleTime = IdleInterval();
     }
 }
 
