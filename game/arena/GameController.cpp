@@ -380,8 +380,7 @@ Bot* GameController::CreateBot(const engine::Vec3& position) {
 // --- position queries ----------------------------------------------------------
 
 engine::Vec3 GameController::GetRandomPos() const {
-    const Map* map = _map.Get();
-    const std::vector<Platform*> platforms = map ? map->LivePlatforms() : std::vector<Platform*>{};
+    const std::vector<Platform*> platforms = LivePlatforms();
     const Player* player = Player::Instance.Get();
     const float height = player ? player->transform().position().y : 0;
     if (platforms.empty())
@@ -401,7 +400,7 @@ engine::Vec3 GameController::GetRandomPos() const {
 }
 
 engine::Vec3 GameController::GetRandomPlatformPos(bool willPlatformFall) const {
-    const std::vector<Platform*> platforms = _map ? _map->LivePlatforms() : std::vector<Platform*>{};
+    const std::vector<Platform*> platforms = LivePlatforms();
     std::vector<const Platform*> group;
     for (const Platform* platform : platforms) {
         if (platform->willFall == willPlatformFall)
@@ -433,6 +432,10 @@ bool GameController::CheckPlayer(const engine::Vec3& pos, float radius) const {
 
 Map* GameController::map() const {
     return _map.Get();
+}
+
+std::vector<Platform*> GameController::LivePlatforms() const {
+    return _map ? _map->LivePlatforms() : std::vector<Platform*>{};
 }
 
 Background* GameController::background() const {
@@ -561,7 +564,7 @@ void GameController::Revive() {
     ClearRound();
     if (indicator)
         indicator->gameObject().SetActive(false);
-    for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
+    for (Platform* platform : LivePlatforms()) {
         platform->Show();
         platform->SetHighlight(false);
     }
@@ -583,7 +586,7 @@ engine::Routine GameController::StickerRoutine() {
     for (;;) {
         const int level = UserLevel(_builtLevel);
         const bool highlightSafe = level < kHighlightBelowLevel;
-        for (Platform* platform : _map->LivePlatforms())
+        for (Platform* platform : LivePlatforms())
             platform->SetHighlight(false);
         co_await engine::WaitForSeconds{kBeforeAnnounce};
 
@@ -603,7 +606,7 @@ engine::Routine GameController::StickerRoutine() {
         if (countDownTimer)
             countDownTimer->gameObject().SetActive(false);
 
-        for (Platform* platform : _map->LivePlatforms()) {
+        for (Platform* platform : LivePlatforms()) {
             if (platform->willFall)
                 platform->Fall();
         }
@@ -629,7 +632,7 @@ int GameController::DecoyCount(int safeCount) {
 
 void GameController::AnnounceSticker(bool highlightSafe) {
     ++_stickerRoundCount;
-    std::vector<Platform*> work = _map->LivePlatforms();
+    std::vector<Platform*> work = LivePlatforms();
     std::vector<ThemeConfig::Sticker> stickerList = _stickers;
     engine::Random& random = engine::Random::Shared();
 
@@ -668,12 +671,12 @@ void GameController::AnnounceSticker(bool highlightSafe) {
 
 Platform* GameController::NearestSafePlatform() const {
     const Player* player = Player::Instance.Get();
-    if (!_map || !player)
+    if (!player)
         return nullptr;
     const engine::Vec3 from = player->transform().position();
     Platform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (Platform* platform : _map->LivePlatforms()) {
+    for (Platform* platform : LivePlatforms()) {
         if (platform->willFall)
             continue;
         const float distance = glm::distance(platform->transform().position(), from);
@@ -705,7 +708,7 @@ void GameController::OrderBots() {
 
 void GameController::ClearRound() {
     ClearSticker(_boardBgRend.Get(), _boardStickerRend.Get(), blankMat);
-    for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
+    for (Platform* platform : LivePlatforms()) {
         ClearSticker(platform->stickerBgRend.Get(), platform->stickerRend.Get(), blankMat);
         platform->willFall = true;
     }
@@ -713,7 +716,7 @@ void GameController::ClearRound() {
 
 void GameController::RestorePlatforms() {
     ClearRound();
-    for (Platform* platform : _map ? _map->LivePlatforms() : std::vector<Platform*>{}) {
+    for (Platform* platform : LivePlatforms()) {
         if (!platform->isShow)
             platform->Show();
     }
@@ -728,10 +731,8 @@ void GameController::RestorePlatforms() {
 
 engine::Routine GameController::BombRoutine() {
     std::vector<engine::Ref<Platform>> work;
-    if (_map) {
-        for (Platform* platform : _map->LivePlatforms())
-            work.emplace_back(platform);
-    }
+    for (Platform* platform : LivePlatforms())
+        work.emplace_back(platform);
     engine::Ref<GameController> self(this);
     for (;;) {
         co_await engine::WaitForSeconds{kBombInterval};

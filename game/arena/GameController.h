@@ -166,6 +166,8 @@ private:
     // The safe platform nearest to the player (the first in map order on a
     // tie); null when none is safe.
     Platform* NearestSafePlatform() const;
+    // The map's live platforms; none without a map.
+    std::vector<Platform*> LivePlatforms() const;
 
     float _playTime = 0;
     engine::Ref<engine::MeshRenderer> _boardBgRend;
