@@ -1,5 +1,7 @@
 #include "engine/services/AdsServices.h"
 
+#include "engine/services/ConsentPlatform.h"
+
 namespace engine {
 
 namespace {
@@ -30,6 +32,11 @@ const AdsServiceSet& AdsServices::Installed() {
 
 void AdsServices::SetOverlay(AdsOverlay* overlay) {
     InstalledOverlay() = overlay;
+}
+
+bool AdsServices::ConsentAllowsAdRequests() {
+    const ConsentPlatform* consent = Consent();
+    return !consent || consent->CanRequestAds();
 }
 
 AdsOverlay* AdsServices::Overlay() {

@@ -36,6 +36,9 @@ public:
     static ConsentPlatform* Consent() { return Installed().consent; }
     static InGameAdsSdk* InGameAds() { return Installed().inGameAds; }
     static bool AdsSwitchedOff() { return Installed().adsSwitchedOff; }
+    // Whether the player's consent so far allows ad requests of any kind;
+    // true when no consent platform is installed.
+    static bool ConsentAllowsAdRequests();
 
     // Where stand-in SDKs draw their views; null: they stay unseen. Not owned.
     static void SetOverlay(AdsOverlay* overlay);

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/AdsServices.h"
-#include "engine/services/ConsentPlatform.h"
 #include "game/ads/AdmobController.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/PopupInterAdsNotif.h"
@@ -47,8 +46,7 @@ void AdManager::Init() {
     if (!controller)
         return;
     // The player's consent outranks the mediation SDK: without it no ad of any kind is asked for.
-    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent();
-        consent && !consent->CanRequestAds()) {
+    if (!engine::AdsServices::ConsentAllowsAdRequests()) {
         engine::Log::Info("Ads: consent does not allow ad requests; the mediation network is not started");
         return;
     }

@@ -62,8 +62,7 @@ void AdmobController::OnConsentInfoUpdated(const std::optional<engine::ConsentFo
 void AdmobController::InitSdkUnlessAdsRuledOut() {
     // Skipping the form (the remote switch) or failing to show it gathers no consent: whatever the
     // path, the platform's last word decides, as it does for the mediation network.
-    const engine::ConsentPlatform* platform = engine::AdsServices::Consent();
-    if (platform && !platform->CanRequestAds()) {
+    if (!engine::AdsServices::ConsentAllowsAdRequests()) {
         // No mobile ads in this run; the game goes on all the same, and no
         // scene load waits for a first-open ad that cannot come.
         AppOpenAdManager::showedFirstOpenAd = true;

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/services/AdsServices.h"
-#include "engine/services/ConsentPlatform.h"
 #include "engine/services/InGameAdsSdk.h"
 #include "game/ads/AdmobController.h"
 #include "game/core/GameManager.h"
@@ -24,8 +23,7 @@ engine::Routine GadsmeController::StartWhenConsentIsResolved() {
     if (!sdk)
         co_return;
     // Ad boards are ad requests too: without consent to ads there are none.
-    if (const engine::ConsentPlatform* consent = engine::AdsServices::Consent();
-        consent && !consent->CanRequestAds())
+    if (!engine::AdsServices::ConsentAllowsAdRequests())
         co_return;
     if (!mainCam)
         mainCam = world().FindObjectOfType<engine::Camera>();
