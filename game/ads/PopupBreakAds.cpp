@@ -35,9 +35,7 @@ engine::GameObject* BuildPopupBreakAds(engine::Transform* parent) {
 }  // namespace
 
 PopupBreakAds* PopupBreakAds::Show(const std::string& placement, std::function<void()> onClose) {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup =
-        manager ? dynamic_cast<PopupBreakAds*>(manager->NewPanel(UiPanelType::PopupBreakAds)) : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupBreakAds>(UiPanelType::PopupBreakAds);
     if (!popup)
         return nullptr;
     _instance = popup;

@@ -43,10 +43,7 @@ std::string PopupInterAdsNotif::TimerText(int remaining) {
 }
 
 PopupInterAdsNotif* PopupInterAdsNotif::Show(std::function<void()> onClose, int delay) {
-    GUIManager* manager = GUIManager::Instance();
-    auto* popup = manager
-                      ? dynamic_cast<PopupInterAdsNotif*>(manager->NewPanel(UiPanelType::PopupInterAdsNotif))
-                      : nullptr;
+    auto* popup = GUIManager::NewPanelAs<PopupInterAdsNotif>(UiPanelType::PopupInterAdsNotif);
     if (!popup)
         return nullptr;
     _instance = popup;
