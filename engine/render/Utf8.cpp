@@ -39,6 +39,23 @@ char32_t Decode(std::string_view text, std::size_t& position) {
     return codePoint;
 }
 
+std::optional<char32_t> DecodeStrict(std::string_view text, std::size_t& position) {
+    const std::size_t start = position;
+    const char32_t codePoint = Decode(text, position);
+    const std::size_t length = position - start;
+    // Decode skips a single byte only for a sequence it could not read; a
+    // real U+FFFD takes three.
+    if (codePoint == 0xFFFD && length == 1)
+        return std::nullopt;
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallestOfLength[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        position = start + 1;
+        return std::nullopt;
+    }
+    return codePoint;
+}
+
 void Append(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);

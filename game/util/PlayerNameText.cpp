@@ -1,44 +1,12 @@
 #include "game/util/PlayerNameText.h"
 
-#include <cstdint>
 #include <optional>
+
+#include "engine/render/Utf8.h"
 
 namespace game {
 
 namespace {
-
-// One decoded code point and the bytes it took; none for a malformed
-// sequence (bad lead or continuation byte, overlong form, surrogate, beyond
-// U+10FFFF), which then counts one byte.
-struct Decoded {
-    std::optional<char32_t> codePoint;
-    std::size_t length = 1;
-};
-
-Decoded DecodeAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size()) return {};
-    for (std::size_t index = 1; index < length; ++index) {
-        const auto next = static_cast<unsigned char>(text[at + index]);
-        if ((next & 0xC0) != 0x80) return {};
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {};
-    return {value, length};
-}
 
 // Characters that change how a line is laid out or that draw nothing.
 bool IsDropped(char32_t codePoint) {
@@ -62,11 +30,11 @@ std::string PlayerNameText::Clean(std::string_view name) {
     int count = 0;
     std::size_t lengthWithoutTrailingSpaces = 0;
     for (std::size_t at = 0; at < name.size();) {
-        const Decoded decoded = DecodeAt(name, at);
-        const std::string_view bytes = name.substr(at, decoded.length);
-        at += decoded.length;
-        if (!decoded.codePoint || IsDropped(*decoded.codePoint)) continue;
-        const bool space = IsSpace(*decoded.codePoint);
+        const std::size_t start = at;
+        const std::optional<char32_t> codePoint = engine::Utf8::DecodeStrict(name, at);
+        const std::string_view bytes = name.substr(start, at - start);
+        if (!codePoint || IsDropped(*codePoint)) continue;
+        const bool space = IsSpace(*codePoint);
         if (space && kept.empty()) continue;
         if (count == kMaxLength) break;
         kept.append(bytes);
