@@ -27,6 +27,12 @@ const char* LevelName(LogLevel level) {
     return "info";
 }
 
+// What a record holds for params that are not an object.
+const EventLog::Params& EmptyParams() {
+    static const EventLog::Params empty = EventLog::Params::object();
+    return empty;
+}
+
 }  // namespace
 
 EventLog::~EventLog() {
@@ -74,7 +80,7 @@ std::string EventLog::FormatRecord(double time, std::int64_t frame, std::string_
     record["frame"] = frame;
     record["kind"] = std::string(kind);
     record["name"] = std::string(name);
-    record["params"] = params.is_object() ? params : Params::object();
+    record["params"] = params.is_object() ? params : EmptyParams();
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -88,8 +94,10 @@ void EventLog::RemoveObserver(int id) {
     std::erase_if(_observers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void EventLog::Append(std::string_view kind, std::string_view name, const Params& params) {
+void EventLog::Append(std::string_view kind, std::string_view name, const Params& given) {
     ++_recordCount;
+    // Observers get what the file gets, so they can read keys without checking the type.
+    const Params& params = given.is_object() ? given : EmptyParams();
     const auto observers = _observers;  // an observer may remove itself
     for (const auto& [id, observer] : observers) observer(kind, name, params);
     if (!_file.is_open() || _failed)

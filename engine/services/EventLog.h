@@ -51,8 +51,9 @@ public:
     bool IsOpen() const { return _file.is_open(); }
     const std::string& filePath() const { return _filePath; }
 
-    // Appends one record. params must be an object (anything else is recorded
-    // as an empty object). Without an open file the record only counts.
+    // Appends one record. params must be an object (anything else is recorded,
+    // and handed to observers, as an empty object). Without an open file the
+    // record only counts.
     void Append(std::string_view kind, std::string_view name, const Params& params = Params::object());
     void Flush();
 

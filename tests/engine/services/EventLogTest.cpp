@@ -135,6 +135,20 @@ TEST_F(EventLogTest, AnUnopenableFileIsReportedAndRecordsAreOnlyCounted) {
     EXPECT_EQ(log.recordCount(), 1u);
 }
 
+TEST_F(EventLogTest, ObserversGetTheParamsTheFileGetsEvenWhenTheyAreNotAnObject) {
+    EventLog log;
+    ASSERT_TRUE(log.OpenInDirectory(_dir.string()));
+    std::vector<std::string> placements;
+    log.AddObserver([&placements](std::string_view, std::string_view, const EventLog::Params& params) {
+        placements.push_back(params.value("placement", std::string("none")));
+    });
+    log.Append("ad", "shown", nullptr);
+    EXPECT_EQ(placements, std::vector<std::string>{"none"});
+    const auto lines = ReadLines(Path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["params"], nlohmann::json::object());
+}
+
 TEST_F(EventLogTest, RecordGoesToTheCurrentLogOnly) {
     EventLog::Record("save", "nowhere");  // no current log: nothing happens
     {
