@@ -151,7 +151,6 @@ int RunGame(const AppOptions& options) {
     serviceOptions.analyticsEnabled = !options.noAnalytics;
     platform::LocalServices services(serviceOptions, eventLog, *deviceClock);
     services.Install();
-    platform::LocalServices::AttachTo(world);
 
     std::string adProblem;
     auto adOptions = platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);

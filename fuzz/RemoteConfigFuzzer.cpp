@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/services/OutsideServices.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RemoteValueChecks.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 
@@ -111,7 +112,8 @@ void World::Frame() {
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
 
-    // 6. Tweens.
+    // 6. Service answers, then tweens (so continuations that start tweens see them advance).
+    MainThreadQueue::RunPending();
     ForEachSystem([](FrameSystem& system) { system.AfterUpdate(); });
 
     // 7. Late update, animation, cameras.

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 

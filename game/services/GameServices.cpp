@@ -4,7 +4,6 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/DateTimeText.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/services/OutsideServices.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameManager.h"
@@ -15,8 +14,6 @@
 namespace game {
 
 void GameServices::Init() {
-    // Every service answer comes back through the main-thread queue, which the world must drain.
-    gameObject().world().System<engine::MainThreadPump>();
     if (engine::CloudMessaging* messaging = engine::OutsideServices::Messaging()) {
         messaging->SetTokenRegistrationOnInitEnabled(true);
     }

@@ -3,7 +3,6 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/DateTimeText.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/services/OutsideServices.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameManager.h"
@@ -160,7 +159,6 @@ void RemoteConfigManager::StartAsync() {
         return;
     }
     _started = true;
-    gameObject().world().System<engine::MainThreadPump>();
     BindBannerIdsToSettings();
     engine::Ref<RemoteConfigManager> self(this);
     service->SetDefaultsAsync(Defaults()).ContinueWithOnMainThread([self](const engine::ServiceTask<>&) {

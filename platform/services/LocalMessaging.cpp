@@ -1,6 +1,6 @@
 #include "platform/services/LocalMessaging.h"
 
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace platform {
 

@@ -1,7 +1,5 @@
 #include "platform/services/LocalServices.h"
 
-#include "engine/core/World.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/services/OutsideServices.h"
 
 namespace platform {
@@ -22,10 +20,6 @@ LocalServices::~LocalServices() {
 void LocalServices::Install() {
     engine::OutsideServices::Install(
         {&_app, &_analytics, &_remoteConfig, &_messaging, &_attribution, &_notifications});
-}
-
-void LocalServices::AttachTo(engine::World& world) {
-    world.System<engine::MainThreadPump>();
 }
 
 }  // namespace platform

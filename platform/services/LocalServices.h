@@ -13,7 +13,6 @@
 namespace engine {
 class DeviceClock;
 class EventLog;
-class World;
 }  // namespace engine
 
 namespace platform {
@@ -47,9 +46,6 @@ public:
     LocalServices& operator=(const LocalServices&) = delete;
 
     void Install();
-    // Makes the world drain the main-thread queue every frame, which every
-    // service completion and continuation needs.
-    static void AttachTo(engine::World& world);
 
     LocalServiceApp& app() { return _app; }
     LocalAnalytics& analytics() { return _analytics; }

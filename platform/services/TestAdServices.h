@@ -13,9 +13,8 @@ namespace platform {
 // consent platform and the in-game ads SDK. Install puts them into
 // engine::AdsServices (with the ads switch off for TestAdFill::Off); the
 // destructor takes them out again if they are still the installed ones.
-// They raise their events from the main-thread queue, so the world must
-// drain it (LocalServices::AttachTo). See TestAdOptions for the call the
-// application makes.
+// They raise their events from the main-thread queue, which every world
+// drains each frame. See TestAdOptions for the call the application makes.
 class TestAdServices {
 public:
     explicit TestAdServices(const TestAdOptions& options);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -197,6 +198,32 @@ TEST(FrameOrder, GameTimeIsCappedPerFrame) {
     world.StepFrame(1.0);
     EXPECT_NEAR(world.time().time, 0.33333334, 1e-6);
     EXPECT_NEAR(world.time().realtimeSinceStartup, 1.0, 1e-9);
+}
+
+TEST(FrameOrder, PostedWorkRunsAfterUpdateAndBeforeTheSystems) {
+    struct Poster : Component {
+        explicit Poster(Journal& journal) : journal(journal) {}
+        void Update() override {
+            journal.push_back("Update");
+            MainThreadQueue::Post([this] { journal.push_back("posted"); });
+        }
+        void LateUpdate() override { journal.push_back("LateUpdate"); }
+        Journal& journal;
+    };
+    struct Tweens : FrameSystem {
+        explicit Tweens(World&) {}
+        int Order() const override { return SystemOrder::Tweens; }
+        void AfterUpdate() override { journal->push_back("AfterUpdate"); }
+        Journal* journal = nullptr;
+    };
+    MainThreadQueue::Clear();
+    Journal journal;
+    World world;
+    world.System<Tweens>().journal = &journal;
+    world.CreateGameObject("p")->AddComponent<Poster>(journal);
+    world.StepFrame();
+    EXPECT_EQ(journal, (Journal{"Update", "posted", "AfterUpdate", "LateUpdate"}));
+    MainThreadQueue::Clear();
 }
 
 TEST(Scenes, HeldActivationStopsAtNinetyPercentAndKeepsPersistentObjects) {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 namespace {

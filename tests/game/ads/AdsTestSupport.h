@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/services/AdsServices.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
@@ -70,7 +70,6 @@ protected:
         GameLinks::Current().initConsent = [](std::function<void()>) {};
         engine::AdsServices::Install({&mediation, &mobileAds, &consent, &inGameAds});
         world = std::make_unique<engine::World>();
-        world->System<engine::MainThreadPump>();
         gameManager = world->CreateGameObject("GameManager")->AddComponent<GameManager>();
         gui = GUIManager::Instance();
         world->StepFrame();

@@ -47,7 +47,6 @@ TEST_F(LocalAdFlowTest, ARequiredConsentFormIsARealPopupAndItsAnswerDecidesTheAd
         // A new run: the game manager has started (its own consent step held) before the stack boots.
         GameLinks::Current().initConsent = [](std::function<void()>) {};
         world = std::make_unique<engine::World>();
-        world->System<engine::MainThreadPump>();
         gameManager = world->CreateGameObject("GameManager")->AddComponent<GameManager>();
         gui = GUIManager::Instance();
         world->StepFrame();

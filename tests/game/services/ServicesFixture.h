@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/services/OutsideServices.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
@@ -72,7 +72,6 @@ protected:
         services.reset();
         world.reset();
         world = std::make_unique<engine::World>();
-        platform::LocalServices::AttachTo(*world);
         options.dataDir = dataDir.string();
         services = std::make_unique<platform::LocalServices>(options, eventLog, clock);
         services->Install();

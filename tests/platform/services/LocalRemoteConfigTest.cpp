@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "tests/platform/services/TestClock.h"
 #include "tests/engine/services/ScratchDir.h"
 

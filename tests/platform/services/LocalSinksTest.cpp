@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalMessaging.h"

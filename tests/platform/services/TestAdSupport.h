@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AdsOverlay.h"
 #include "engine/services/AdsServices.h"
-#include "engine/services/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace platform::testing {
 
@@ -57,12 +57,11 @@ private:
     int _next = 1;
 };
 
-// A world that drains the main-thread queue, with the recording overlay installed.
+// A world with the recording overlay installed.
 class TestAdFixture : public ::testing::Test {
 protected:
     TestAdFixture() {
         engine::MainThreadQueue::Clear();
-        world.System<engine::MainThreadPump>();
         engine::AdsServices::SetOverlay(&overlay);
     }
     ~TestAdFixture() override {
