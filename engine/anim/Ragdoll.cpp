@@ -91,26 +91,43 @@ bool Ragdoll::Build() {
 }
 
 void Ragdoll::SetRagdoll(bool enable) {
-    if (!_built)
-        Build();
-    _ragdoll = enable;
     auto* animator = GetComponent<Animator>();
     if (enable && animator)
         animator->SetEnabled(false);
-    for (Rigidbody* body : _bodies) {
-        if (body)
-            body->SetKinematic(!enable);
-    }
-    for (Collider* collider : _colliders) {
-        if (collider)
-            collider->SetEnabled(enable);
-    }
+    SetLimp(enable);
     if (!enable) {
         if (auto* rig = GetComponent<CharacterRig>())
             rig->RestorePose();
         if (animator)
             animator->SetEnabled(true);
     }
+}
+
+void Ragdoll::SetLimp(bool limp) {
+    if (!_built)
+        Build();
+    _ragdoll = limp;
+    for (Rigidbody* body : _bodies) {
+        if (body)
+            body->SetKinematic(!limp);
+    }
+    for (Collider* collider : _colliders) {
+        if (collider)
+            collider->SetEnabled(limp);
+    }
+    if (_carrierBody)
+        _carrierBody->SetKinematic(limp);
+    for (const auto& collider : _carrierColliders) {
+        if (collider)
+            collider->SetEnabled(!limp);
+    }
+}
+
+void Ragdoll::SetCarrier(GameObject& carrier) {
+    _carrierBody = carrier.GetComponent<Rigidbody>();
+    _carrierColliders.clear();
+    for (Collider* collider : carrier.GetComponents<Collider>())
+        _carrierColliders.emplace_back(collider);
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "game/arena/RagDollController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Ragdoll.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -13,16 +13,17 @@
 namespace game {
 
 namespace {
-constexpr const char* kScannerTag = "Scanner";
 constexpr float kStandUpTime = 0.3f;
 }  // namespace
 
 void RagDollController::Awake() {
-    Init();
+    _ragdoll = gameObject().GetComponentInChildren<engine::Ragdoll>(true);
+    _rb = gameObject().GetComponent<engine::Rigidbody>();
+    if (_ragdoll)
+        _ragdoll->SetCarrier(gameObject());
 }
 
 void RagDollController::Start() {
-    Init();
     SetHip();
     SetRagDoll(false);
     if (skinManager)
@@ -30,28 +31,13 @@ void RagDollController::Start() {
 }
 
 void RagDollController::OnSkinChanged() {
-    Init();
     SetHip();
     SetRagDoll(false);
 }
 
-void RagDollController::Init() {
-    _colliders.clear();
-    _rbs.clear();
-    _cs.clear();
-    // The target zone keeps its own trigger and body: it must neither go limp
-    // nor stop catching bots while the character falls about.
-    for (engine::Collider* collider : gameObject().GetComponentsInChildren<engine::Collider>(true)) {
-        if (!collider->gameObject().CompareTag(kScannerTag))
-            _colliders.emplace_back(collider);
-    }
-    for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) {
-        if (!body->gameObject().CompareTag(kScannerTag))
-            _rbs.emplace_back(body);
-    }
-    _rb = gameObject().GetComponent<engine::Rigidbody>();
-    for (engine::Collider* collider : gameObject().GetComponents<engine::Collider>())
-        _cs.emplace_back(collider);
+const std::vector<engine::Rigidbody*>& RagDollController::bodies() const {
+    static const std::vector<engine::Rigidbody*> kNone;
+    return _ragdoll ? _ragdoll->bodies() : kNone;
 }
 
 void RagDollController::SetHip() {
@@ -68,7 +54,8 @@ void RagDollController::SetRagDoll(bool enable) {
     ShowShadow(!enable);
     if (enable)
         world().System<engine::TweenManager>().Kill(&transform());
-    SetLimbPhysics(enable);
+    if (_ragdoll)
+        _ragdoll->SetLimp(enable);
     if (!enable && _hip) {
         _hip->SetLocalPosition(_hipInitPos);
         _hip->SetLocalEulerAngles(_hipInitRot);
@@ -77,25 +64,9 @@ void RagDollController::SetRagDoll(bool enable) {
     _isRagDoll = enable;
 }
 
-void RagDollController::SetLimbPhysics(bool limp) {
-    for (const auto& collider : _colliders) {
-        if (collider)
-            collider->SetEnabled(limp);
-    }
-    for (const auto& body : _rbs) {
-        if (body)
-            body->SetKinematic(!limp);
-    }
-    if (_rb)
-        _rb->SetKinematic(limp);
-    for (const auto& collider : _cs) {
-        if (collider)
-            collider->SetEnabled(!limp);
-    }
-}
-
 void RagDollController::DisableRagDoll() {
-    SetLimbPhysics(false);
+    if (_ragdoll)
+        _ragdoll->SetLimp(false);
 
     engine::Transform& root = transform();
     const float height = root.position().y;
@@ -139,7 +110,7 @@ void RagDollController::ShowShadow(bool visible) {
 
 void RagDollController::ThrowLimbs(float strength, const engine::Vec3& point, float radius,
                                    float upwardModifier) {
-    for (const auto& body : _rbs) {
+    for (engine::Rigidbody* body : bodies()) {
         if (body)
             body->AddExplosionForce(strength, point, radius, upwardModifier, engine::ForceMode::Impulse);
     }

@@ -8,8 +8,8 @@
 #include "game/core/GameBehaviour.h"
 
 namespace engine {
-class Collider;
 class GameObject;
+class Ragdoll;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -20,11 +20,12 @@ class SkinManager;
 
 // Switches a character between animated (standing) and limp (ragdoll), and
 // stands a limp one up again. Sits on the character's root next to its
-// rigid body. Standing: the limbs are kinematic with their colliders off and
-// the root's body and colliders carry the character under its animator.
-// Limp: the limbs fall and collide, the root is carried kinematically and no
-// animation runs. The target zone (objects tagged "Scanner") keeps its own
-// collider and body whatever the state.
+// rigid body, which it gives the rig's Ragdoll as carrier. Standing: the
+// limbs are kinematic with their colliders off and the root's body and
+// colliders carry the character under its animator. Limp: the limbs fall and
+// collide, the root is carried kinematically and no animation runs. Only the
+// rig's limbs and the root switch: the target zone, beside the rig, keeps its
+// own collider and body whatever the state.
 class RagDollController : public GameBehaviour {
 public:
     engine::Ref<SkinManager> skinManager;        // its current group gives the hip and the animator
@@ -42,8 +43,6 @@ public:
     // animator runs again, OnDisableRagDoll is dispatched and the shadow shows.
     void DisableRagDoll();
 
-    // Collects the collider and body sets again (after a skin change).
-    void Init();
     // Records the current group's hip and its rest pose.
     void SetHip();
 
@@ -55,20 +54,16 @@ public:
 
     bool isRagDoll() const { return _isRagDoll; }
     engine::Transform* hip() const { return _hip.Get(); }
-    const std::vector<engine::Ref<engine::Rigidbody>>& bodies() const { return _rbs; }
+    // The limbs' bodies (none without a Ragdoll).
+    const std::vector<engine::Rigidbody*>& bodies() const;
 
 private:
     void OnSkinChanged();
     void SetAnimatorEnabled(bool enabled);
-    // The physics of either state: limp, the limbs collide and fall while the
-    // root is carried; standing, the other way round.
-    void SetLimbPhysics(bool limp);
 
     engine::Ref<engine::Transform> _hip;
-    std::vector<engine::Ref<engine::Collider>> _colliders;
-    std::vector<engine::Ref<engine::Rigidbody>> _rbs;
+    engine::Ref<engine::Ragdoll> _ragdoll;
     engine::Ref<engine::Rigidbody> _rb;
-    std::vector<engine::Ref<engine::Collider>> _cs;
     engine::Vec3 _hipInitPos{0, 0, 0};
     engine::Vec3 _hipInitRot{0, 0, 0};  // Euler degrees, each in [0, 360)
     engine::Vec3 _posOffset{0, 0, 0};

@@ -43,7 +43,7 @@ TEST_F(RigTest, RagdollOffPutsTheHipBackToRestAndTheRootCarriesTheCharacterAgain
         EXPECT_EQ(collider->enabled(), root) << collider->gameObject().name;
     }
     for (const auto& body : ragdoll->bodies()) {
-        if (body.Get() != rootBody) {
+        if (body != rootBody) {
             EXPECT_TRUE(body->isKinematic()) << body->gameObject().name;
         }
     }
