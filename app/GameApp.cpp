@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -10,6 +9,7 @@
 
 #include "app/Platform.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -46,17 +46,14 @@ std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, 
 
 // Reads and checks the script before anything starts, so a bad one costs nothing.
 bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
-    std::error_code error;
-    auto size = std::filesystem::file_size(file, error);
-    if (error || size > game::kMaxScriptBytes) {
-        std::cerr << "knockabout: cannot read the script " << file << (error ? ": " + error.message() : ": too large")
-                  << "\n";
+    auto script = engine::FileText::Read(file, game::kMaxScriptBytes);
+    if (!script) {
+        std::string why = script.problem == engine::FileText::Problem::TooLarge ? "too large" : script.detail;
+        std::cerr << "knockabout: cannot read the script " << file << (why.empty() ? "" : ": " + why) << "\n";
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
     std::string problem;
-    auto parsed = game::ParseScript(text, problem);
+    auto parsed = game::ParseScript(script.text, problem);
     if (!parsed) {
         std::cerr << "knockabout: " << file << ": " << problem << "\n";
         return false;

@@ -8,9 +8,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -55,21 +54,15 @@ bool PreferencesStore::Load() {
     if (!std::filesystem::exists(_filePath, error)) return true;
 
     std::string problem;
-    std::string text;
-    auto size = std::filesystem::file_size(_filePath, error);
-    if (error) {
-        problem = "cannot read its size: " + error.message();
-    } else if (size > kMaxFileBytes) {
-        problem = "it is " + std::to_string(size) + " bytes, over the limit";
-    } else {
-        std::ifstream in(_filePath, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (!in.good() && !in.eof()) problem = "cannot read it";
-        text = content.str();
+    auto file = FileText::Read(_filePath, kMaxFileBytes);
+    if (file.problem == FileText::Problem::TooLarge) {
+        problem = "it is " + std::to_string(file.size) + " bytes, over the limit";
+    } else if (!file) {
+        // A folder in the file's place is unreadable, not missing: missing means a first run.
+        problem = file.detail.empty() ? "cannot read it" : "cannot read its size: " + file.detail;
     }
     nlohmann::json parsed;
-    bool readable = problem.empty() && ParseJsonBounded(text, kMaxFileBytes, kMaxDepth, parsed, &problem);
+    bool readable = problem.empty() && ParseJsonBounded(file.text, kMaxFileBytes, kMaxDepth, parsed, &problem);
     if (readable && !parsed.is_object()) {
         problem = "it is not a JSON object";
         readable = false;

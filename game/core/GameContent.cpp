@@ -1,15 +1,13 @@
 #include "game/core/GameContent.h"
 
-#include <climits>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <system_error>
-
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 #include "game/util/Utils.h"
+
+#include <climits>
+#include <map>
 
 namespace game {
 
@@ -23,23 +21,20 @@ constexpr float kMaxFloat = 1e9f;
 // The parsed root object of one content file, or the error in reader.
 std::optional<Json> ReadFile(const std::filesystem::path& root, ContentReader& reader) {
     const auto path = root / reader.file();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        reader.Fail("", "missing file (looked for " + path.string() + ")");
-        return std::nullopt;
+    auto file = engine::FileText::Read(path, kContentLimits.maxBytes);
+    switch (file.problem) {
+        case engine::FileText::Problem::None: break;
+        case engine::FileText::Problem::Missing:
+            reader.Fail("", "missing file (looked for " + path.string() + ")");
+            return std::nullopt;
+        case engine::FileText::Problem::TooLarge:
+            reader.Fail("", "file is larger than " + std::to_string(kContentLimits.maxBytes) + " bytes");
+            return std::nullopt;
+        case engine::FileText::Problem::Unreadable:
+            reader.Fail("", "cannot read " + path.string());
+            return std::nullopt;
     }
-    if (std::filesystem::file_size(path, error) > kContentLimits.maxBytes) {
-        reader.Fail("", "file is larger than " + std::to_string(kContentLimits.maxBytes) + " bytes");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        reader.Fail("", "cannot read " + path.string());
-        return std::nullopt;
-    }
-    auto parsed = JsonText::Parse(text.str(), kContentLimits);
+    auto parsed = JsonText::Parse(file.text, kContentLimits);
     if (!parsed) {
         reader.Fail("", parsed.problem);
         return std::nullopt;

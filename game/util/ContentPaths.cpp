@@ -1,8 +1,8 @@
 #include "game/util/ContentPaths.h"
 
+#include "engine/core/FileText.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -72,24 +72,16 @@ std::optional<std::string> ContentPaths::ReadText(std::string_view relative, std
     auto path = Resolve(relative);
     if (!path)
         return fail("no content folder found (set KNOCK_CONTENT_DIR)");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*path, error))
-        return fail("missing file " + path->string());
-    auto size = std::filesystem::file_size(*path, error);
-    if (error)
-        return fail("cannot read " + path->string() + ": " + error.message());
-    if (size > maxBytes) {
-        return fail(path->string() + " is " + std::to_string(size) + " bytes, over the limit of " +
-                    std::to_string(maxBytes));
+    auto file = engine::FileText::Read(*path, maxBytes);
+    switch (file.problem) {
+        case engine::FileText::Problem::None: return std::move(file.text);
+        case engine::FileText::Problem::Missing: return fail("missing file " + path->string());
+        case engine::FileText::Problem::TooLarge:
+            return fail(path->string() + " is " + std::to_string(file.size) + " bytes, over the limit of " +
+                        std::to_string(maxBytes));
+        case engine::FileText::Problem::Unreadable: break;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return fail("cannot open " + path->string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return fail("cannot read " + path->string());
-    return text.str();
+    return fail("cannot read " + path->string() + (file.detail.empty() ? "" : ": " + file.detail));
 }
 
 }  // namespace game

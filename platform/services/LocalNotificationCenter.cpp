@@ -1,6 +1,7 @@
 #include "platform/services/LocalNotificationCenter.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/FileText.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/services/DateTimeText.h"
@@ -115,16 +116,18 @@ std::optional<StateFile> ReadState(const std::string& path, std::string& error) 
     std::error_code exists;
     if (!std::filesystem::exists(path, exists))
         return state;
-    std::ifstream file(path, std::ios::binary);
-    std::string text(kMaxStateBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    Json root;
-    if (!file.eof() && !file.good()) {
+    auto file = engine::FileText::Read(path, kMaxStateBytes);
+    if (file.problem == engine::FileText::Problem::TooLarge) {
+        error = "text is " + std::to_string(file.size) + " bytes, more than the limit of " +
+                std::to_string(kMaxStateBytes);
+        return std::nullopt;
+    }
+    if (!file) {
         error = "cannot be read";
         return std::nullopt;
     }
-    if (!engine::ParseJsonBounded(text, kMaxStateBytes, kMaxStateDepth, root, &error))
+    Json root;
+    if (!engine::ParseJsonBounded(file.text, kMaxStateBytes, kMaxStateDepth, root, &error))
         return std::nullopt;
     if (!root.is_object()) {
         error = "the root is not an object";

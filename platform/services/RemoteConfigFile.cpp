@@ -1,8 +1,7 @@
 #include "platform/services/RemoteConfigFile.h"
 
+#include "engine/core/FileText.h"
 #include "engine/core/JsonText.h"
-
-#include <fstream>
 
 namespace platform {
 
@@ -36,20 +35,17 @@ std::optional<RemoteConfigFileValues> ReadRemoteConfigText(std::string_view text
 }
 
 std::optional<RemoteConfigFileValues> ReadRemoteConfigFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
+    auto file = engine::FileText::Read(path, kMaxRemoteConfigFileBytes);
+    if (file.problem == engine::FileText::Problem::TooLarge) {
+        error = path + ": text is " + std::to_string(file.size) + " bytes, more than the limit of " +
+                std::to_string(kMaxRemoteConfigFileBytes);
+        return std::nullopt;
+    }
     if (!file) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    // Read one byte past the limit, so an oversized file is refused without reading it whole.
-    std::string text(kMaxRemoteConfigFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (file.bad()) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
-    auto values = ReadRemoteConfigText(text, error);
+    auto values = ReadRemoteConfigText(file.text, error);
     if (!values)
         error = path + ": " + error;
     return values;
