@@ -16,6 +16,9 @@ function(knock_apply_flags target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=undefined
                                             -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # Code that behaves differently under the sanitizers tests this one name,
+    # instead of each compiler's own spelling of it.
+    target_compile_definitions(${target} PUBLIC KNOCK_SANITIZED=1)
   endif()
 endfunction()
 

@@ -2,15 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KNOCK_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KNOCK_LEAK_CHECKED 1
-#endif
-#endif
-
-#if defined(KNOCK_LEAK_CHECKED)
+#if defined(KNOCK_SANITIZED)
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -19,7 +11,7 @@ namespace platform {
 
 namespace {
 
-#if defined(KNOCK_LEAK_CHECKED)
+#if defined(KNOCK_SANITIZED)
 // The GL driver keeps its state in its own globals, and SDL unloads the driver
 // when the last window goes. Once unloaded, the leak checker at exit can
 // neither read those globals (all the driver's memory looks lost) nor name the
