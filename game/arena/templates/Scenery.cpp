@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/CharacterRig.h"
 #include "engine/anim/HumanoidRig.h"
-#include "engine/anim/RigMeshes.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +16,7 @@
 #include "game/arena/Billboards.h"
 #include "game/arena/IKController.h"
 #include "game/arena/SceneryTemplates.h"
+#include "game/arena/templates/CharacterParts.h"
 #include "game/arena/templates/MapBuilder.h"
 #include "game/core/AutoRotate.h"
 
@@ -133,7 +133,7 @@ void BuildWatcher(Background& scenery, const SceneryTheme& theme) {
     options.ragdoll = false;
     GameObject* rig = engine::BuildHumanoidRig(&holder->transform(), options);
     if (auto* characterRig = rig->GetComponent<engine::CharacterRig>()) {
-        engine::BuildPartMeshes(*characterRig, engine::Material::Create(theme.watcherBody, "watcher"));
+        CharacterParts::BuildBody(*characterRig, engine::Material::Create(theme.watcherBody, "watcher"));
     }
     scenery.ikController = rig->AddComponent<IKController>();
 }

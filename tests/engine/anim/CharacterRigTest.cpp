@@ -9,11 +9,8 @@
 #include "engine/anim/CharacterMotions.h"
 #include "engine/anim/CharacterRig.h"
 #include "engine/anim/HumanoidRig.h"
-#include "engine/anim/RigMeshes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -88,23 +85,6 @@ TEST_F(CharacterRigTest, BuildsTheNamedBoneTreeStandingOnTheOrigin) {
     EXPECT_EQ(rig->GetAttachment(RigPoint::HandR)->parent(), &Bone(HumanBone::LowerArmR));
     EXPECT_GT(rig->GetAttachment(RigPoint::HandR)->position().x, 0);  // right is +X
     EXPECT_EQ(rig->GetAttachment("Nowhere"), nullptr);
-}
-
-TEST_F(CharacterRigTest, PartMeshesCoverEachBonesSolid) {
-    auto material = std::make_shared<Material>();
-    std::vector<GameObject*> parts = BuildPartMeshes(*rig, material);
-    ASSERT_EQ(parts.size(), rig->bones().size());
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        const RigBone& bone = rig->bones()[index];
-        SCOPED_TRACE(bone.name);
-        EXPECT_EQ(parts[index]->transform().parent(), bone.transform.Get());
-        EXPECT_EQ(parts[index]->transform().localPosition(), bone.part.center);
-        auto* renderer = parts[index]->GetComponent<MeshRenderer>();
-        ASSERT_NE(renderer, nullptr);
-        EXPECT_EQ(renderer->sharedMaterial(), material);
-        Vec3 extent = renderer->mesh()->boundsMax() - renderer->mesh()->boundsMin();
-        EXPECT_NEAR(Vector3::Distance(extent, bone.part.size), 0, 0.02f);
-    }
 }
 
 TEST_F(CharacterRigTest, ParametersDriveTheCharacterStates) {

@@ -1,10 +1,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/CharacterAnimations.h"
+#include "engine/anim/CharacterRig.h"
 #include "engine/anim/HumanoidRig.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/BackpackManager.h"
 #include "game/arena/PlayerPreview.h"
 #include "game/arena/SkinManager.h"
+#include "game/arena/templates/CharacterParts.h"
 #include "game/arena/templates/CharacterSkins.h"
 #include "game/arena/templates/CharacterTemplates.h"
 #include "tests/game/arena/PlayerBotFixture.h"
@@ -53,6 +56,24 @@ TEST_F(SkinTest, EverySkinHasItsOwnLookAndAMissingSkinShowsTheFirst) {
             EXPECT_FALSE(a.material->color == b.material->color && a.objects.size() == b.objects.size())
                 << first << " and " << second << " look alike";
         }
+    }
+}
+
+TEST_F(SkinTest, ThePlainBodyCoversEachBonesSolid) {
+    engine::GameObject* character = world->CreateGameObject("Plain");
+    engine::GameObject* rigObject = engine::BuildHumanoidRig(&character->transform(), {.ragdoll = false});
+    auto& rig = *rigObject->GetComponent<engine::CharacterRig>();
+    auto material = engine::Material::Create(CharacterParts::Rgb(0x808080));
+    std::vector<engine::MeshRenderer*> body = CharacterParts::BuildBody(rig, material);
+    ASSERT_EQ(body.size(), rig.bones().size());
+    for (std::size_t index = 0; index < body.size(); ++index) {
+        const engine::RigBone& bone = rig.bones()[index];
+        SCOPED_TRACE(bone.name);
+        EXPECT_EQ(body[index]->transform().parent(), bone.transform.Get());
+        EXPECT_EQ(body[index]->transform().localPosition(), bone.part.center);
+        EXPECT_EQ(body[index]->sharedMaterial(), material);
+        const engine::Vec3 extent = body[index]->mesh()->boundsMax() - body[index]->mesh()->boundsMin();
+        EXPECT_NEAR(engine::Vector3::Distance(extent, bone.part.size), 0, 0.02f);
     }
 }
 
