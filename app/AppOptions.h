@@ -25,17 +25,17 @@ struct AppOptions {
     bool realtime = false;
     std::uint64_t seed = 1;
     bool seedGiven = false;
-    std::string dataDir;            // empty: $XDG_DATA_HOME/knockabout or ~/.local/share/knockabout
-    std::string contentDir;         // empty: found next to the binary or in the source tree
+    std::string dataDir;     // empty: $XDG_DATA_HOME/knockabout or ~/.local/share/knockabout
+    std::string contentDir;  // empty: found next to the binary or in the source tree
     std::string scriptFile;
     bool autoplay = false;
     StopCondition until;
-    std::string ads = "fill";       // fill | nofill | flaky | off
+    std::string ads = "fill";             // fill | nofill | flaky | off
     std::string consent = "notrequired";  // required | notrequired | denied
     bool offline = false;
     std::string remoteConfigFile;
     bool noAnalytics = false;
-    int startLevel = 0;             // 0: the normal start
+    int startLevel = 0;  // 0: the normal start
     double clockOffsetSeconds = 0;
     std::vector<ScreenshotRequest> screenshots;
     bool listNotifications = false;

@@ -12,12 +12,14 @@ namespace {
 
 bool ParseStopCondition(const std::string& text, StopCondition& out) {
     auto colon = text.find(':');
-    if (colon == std::string::npos) return false;
+    if (colon == std::string::npos)
+        return false;
     std::string kind = text.substr(0, colon);
     std::string amount = text.substr(colon + 1);
     char* end = nullptr;
     double value = std::strtod(amount.c_str(), &end);
-    if (amount.empty() || *end != '\0' || !(value > 0) || value > 1e9) return false;
+    if (amount.empty() || *end != '\0' || !(value > 0) || value > 1e9)
+        return false;
     if (kind == "wins") {
         out.kind = StopCondition::Kind::Wins;
     } else if (kind == "levels") {
@@ -27,7 +29,8 @@ bool ParseStopCondition(const std::string& text, StopCondition& out) {
     } else {
         return false;
     }
-    if (out.kind != StopCondition::Kind::Seconds && value != static_cast<double>(static_cast<long long>(value))) {
+    if (out.kind != StopCondition::Kind::Seconds &&
+        value != static_cast<double>(static_cast<long long>(value))) {
         return false;
     }
     out.amount = value;
@@ -36,11 +39,13 @@ bool ParseStopCondition(const std::string& text, StopCondition& out) {
 
 bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
     auto colon = text.find(':');
-    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    if (colon == std::string::npos || colon + 1 >= text.size())
+        return false;
     std::string seconds = text.substr(0, colon);
     char* end = nullptr;
     double value = std::strtod(seconds.c_str(), &end);
-    if (seconds.empty() || *end != '\0' || !(value >= 0) || value > 1e7) return false;
+    if (seconds.empty() || *end != '\0' || !(value >= 0) || value > 1e7)
+        return false;
     out.seconds = value;
     out.file = text.substr(colon + 1);
     return true;
@@ -49,23 +54,29 @@ bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
-    CLI::App cli{"Knockabout: knock every bot off the floating platforms.\n"
-                 "Without options it opens the game in a window. See docs/automation.md for scripted runs.",
-                 "knockabout"};
-    cli.footer("A script is a JSON array of steps, each with an optional \"label\": wait, waitFor (a panel or an\n"
-               "analytics event), tap, press (\"Panel/button\"), joystick, key, type, focus, pause, snapshot, autoplay\n"
-               "and quit. Every run writes events.jsonl, one JSON record a line, to the data folder.\n"
-               "Exit codes: 0 done, 2 bad command line, content or script, 3 a script step failed, 4 a crash was\n"
-               "caught (its message on stderr).");
+    CLI::App cli{
+        "Knockabout: knock every bot off the floating platforms.\n"
+        "Without options it opens the game in a window. See docs/automation.md for scripted runs.",
+        "knockabout"};
+    cli.footer(
+        "A script is a JSON array of steps, each with an optional \"label\": wait, waitFor (a panel or an\n"
+        "analytics event), tap, press (\"Panel/button\"), joystick, key, type, focus, pause, snapshot, "
+        "autoplay\n"
+        "and quit. Every run writes events.jsonl, one JSON record a line, to the data folder.\n"
+        "Exit codes: 0 done, 2 bad command line, content or script, 3 a script step failed, 4 a crash was\n"
+        "caught (its message on stderr).");
     std::string until;
     std::vector<std::string> screenshots;
-    cli.add_flag("--headless", options.headless, "Run without a window; each frame advances a virtual clock by 1/60 s");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window; each frame advances a virtual clock by 1/60 s");
     cli.add_flag("--realtime", options.realtime, "With --headless: keep wall-clock pace");
-    cli.add_option("--seed", options.seed, "Seed of every random draw (default 1 headless, fresh in a window)")
+    cli.add_option("--seed", options.seed,
+                   "Seed of every random draw (default 1 headless, fresh in a window)")
         ->each([&](const std::string&) { options.seedGiven = true; });
     cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files");
-    cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")->check(CLI::ExistingFile);
+    cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", options.autoplay, "The built-in player plays from the start");
     cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S");
     cli.add_option("--ads", options.ads, "Test ad network: fill, nofill, flaky or off")
@@ -73,15 +84,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_option("--consent", options.consent, "Consent: required, notrequired or denied")
         ->check(CLI::IsMember({"required", "notrequired", "denied"}));
     cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
-    cli.add_option("--remote-config", options.remoteConfigFile, "JSON file of the remote configuration values")
+    cli.add_option("--remote-config", options.remoteConfigFile,
+                   "JSON file of the remote configuration values")
         ->check(CLI::ExistingFile);
     cli.add_flag("--no-analytics", options.noAnalytics, "Make the analytics service fail its start-up check");
     cli.add_option("--start-level", options.startLevel, "Build and start this arena level at once")
         ->check(CLI::Range(1, 1000000));
-    cli.add_option("--clock-offset", options.clockOffsetSeconds, "Shift the device clock by this many seconds")
+    cli.add_option("--clock-offset", options.clockOffsetSeconds,
+                   "Shift the device clock by this many seconds")
         ->check(CLI::Range(-1e10, 1e10));
-    cli.add_option("--screenshot-at", screenshots, "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
-    cli.add_flag("--list-notifications", options.listNotifications, "Print the pending notifications and exit");
+    cli.add_option("--screenshot-at", screenshots,
+                   "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
+    cli.add_flag("--list-notifications", options.listNotifications,
+                 "Print the pending notifications and exit");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     try {
@@ -91,8 +106,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         return code == 0 ? 0 : 2;
     }
     if (!until.empty() && !ParseStopCondition(until, options.until)) {
-        std::cerr << "knockabout: --until takes wins:N, levels:N or seconds:S with N a positive whole number, not '"
-                  << until << "'\n";
+        std::cerr
+            << "knockabout: --until takes wins:N, levels:N or seconds:S with N a positive whole number, not '"
+            << until << "'\n";
         return 2;
     }
     for (const std::string& text : screenshots) {
@@ -111,9 +127,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
 }
 
 std::string ResolveDataDir(const AppOptions& options) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/knockabout";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/knockabout";
+    if (!options.dataDir.empty())
+        return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/knockabout";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/knockabout";
     return "./knockabout-data";
 }
 

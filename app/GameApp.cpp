@@ -40,7 +40,8 @@ constexpr std::int64_t kHeadlessEpoch = 1767225600;
 
 std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
     auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
-    if (options.headless) return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
+    if (options.headless)
+        return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
     return std::make_unique<engine::SystemDeviceClock>(offset);
 }
 
@@ -66,20 +67,26 @@ bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
 class LevelCounter {
 public:
     void Connect() {
-        if (_connected) return;
+        if (_connected)
+            return;
         game::GameManager* manager = game::GameManager::Existing();
-        if (!manager) return;
+        if (!manager)
+            return;
         manager->onLevelEnded.Add(this, 0, [this](bool won) {
             ++_ended;
-            if (won) ++_won;
+            if (won)
+                ++_won;
         });
         _connected = true;
     }
     bool Reached(const StopCondition& until) const {
         switch (until.kind) {
-            case StopCondition::Kind::Wins: return _won >= until.amount;
-            case StopCondition::Kind::Levels: return _ended >= until.amount;
-            default: return false;
+            case StopCondition::Kind::Wins:
+                return _won >= until.amount;
+            case StopCondition::Kind::Levels:
+                return _ended >= until.amount;
+            default:
+                return false;
         }
     }
 
@@ -96,13 +103,14 @@ int RunGame(const AppOptions& options) {
     std::error_code folderError;
     std::filesystem::create_directories(dataDir, folderError);
     if (folderError) {
-        std::cerr << "knockabout: cannot use the data folder " << dataDir << ": " << folderError.message() << "\n";
+        std::cerr << "knockabout: cannot use the data folder " << dataDir << ": " << folderError.message()
+                  << "\n";
         return kExitBadInput;
     }
 
-    engine::World world(options.headless && !options.realtime ? std::unique_ptr<engine::Clock>(
-                                                                     std::make_unique<engine::VirtualClock>())
-                                                               : std::make_unique<engine::SystemClock>());
+    engine::World world(options.headless && !options.realtime
+                            ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
+                            : std::make_unique<engine::SystemClock>());
 #ifdef NDEBUG
     // The studio's debug logger stays silent in builds made for players.
     world.application().isReleaseBuild = true;
@@ -114,13 +122,16 @@ int RunGame(const AppOptions& options) {
     auto deviceClock = MakeDeviceClock(options, world.clock());
 
     if (options.listNotifications) {
-        return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone : kExitBadInput;
+        return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone
+                                                                                     : kExitBadInput;
     }
 
     std::vector<game::ScriptStep> steps;
-    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps)) return kExitBadInput;
+    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps))
+        return kExitBadInput;
 
-    if (!options.contentDir.empty()) game::ContentPaths::Use(options.contentDir);
+    if (!options.contentDir.empty())
+        game::ContentPaths::Use(options.contentDir);
     if (auto error = game::ShippedContent::LoadFromContentPaths()) {
         std::cerr << "knockabout: " << error->Message() << "\n";
         return kExitBadInput;
@@ -129,14 +140,16 @@ int RunGame(const AppOptions& options) {
     engine::EventLog eventLog;
     // Tools read this run's log: a run that cannot write it must not pass
     // for one that did (and leave an older run's log behind as its own).
-    if (!eventLog.OpenInDirectory(dataDir) && (options.headless || options.autoplay || !options.scriptFile.empty())) {
+    if (!eventLog.OpenInDirectory(dataDir) &&
+        (options.headless || options.autoplay || !options.scriptFile.empty())) {
         std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
         return kExitBadInput;
     }
     engine::EventLog::SetCurrent(&eventLog);
     eventLog.CaptureEngineLog();
 
-    engine::PreferencesStore prefs((std::filesystem::path(dataDir) / "prefs.json").string(), deviceClock.get());
+    engine::PreferencesStore prefs((std::filesystem::path(dataDir) / "prefs.json").string(),
+                                   deviceClock.get());
     prefs.Load();
     game::GameHost::AttachPrefs(&prefs);
     game::GameHost::AttachDeviceClock(deviceClock.get());
@@ -144,13 +157,15 @@ int RunGame(const AppOptions& options) {
 
     platform::LocalServicesOptions serviceOptions;
     serviceOptions.dataDir = dataDir;
-    if (!options.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = options.remoteConfigFile;
+    if (!options.remoteConfigFile.empty())
+        serviceOptions.remoteConfigFile = options.remoteConfigFile;
     serviceOptions.analyticsEnabled = !options.noAnalytics;
     platform::LocalServices services(serviceOptions, eventLog, *deviceClock);
     services.Install();
 
     std::string adProblem;
-    auto adOptions = platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
+    auto adOptions =
+        platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
     if (!adOptions) {
         std::cerr << "knockabout: " << adProblem << "\n";
         return kExitBadInput;
@@ -166,7 +181,8 @@ int RunGame(const AppOptions& options) {
                   << "\nRun with --headless to play without a window (see --help).\n";
         return kExitBadInput;
     }
-    for (const ScreenshotRequest& shot : options.screenshots) platform->ScheduleScreenshot(shot.seconds, shot.file);
+    for (const ScreenshotRequest& shot : options.screenshots)
+        platform->ScheduleScreenshot(shot.seconds, shot.file);
 
     if (auto error = game::BootGame(world)) {
         std::cerr << "knockabout: " << *error << "\n";
@@ -180,7 +196,8 @@ int RunGame(const AppOptions& options) {
     std::unique_ptr<game::ScriptRunner> script;
     if (!options.scriptFile.empty()) {
         script = std::make_unique<game::ScriptRunner>(world, world.System<engine::InputSystem>(), eventLog,
-                                                      std::move(steps), game::MakeAutomationHooks(world, autoPlayer));
+                                                      std::move(steps),
+                                                      game::MakeAutomationHooks(world, autoPlayer));
     }
     LevelCounter levels;
     int exitCode = kExitDone;
@@ -188,16 +205,19 @@ int RunGame(const AppOptions& options) {
     // over), build and start the level straight away.
     bool arenaReady = false;
     bool levelStarted = options.startLevel <= 0;
-    int mainScreenWatch = eventLog.AddObserver([&](std::string_view kind, std::string_view name, const auto& params) {
-        if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open") arenaReady = true;
-    });
+    int mainScreenWatch =
+        eventLog.AddObserver([&](std::string_view kind, std::string_view name, const auto& params) {
+            if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open")
+                arenaReady = true;
+        });
 
     using Clock = std::chrono::steady_clock;
     const bool paced = !options.headless || options.realtime;
     auto frameStart = Clock::now();
     while (!world.application().quitRequested && !platform->QuitRequested()) {
         platform->BeginFrame();
-        if (script) script->BeforeFrame();
+        if (script)
+            script->BeforeFrame();
         autoPlayer.BeforeFrame();
         if (options.headless && !options.realtime) {
             world.StepFrame(1.0 / 60.0);
@@ -220,12 +240,15 @@ int RunGame(const AppOptions& options) {
                 exitCode = kExitScriptFailed;
                 break;
             }
-            if (script->state() == game::ScriptRunner::State::Done && options.until.kind == StopCondition::Kind::Never) {
+            if (script->state() == game::ScriptRunner::State::Done &&
+                options.until.kind == StopCondition::Kind::Never) {
                 break;
             }
         }
-        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount) break;
-        if (levels.Reached(options.until)) break;
+        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount)
+            break;
+        if (levels.Reached(options.until))
+            break;
         if (paced) {
             int rate = std::max(1, world.application().targetFrameRate);
             auto next = frameStart + std::chrono::microseconds(1'000'000 / rate);

@@ -7,7 +7,7 @@ namespace app {
 // Exit codes of the binary.
 enum ExitCode : int {
     kExitDone = 0,
-    kExitBadInput = 2,     // bad command line or content
+    kExitBadInput = 2,  // bad command line or content
     kExitScriptFailed = 3,
     kExitCrashed = 4,
 };

@@ -29,7 +29,8 @@ namespace app {
 
 namespace {
 
-void InstallRenderBackend(engine::World& world, engine::RenderBackend& backend, platform::TextRasterizer& text) {
+void InstallRenderBackend(engine::World& world, engine::RenderBackend& backend,
+                          platform::TextRasterizer& text) {
     auto& render = world.System<engine::RenderSystem>();
     render.SetBackend(&backend);
     render.SetTextMetrics(&text);
@@ -63,7 +64,8 @@ public:
 
     bool Initialise(std::string& error) {
         _renderer = platform::GlRenderer::Create(*_window, &_text, error);
-        if (!_renderer) return false;
+        if (!_renderer)
+            return false;
         InstallRenderBackend(_world, *_renderer, _text);
         auto& audio = _world.System<engine::AudioSystem>();
         audio.SetBackend(std::make_unique<platform::SdlAudioBackend>());
@@ -77,8 +79,10 @@ public:
         ui.SetTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
         SDL_StopTextInput();
         _events.SetOtherEventHandler([this, &ui](const SDL_Event& event) {
-            if (event.type == SDL_QUIT) _quit = true;
-            if (event.type == SDL_TEXTINPUT) ui.SubmitText(event.text.text);
+            if (event.type == SDL_QUIT)
+                _quit = true;
+            if (event.type == SDL_TEXTINPUT)
+                ui.SubmitText(event.text.text);
             if (event.type == SDL_MOUSEWHEEL) {
                 ui.Scroll(_input->pointerReferencePosition(),
                           {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
@@ -144,7 +148,8 @@ void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
     _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
 }
 
-std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error) {
+std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
+                                             std::string& error) {
     if (!HasDisplay()) {
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
         return nullptr;

@@ -29,7 +29,8 @@ protected:
 };
 
 // A real window; null with the reason in error when none can be opened.
-std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options, std::string& error);
+std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
+                                             std::string& error);
 // No window, GPU or sound device.
 std::unique_ptr<Platform> MakeHeadlessPlatform(engine::World& world);
 

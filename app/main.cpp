@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
     app::AppOptions options;
-    if (auto exitCode = app::ParseCommandLine(argc, argv, options)) return *exitCode;
+    if (auto exitCode = app::ParseCommandLine(argc, argv, options))
+        return *exitCode;
     app::InstallCrashGuard();
     try {
         return app::RunGame(options);

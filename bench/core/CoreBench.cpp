@@ -25,9 +25,11 @@ Routine Wander(Transform& transform) {
 // One whole frame of a world with 10,000 active components.
 void BM_FrameWith10kComponents(benchmark::State& state) {
     World world;
-    for (int index = 0; index < 10'000; ++index) world.CreateGameObject("spinner")->AddComponent<Spinner>();
+    for (int index = 0; index < 10'000; ++index)
+        world.CreateGameObject("spinner")->AddComponent<Spinner>();
     world.StepFrame();
-    for (auto _ : state) world.StepFrame();
+    for (auto _ : state)
+        world.StepFrame();
 }
 BENCHMARK(BM_FrameWith10kComponents)->Unit(benchmark::kMicrosecond);
 
@@ -39,7 +41,8 @@ void BM_FrameWith10kRoutines(benchmark::State& state) {
         waiter->StartRoutine(Wander(waiter->transform()));
     }
     world.StepFrame();
-    for (auto _ : state) world.StepFrame();
+    for (auto _ : state)
+        world.StepFrame();
     state.counters["routines"] = static_cast<double>(world.RunningRoutineCount());
 }
 BENCHMARK(BM_FrameWith10kRoutines)->Unit(benchmark::kMicrosecond);

@@ -10,12 +10,17 @@
 
 namespace engine {
 
-AudioBackend* AudioSource::Backend() const { return &world().System<AudioSystem>().backend(); }
+AudioBackend* AudioSource::Backend() const {
+    return &world().System<AudioSystem>().backend();
+}
 
-float AudioSource::EffectiveVolume(float scale) const { return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f); }
+float AudioSource::EffectiveVolume(float scale) const {
+    return _mute ? 0.0f : std::clamp(_volume * scale, 0.0f, 1.0f);
+}
 
 void AudioSource::SetClip(AudioClipPtr clip) {
-    if (clip == _clip) return;
+    if (clip == _clip)
+        return;
     if (_voice) {
         Backend()->Stop(_voice);
         _voice = 0;
@@ -35,8 +40,10 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::ApplyVolume() {
     AudioBackend* backend = Backend();
-    if (_voice) backend->SetVolume(_voice, EffectiveVolume(1));
-    for (const OneShot& shot : _oneShots) backend->SetVolume(shot.voice, EffectiveVolume(shot.volumeScale));
+    if (_voice)
+        backend->SetVolume(_voice, EffectiveVolume(1));
+    for (const OneShot& shot : _oneShots)
+        backend->SetVolume(shot.voice, EffectiveVolume(shot.volumeScale));
 }
 
 void AudioSource::Play() {
@@ -45,43 +52,53 @@ void AudioSource::Play() {
         return;
     }
     AudioBackend* backend = Backend();
-    if (_voice) backend->Stop(_voice);
+    if (_voice)
+        backend->Stop(_voice);
     _voice = _clip ? backend->Play(_clip, EffectiveVolume(1), loop) : 0;
     _paused = false;
 }
 
 void AudioSource::Stop() {
-    if (_voice) Backend()->Stop(_voice);
+    if (_voice)
+        Backend()->Stop(_voice);
     _voice = 0;
     _paused = false;
 }
 
 void AudioSource::Pause() {
     AudioBackend* backend = Backend();
-    if (_voice) backend->Pause(_voice);
-    for (const OneShot& shot : _oneShots) backend->Pause(shot.voice);
+    if (_voice)
+        backend->Pause(_voice);
+    for (const OneShot& shot : _oneShots)
+        backend->Pause(shot.voice);
     _paused = true;
 }
 
 void AudioSource::UnPause() {
     AudioBackend* backend = Backend();
-    if (_voice) backend->Resume(_voice);
-    for (const OneShot& shot : _oneShots) backend->Resume(shot.voice);
+    if (_voice)
+        backend->Resume(_voice);
+    for (const OneShot& shot : _oneShots)
+        backend->Resume(shot.voice);
     _paused = false;
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
-    if (!clip) return;
+    if (!clip)
+        return;
     if (!isActiveAndEnabled()) {
         Log::Warning("AudioSource: cannot play a disabled audio source on \"" + gameObject().name + "\"");
         return;
     }
     ForgetEndedOneShots();
     const float scale = std::max(volumeScale, 0.0f);
-    if (VoiceId voice = Backend()->Play(clip, EffectiveVolume(scale), false)) _oneShots.push_back({voice, scale});
+    if (VoiceId voice = Backend()->Play(clip, EffectiveVolume(scale), false))
+        _oneShots.push_back({voice, scale});
 }
 
-bool AudioSource::isPlaying() const { return _voice && !_paused && Backend()->IsActive(_voice); }
+bool AudioSource::isPlaying() const {
+    return _voice && !_paused && Backend()->IsActive(_voice);
+}
 
 void AudioSource::ForgetEndedOneShots() {
     AudioBackend* backend = Backend();
@@ -89,13 +106,16 @@ void AudioSource::ForgetEndedOneShots() {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
 void AudioSource::OnDisable() {
     AudioBackend* backend = Backend();
-    if (_voice) backend->Stop(_voice);
-    for (const OneShot& shot : _oneShots) backend->Stop(shot.voice);
+    if (_voice)
+        backend->Stop(_voice);
+    for (const OneShot& shot : _oneShots)
+        backend->Stop(shot.voice);
     _voice = 0;
     _paused = false;
     _oneShots.clear();

@@ -8,7 +8,9 @@
 namespace engine {
 
 AudioSystem::AudioSystem(World& world)
-    : _world(world), _backend(std::make_unique<SilentAudioBackend>()), _haptics(std::make_unique<NoHaptics>()) {}
+    : _world(world),
+      _backend(std::make_unique<SilentAudioBackend>()),
+      _haptics(std::make_unique<NoHaptics>()) {}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();

@@ -57,7 +57,8 @@ float SynthFilter::Process(float sample) {
 
 void SynthFilter::Apply(SynthBuffer& buffer) {
     _x1 = _x2 = _y1 = _y2 = 0;
-    for (float& sample : buffer.samples()) sample = Process(sample);
+    for (float& sample : buffer.samples())
+        sample = Process(sample);
 }
 
 void SynthFilter::Retune(const SynthFilter& design) {

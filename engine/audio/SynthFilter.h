@@ -12,7 +12,8 @@ class SynthBuffer;
 class SynthFilter {
 public:
     static SynthFilter LowPass(float cutoff, float q = 0.7071f, int frequency = AudioClip::kDefaultFrequency);
-    static SynthFilter HighPass(float cutoff, float q = 0.7071f, int frequency = AudioClip::kDefaultFrequency);
+    static SynthFilter HighPass(float cutoff, float q = 0.7071f,
+                                int frequency = AudioClip::kDefaultFrequency);
     // Unity gain at the centre.
     static SynthFilter BandPass(float centre, float q, int frequency = AudioClip::kDefaultFrequency);
 

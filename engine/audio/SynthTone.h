@@ -25,12 +25,12 @@ struct PitchPoint {
 struct SynthTone {
     Waveform waveform = Waveform::Sine;
     std::vector<PitchPoint> pitch{{0, 440}};
-    float hold = 0.2f;          // seconds before the envelope's release
+    float hold = 0.2f;  // seconds before the envelope's release
     SynthEnvelope envelope;
     float amplitude = 0.5f;
-    float vibratoRate = 0;      // Hz
-    float vibratoDepth = 0;     // semitones either way
-    float pulseWidth = 0.5f;    // Square only: the high part of a cycle
+    float vibratoRate = 0;    // Hz
+    float vibratoDepth = 0;   // semitones either way
+    float pulseWidth = 0.5f;  // Square only: the high part of a cycle
 
     // A tone of fixed pitch.
     static SynthTone Note(Waveform waveform, float frequency, float hold, SynthEnvelope envelope,

@@ -7,17 +7,23 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-World& Component::world() const { return _gameObject->world(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+World& Component::world() const {
+    return _gameObject->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _awoken && !_destroyRequested && _gameObject->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
-    if (_enabled == value) return;
+    if (_enabled == value)
+        return;
     _enabled = value;
-    if (!_awoken || _destroyRequested || !_gameObject->activeInHierarchy()) return;
+    if (!_awoken || _destroyRequested || !_gameObject->activeInHierarchy())
+        return;
     if (value) {
         world().ActivateComponent(*this);
     } else if (_enabledCalled) {
@@ -26,10 +32,18 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineHandle handle) { world().StopRoutine(handle); }
-void Component::StopAllRoutines() { world().StopAllRoutines(*this); }
-bool Component::IsRunning(RoutineHandle handle) const { return world().IsRunning(handle); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineHandle handle) {
+    world().StopRoutine(handle);
+}
+void Component::StopAllRoutines() {
+    world().StopAllRoutines(*this);
+}
+bool Component::IsRunning(RoutineHandle handle) const {
+    return world().IsRunning(handle);
+}
 
 void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
     world().Invoke(*this, std::move(name), delay, -1.0f, std::move(fn));
@@ -39,8 +53,14 @@ void Component::InvokeRepeating(std::string name, float delay, float repeatRate,
     world().Invoke(*this, std::move(name), delay, repeatRate, std::move(fn));
 }
 
-void Component::CancelInvoke() { world().CancelInvoke(*this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { world().CancelInvoke(*this, &name); }
-bool Component::IsInvoking(const std::string& name) const { return world().IsInvoking(*this, name); }
+void Component::CancelInvoke() {
+    world().CancelInvoke(*this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    world().CancelInvoke(*this, &name);
+}
+bool Component::IsInvoking(const std::string& name) const {
+    return world().IsInvoking(*this, name);
+}
 
 }  // namespace engine

@@ -84,7 +84,7 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _enabledCalled = false;   // OnEnable ran and OnDisable has not
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _destroyRequested = false;
     bool _startQueued = false;
     std::size_t _slot = 0;  // index in the world's component list

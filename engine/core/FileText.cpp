@@ -12,7 +12,8 @@ FileText FileText::Read(const std::filesystem::path& path, std::size_t maxBytes)
     result.size = std::filesystem::file_size(path, error);
     if (error) {
         std::error_code statusError;
-        result.problem = std::filesystem::is_regular_file(path, statusError) ? Problem::Unreadable : Problem::Missing;
+        result.problem =
+            std::filesystem::is_regular_file(path, statusError) ? Problem::Unreadable : Problem::Missing;
         result.detail = error.message();
         result.size = 0;
         return result;

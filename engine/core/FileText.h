@@ -18,10 +18,10 @@ struct FileText {
         TooLarge,    // over the cap; not read
     };
 
-    std::string text;                   // the whole file, when problem is None
+    std::string text;  // the whole file, when problem is None
     Problem problem = Problem::None;
-    std::string detail;                 // the system's reason when the path could not be measured; empty otherwise
-    std::uintmax_t size = 0;            // bytes, once measured (the reason for TooLarge)
+    std::string detail;       // the system's reason when the path could not be measured; empty otherwise
+    std::uintmax_t size = 0;  // bytes, once measured (the reason for TooLarge)
 
     explicit operator bool() const { return problem == Problem::None; }
 

@@ -12,13 +12,15 @@ GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* node = &_transform; node; node = node->parent()) {
-        if (!node->gameObject()._activeSelf) return false;
+        if (!node->gameObject()._activeSelf)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool value) {
-    if (_activeSelf == value) return;
+    if (_activeSelf == value)
+        return;
     bool wasActive = activeInHierarchy();
     _activeSelf = value;
     OnHierarchyChanged(wasActive);
@@ -26,7 +28,8 @@ void GameObject::SetActive(bool value) {
 
 bool GameObject::persistent() const {
     const Transform* node = &_transform;
-    while (node->parent()) node = node->parent();
+    while (node->parent())
+        node = node->parent();
     return node->gameObject()._persistent;
 }
 
@@ -37,8 +40,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _world->RegisterComponent(added);
 }
 
-bool GameObject::IsRemoved(const Component& component) { return !component.IsAlive(); }
+bool GameObject::IsRemoved(const Component& component) {
+    return !component.IsAlive();
+}
 
-void GameObject::OnHierarchyChanged(bool wasActive) { _world->RefreshActivation(*this, wasActive); }
+void GameObject::OnHierarchyChanged(bool wasActive) {
+    _world->RefreshActivation(*this, wasActive);
+}
 
 }  // namespace engine

@@ -53,7 +53,8 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component)) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component))
+                return match;
         }
         return nullptr;
     }
@@ -62,7 +63,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component)) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component))
+                found.push_back(match);
         }
         return found;
     }
@@ -70,10 +72,13 @@ public:
     // Depth first, this object included; inactive objects only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (Transform* child : _transform.children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -88,7 +93,8 @@ public:
     template <typename T>
     T* GetComponentInParent() const {
         for (const Transform* node = &_transform; node; node = node->parent()) {
-            if (T* found = node->gameObject().GetComponent<T>()) return found;
+            if (T* found = node->gameObject().GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -107,9 +113,12 @@ private:
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* own : GetComponents<T>()) found.push_back(own);
-        for (Transform* child : _transform.children()) child->gameObject().CollectInChildren<T>(found, includeInactive);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (T* own : GetComponents<T>())
+            found.push_back(own);
+        for (Transform* child : _transform.children())
+            child->gameObject().CollectInChildren<T>(found, includeInactive);
     }
 
     World* _world;

@@ -22,7 +22,9 @@ int JsonNestingDepth(std::string_view text) {
             continue;
         }
         switch (character) {
-            case '"': inString = true; break;
+            case '"':
+                inString = true;
+                break;
             case '[':
             case '{':
                 deepest = std::max(deepest, ++depth);
@@ -31,7 +33,8 @@ int JsonNestingDepth(std::string_view text) {
             case '}':
                 --depth;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return deepest;
@@ -40,7 +43,8 @@ int JsonNestingDepth(std::string_view text) {
 bool ParseJsonBounded(std::string_view text, std::size_t maxBytes, int maxDepth, nlohmann::json& out,
                       std::string* error) {
     auto fail = [error](std::string reason) {
-        if (error) *error = std::move(reason);
+        if (error)
+            *error = std::move(reason);
         return false;
     };
     if (text.size() > maxBytes) {
@@ -48,10 +52,13 @@ bool ParseJsonBounded(std::string_view text, std::size_t maxBytes, int maxDepth,
                     std::to_string(maxBytes));
     }
     // Raw NUL never belongs in JSON text, and the reader would stop at it.
-    if (text.find('\0') != std::string_view::npos) return fail("holds a NUL byte");
-    if (JsonNestingDepth(text) > maxDepth) return fail("nested deeper than " + std::to_string(maxDepth) + " levels");
+    if (text.find('\0') != std::string_view::npos)
+        return fail("holds a NUL byte");
+    if (JsonNestingDepth(text) > maxDepth)
+        return fail("nested deeper than " + std::to_string(maxDepth) + " levels");
     nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) return fail("not valid JSON");
+    if (parsed.is_discarded())
+        return fail("not valid JSON");
     out = std::move(parsed);
     return true;
 }
@@ -93,11 +100,12 @@ std::string SanitizeUtf8(std::string_view text) {
         std::uint32_t codePoint = length == 1 ? byte : (byte & (0x7F >> length));
         for (int offset = 1; valid && offset < length; ++offset) {
             auto next = static_cast<unsigned char>(text[index + offset]);
-            if ((next & 0xC0) != 0x80) valid = false;
+            if ((next & 0xC0) != 0x80)
+                valid = false;
             codePoint = (codePoint << 6) | (next & 0x3F);
         }
-        if (valid && length > 1 && (codePoint < minimum || codePoint > 0x10FFFF ||
-                                    (codePoint >= 0xD800 && codePoint <= 0xDFFF))) {
+        if (valid && length > 1 &&
+            (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) {
             valid = false;
         }
         if (valid) {

@@ -8,47 +8,74 @@ namespace engine {
 
 namespace Mathf {
 
-float Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp(float value, float min, float max) {
+    return value < min ? min : (value > max ? max : value);
+}
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float InverseLerp(float a, float b, float value) {
-    if (a == b) return 0;
+    if (a == b)
+        return 0;
     return Clamp01((value - a) / (b - a));
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + Sign(target - current) * maxDelta;
 }
 
 float Repeat(float t, float length) {
-    if (length == 0) return 0;
+    if (length == 0)
+        return 0;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    if (delta > 180.0f)
+        delta -= 360.0f;
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
-float Round(float value) { return std::nearbyint(value); }  // default rounding mode: halves to even
+float Round(float value) {
+    return std::nearbyint(value);
+}  // default rounding mode: halves to even
 
 int SaturatingToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 
-int RoundToInt(float value) { return SaturatingToInt(std::nearbyint(value)); }
-int FloorToInt(float value) { return SaturatingToInt(std::floor(value)); }
-int CeilToInt(float value) { return SaturatingToInt(std::ceil(value)); }
-float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+int RoundToInt(float value) {
+    return SaturatingToInt(std::nearbyint(value));
+}
+int FloorToInt(float value) {
+    return SaturatingToInt(std::floor(value));
+}
+int CeilToInt(float value) {
+    return SaturatingToInt(std::ceil(value));
+}
+float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8);
@@ -64,8 +91,12 @@ float SmoothStep(float from, float to, float t) {
 
 namespace Vector3 {
 
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-float Magnitude(const Vec3& v) { return glm::length(v); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vec3& v) {
+    return glm::length(v);
+}
 
 Vec3 Normalized(const Vec3& v) {
     float length = glm::length(v);
@@ -80,21 +111,26 @@ Vec3 ClampMagnitude(const Vec3& v, float maxLength) {
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     Vec3 delta = target - current;
     float distance = glm::length(delta);
-    if (distance <= maxDistance || distance == 0) return target;
+    if (distance <= maxDistance || distance == 0)
+        return target;
     return current + delta / distance * maxDistance;
 }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) {
     float squared = glm::dot(planeNormal, planeNormal);
-    if (squared < Mathf::Epsilon) return v;
+    if (squared < Mathf::Epsilon)
+        return v;
     return v - planeNormal * (glm::dot(v, planeNormal) / squared);
 }
 
 float Angle(const Vec3& from, const Vec3& to) {
     float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
-    if (denominator < 1e-15f) return 0;
+    if (denominator < 1e-15f)
+        return 0;
     float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -111,7 +147,8 @@ namespace Quaternion {
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
     Vec3 unit = Vector3::Normalized(axis);
-    if (unit == Vec3(0)) return identity;
+    if (unit == Vec3(0))
+        return identity;
     return glm::angleAxis(degrees * Mathf::Deg2Rad, unit);
 }
 
@@ -119,12 +156,16 @@ Quat Euler(float x, float y, float z) {
     return AngleAxis(y, Vector3::up) * AngleAxis(x, Vector3::right) * AngleAxis(z, Vector3::forward);
 }
 
-Quat Euler(const Vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quat Euler(const Vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 static float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    if (wrapped >= 360.0f) wrapped -= 360.0f;
+    if (wrapped < 0)
+        wrapped += 360.0f;
+    if (wrapped >= 360.0f)
+        wrapped -= 360.0f;
     return wrapped;
 }
 
@@ -149,12 +190,15 @@ Vec3 EulerAngles(const Quat& rotation) {
 Quat FromToRotation(const Vec3& from, const Vec3& to) {
     Vec3 a = Vector3::Normalized(from);
     Vec3 b = Vector3::Normalized(to);
-    if (a == Vec3(0) || b == Vec3(0)) return identity;
+    if (a == Vec3(0) || b == Vec3(0))
+        return identity;
     float cosine = glm::dot(a, b);
-    if (cosine > 0.999999f) return identity;
+    if (cosine > 0.999999f)
+        return identity;
     if (cosine < -0.999999f) {
         Vec3 axis = glm::cross(Vector3::right, a);
-        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(Vector3::up, a);
+        if (glm::dot(axis, axis) < 1e-6f)
+            axis = glm::cross(Vector3::up, a);
         return glm::angleAxis(Mathf::Pi, glm::normalize(axis));
     }
     Vec3 axis = glm::cross(a, b);
@@ -164,9 +208,11 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     Vec3 z = Vector3::Normalized(forward);
-    if (z == Vec3(0)) return identity;
+    if (z == Vec3(0))
+        return identity;
     Vec3 x = glm::cross(up, z);
-    if (glm::dot(x, x) < 1e-10f) return FromToRotation(Vector3::forward, z);
+    if (glm::dot(x, x) < 1e-10f)
+        return FromToRotation(Vector3::forward, z);
     x = glm::normalize(x);
     Vec3 y = glm::cross(z, x);
     glm::mat3 basis(x, y, z);
@@ -181,7 +227,9 @@ Quat Lerp(const Quat& a, const Quat& b, float t) {
     return glm::normalize(blended);
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Mathf::Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, Mathf::Clamp01(t));
+}
 
 float Angle(const Quat& a, const Quat& b) {
     float dot = std::min(std::fabs(glm::dot(a, b)), 1.0f);
@@ -190,13 +238,18 @@ float Angle(const Quat& a, const Quat& b) {
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     float angle = Angle(from, to);
-    if (angle == 0) return to;
+    if (angle == 0)
+        return to;
     return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
-Quat Inverse(const Quat& q) { return glm::inverse(q); }
+Quat Inverse(const Quat& q) {
+    return glm::inverse(q);
+}
 
-bool Equal(const Quat& a, const Quat& b) { return glm::dot(a, b) > 1.0f - 1e-6f; }
+bool Equal(const Quat& a, const Quat& b) {
+    return glm::dot(a, b) > 1.0f - 1e-6f;
+}
 
 }  // namespace Quaternion
 

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+    MarkDead();
+}
 
 }  // namespace engine

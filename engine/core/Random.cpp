@@ -13,7 +13,9 @@ std::uint64_t SplitMix(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void Random::Seed(std::uint64_t seed) {
     _state[1] = static_cast<std::uint32_t>(a >> 32);
     _state[2] = static_cast<std::uint32_t>(b);
     _state[3] = static_cast<std::uint32_t>(b >> 32);
-    if ((_state[0] | _state[1] | _state[2] | _state[3]) == 0) _state[0] = 1;
+    if ((_state[0] | _state[1] | _state[2] | _state[3]) == 0)
+        _state[0] = 1;
 }
 
 std::uint32_t Random::NextUInt() {
@@ -41,8 +44,10 @@ std::uint32_t Random::NextUInt() {
 }
 
 int Random::Range(int min, int max) {
-    if (min == max) return min;
-    if (min > max) return max + 1 + Range(0, min - max);
+    if (min == max)
+        return min;
+    if (min > max)
+        return max + 1 + Range(0, min - max);
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
@@ -59,21 +64,24 @@ float Random::value() {
 }
 
 float Random::Range(float min, float max) {
-    if (min > max) std::swap(min, max);
+    if (min > max)
+        std::swap(min, max);
     return min + (max - min) * value();
 }
 
 Vec2 Random::insideUnitCircle() {
     while (true) {
         Vec2 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (glm::dot(point, point) <= 1.0f) return point;
+        if (glm::dot(point, point) <= 1.0f)
+            return point;
     }
 }
 
 Vec3 Random::insideUnitSphere() {
     while (true) {
         Vec3 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
-        if (glm::dot(point, point) <= 1.0f) return point;
+        if (glm::dot(point, point) <= 1.0f)
+            return point;
     }
 }
 
@@ -81,7 +89,8 @@ Vec3 Random::onUnitSphere() {
     while (true) {
         Vec3 point = insideUnitSphere();
         float length = glm::length(point);
-        if (length > 1e-3f) return point / length;
+        if (length > 1e-3f)
+            return point / length;
     }
 }
 

@@ -8,17 +8,21 @@ namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = std::exchange(other._handle, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (_handle) _handle.destroy();
+    if (_handle)
+        _handle.destroy();
 }
 
-Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this), {}}; }
+Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this), {}};
+}
 
 namespace detail {
 
@@ -33,11 +37,14 @@ void RegisterWait(Routine::Handle routine, WaitKind kind) {
 
 RoutineHandle StartChild(Routine::Handle parent, Routine child) {
     Component* owner = parent.promise().owner;
-    if (!owner) return {};
+    if (!owner)
+        return {};
     return owner->StartRoutine(std::move(child));
 }
 
-bool AsyncDone(const AsyncOperation& operation) { return operation.isDone; }
+bool AsyncDone(const AsyncOperation& operation) {
+    return operation.isDone;
+}
 
 }  // namespace detail
 
@@ -82,7 +89,8 @@ WaitUntil operator co_await(const std::shared_ptr<AsyncOperation>& operation) {
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     started = detail::StartChild(parent, std::move(child));
-    if (!World::Current().IsRunning(started)) return false;  // finished at once: carry on
+    if (!World::Current().IsRunning(started))
+        return false;  // finished at once: carry on
     detail::RegisterWait(parent, WaitKind::Routine);
     parent.promise().awaited = started;
     return true;

@@ -14,14 +14,14 @@ class AsyncOperation;
 
 // What a suspended routine is waiting for.
 enum class WaitKind {
-    None,           // not started, or finished
-    NextFrame,      // after every Update of the next frame
-    GameSeconds,    // scaled time; never resumes while the time scale is 0
-    RealSeconds,    // unscaled; deadline fixed at the first poll
-    FixedStep,      // after the next physics step and its callbacks
-    EndOfFrame,     // after rendering
-    Condition,      // polled once a frame with the NextFrame ones
-    Routine,        // another routine finishing
+    None,         // not started, or finished
+    NextFrame,    // after every Update of the next frame
+    GameSeconds,  // scaled time; never resumes while the time scale is 0
+    RealSeconds,  // unscaled; deadline fixed at the first poll
+    FixedStep,    // after the next physics step and its callbacks
+    EndOfFrame,   // after rendering
+    Condition,    // polled once a frame with the NextFrame ones
+    Routine,      // another routine finishing
 };
 
 struct RoutineHandle {
@@ -36,17 +36,19 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        float seconds = 0;             // GameSeconds / RealSeconds: the duration asked for
-        double deadline = 0;           // GameSeconds / RealSeconds: when it resumes
+        float seconds = 0;    // GameSeconds / RealSeconds: the duration asked for
+        double deadline = 0;  // GameSeconds / RealSeconds: when it resumes
         bool deadlineSet = false;
-        std::int64_t frame = 0;        // the frame the wait began in
-        std::uint64_t serial = 0;      // registration order, so a poll never resumes a wait made during it
+        std::int64_t frame = 0;    // the frame the wait began in
+        std::uint64_t serial = 0;  // registration order, so a poll never resumes a wait made during it
         std::function<bool()> condition;
         RoutineHandle awaited;
         Component* owner = nullptr;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -137,7 +139,9 @@ struct WaitForRoutine {
     void await_resume() const noexcept {}
 };
 
-inline WaitForRoutine operator co_await(RoutineHandle handle) { return {handle}; }
+inline WaitForRoutine operator co_await(RoutineHandle handle) {
+    return {handle};
+}
 
 // co_await on a scene load waits for it to complete.
 WaitUntil operator co_await(const std::shared_ptr<AsyncOperation>& operation);

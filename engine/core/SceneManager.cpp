@@ -17,25 +17,30 @@ void SceneManager::Register(int buildIndex, std::string name, SceneFactory facto
     _scenes.push_back(Entry{buildIndex, std::move(name), std::move(factory)});
 }
 
-bool SceneManager::IsRegistered(int buildIndex) const { return Find(buildIndex) != nullptr; }
+bool SceneManager::IsRegistered(int buildIndex) const {
+    return Find(buildIndex) != nullptr;
+}
 
 int SceneManager::IndexOf(const std::string& name) const {
     for (const Entry& entry : _scenes) {
-        if (entry.name == name) return entry.buildIndex;
+        if (entry.name == name)
+            return entry.buildIndex;
     }
     return -1;
 }
 
 const SceneManager::Entry* SceneManager::Find(int buildIndex) const {
     for (const Entry& entry : _scenes) {
-        if (entry.buildIndex == buildIndex) return &entry;
+        if (entry.buildIndex == buildIndex)
+            return &entry;
     }
     return nullptr;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!Find(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded because it has not "
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it has not "
                    "been added to the build settings");
         return;
     }
@@ -44,7 +49,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!Find(buildIndex)) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded because it has not "
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it has not "
                    "been added to the build settings");
         return nullptr;
     }
@@ -60,7 +66,8 @@ void SceneManager::ProcessEndOfFrame() {
         _pendingSync = -1;
         Activate(*Find(index));
     }
-    if (_queue.empty()) return;
+    if (_queue.empty())
+        return;
     // Only the head of the queue loads; a held activation stalls the rest.
     std::shared_ptr<AsyncOperation> head = _queue.front();
     if (head->_framesLoaded < kLoadFrames) {
@@ -69,7 +76,8 @@ void SceneManager::ProcessEndOfFrame() {
         return;
     }
     head->progress = 0.9f;
-    if (!head->allowSceneActivation) return;
+    if (!head->allowSceneActivation)
+        return;
     _queue.erase(_queue.begin());
     Activate(*Find(head->_buildIndex));
     head->progress = 1.0f;
@@ -82,7 +90,8 @@ void SceneManager::Activate(const Entry& entry) {
     _active = Scene{entry.buildIndex, entry.name};
     {
         World::BuildScope scope(_world);
-        if (entry.factory) entry.factory(_world);
+        if (entry.factory)
+            entry.factory(_world);
     }
     sceneLoaded.Dispatch(_active);
 }

@@ -40,13 +40,12 @@ public:
 
     template <typename T>
     void Add(T* listener, void (T::*method)(Args...)) {
-        Insert(ListenerKey::Of(listener, method), [listener, method](Args... args) { (listener->*method)(args...); },
-               LifeOf(listener));
+        Insert(
+            ListenerKey::Of(listener, method),
+            [listener, method](Args... args) { (listener->*method)(args...); }, LifeOf(listener));
     }
 
-    void Add(void (*function)(Args...)) {
-        Insert(ListenerKey::Of(nullptr, function), function, nullptr);
-    }
+    void Add(void (*function)(Args...)) { Insert(ListenerKey::Of(nullptr, function), function, nullptr); }
 
     // A lambda listener, identified by its owner and a caller-chosen tag.
     template <typename Owner>
@@ -67,12 +66,14 @@ public:
     // Removes every listener whose object is owner.
     void RemoveAllOf(const void* owner) {
         for (auto& entry : _entries) {
-            if (entry->key.object == owner) entry->connected = false;
+            if (entry->key.object == owner)
+                entry->connected = false;
         }
         Compact();
     }
     void RemoveAll() {
-        for (auto& entry : _entries) entry->connected = false;
+        for (auto& entry : _entries)
+            entry->connected = false;
         _entries.clear();
     }
 
@@ -88,7 +89,8 @@ public:
         auto snapshot = _entries;
         for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
             Entry& entry = **it;
-            if (!entry.connected) continue;
+            if (!entry.connected)
+                continue;
             if (entry.life && !entry.life->alive) {
                 entry.connected = false;
                 continue;
@@ -116,13 +118,15 @@ private:
     }
 
     void Insert(const ListenerKey& key, Callback callback, std::shared_ptr<ObjectLife> life) {
-        if (Contains(key)) return;
+        if (Contains(key))
+            return;
         _entries.push_back(std::make_shared<Entry>(Entry{key, std::move(callback), std::move(life)}));
     }
 
     void Erase(const ListenerKey& key) {
         for (auto& entry : _entries) {
-            if (entry->key == key) entry->connected = false;
+            if (entry->key == key)
+                entry->connected = false;
         }
         Compact();
     }

@@ -8,8 +8,8 @@ namespace engine {
 // constant within a frame except realtimeSinceStartup; inside FixedUpdate,
 // deltaTime is the fixed step.
 struct TimeState {
-    double time = 0;                 // game time at the start of the frame (scaled, capped)
-    float deltaTime = 0;             // game time of this frame
+    double time = 0;      // game time at the start of the frame (scaled, capped)
+    float deltaTime = 0;  // game time of this frame
     double unscaledTime = 0;
     float unscaledDeltaTime = 0;
     double realtimeSinceStartup = 0;

@@ -10,10 +10,16 @@
 
 namespace engine {
 
-void Transform::SetLocalRotation(const Quat& value) { _localRotation = glm::normalize(value); }
+void Transform::SetLocalRotation(const Quat& value) {
+    _localRotation = glm::normalize(value);
+}
 
-Vec3 Transform::localEulerAngles() const { return Quaternion::EulerAngles(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+Vec3 Transform::localEulerAngles() const {
+    return Quaternion::EulerAngles(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    _localRotation = Quaternion::Euler(degrees);
+}
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -21,7 +27,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return _parent ? _parent->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -31,27 +39,43 @@ void Transform::SetPosition(const Vec3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
 }
 
-Quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quat Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(const Quat& value) {
     Quat normalized = glm::normalize(value);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * normalized) : normalized;
 }
 
-Vec3 Transform::eulerAngles() const { return Quaternion::EulerAngles(rotation()); }
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+Vec3 Transform::eulerAngles() const {
+    return Quaternion::EulerAngles(rotation());
+}
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(Quaternion::Euler(degrees));
+}
 
-Vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+Vec3 Transform::lossyScale() const {
+    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
 
 void Transform::SetPositionAndRotation(const Vec3& newPosition, const Quat& newRotation) {
     SetPosition(newPosition);
     SetRotation(newRotation);
 }
 
-Vec3 Transform::forward() const { return rotation() * Vector3::forward; }
-Vec3 Transform::right() const { return rotation() * Vector3::right; }
-Vec3 Transform::up() const { return rotation() * Vector3::up; }
-void Transform::SetForward(const Vec3& direction) { SetRotation(Quaternion::LookRotation(direction)); }
+Vec3 Transform::forward() const {
+    return rotation() * Vector3::forward;
+}
+Vec3 Transform::right() const {
+    return rotation() * Vector3::right;
+}
+Vec3 Transform::up() const {
+    return rotation() * Vector3::up;
+}
+void Transform::SetForward(const Vec3& direction) {
+    SetRotation(Quaternion::LookRotation(direction));
+}
 
 Vec3 Transform::TransformPoint(const Vec3& point) const {
     Vec3 local = _localRotation * (point * _localScale) + _localPosition;
@@ -61,11 +85,14 @@ Vec3 Transform::TransformPoint(const Vec3& point) const {
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
     Vec3 inParent = _parent ? _parent->InverseTransformPoint(point) : point;
     Vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
-    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0, _localScale.y != 0 ? unrotated.y / _localScale.y : 0,
+    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0,
+            _localScale.y != 0 ? unrotated.y / _localScale.y : 0,
             _localScale.z != 0 ? unrotated.z / _localScale.z : 0};
 }
 
-Vec3 Transform::TransformDirection(const Vec3& direction) const { return rotation() * direction; }
+Vec3 Transform::TransformDirection(const Vec3& direction) const {
+    return rotation() * direction;
+}
 Vec3 Transform::InverseTransformDirection(const Vec3& direction) const {
     return glm::inverse(rotation()) * direction;
 }
@@ -78,7 +105,8 @@ Vec3 Transform::TransformVector(const Vec3& vector) const {
 Vec3 Transform::InverseTransformVector(const Vec3& vector) const {
     Vec3 inParent = _parent ? _parent->InverseTransformVector(vector) : vector;
     Vec3 unrotated = glm::inverse(_localRotation) * inParent;
-    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0, _localScale.y != 0 ? unrotated.y / _localScale.y : 0,
+    return {_localScale.x != 0 ? unrotated.x / _localScale.x : 0,
+            _localScale.y != 0 ? unrotated.y / _localScale.y : 0,
             _localScale.z != 0 ? unrotated.z / _localScale.z : 0};
 }
 
@@ -107,38 +135,47 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees)
 
 void Transform::LookAt(const Vec3& worldPosition, const Vec3& worldUp) {
     Vec3 direction = worldPosition - position();
-    if (glm::dot(direction, direction) < 1e-12f) return;
+    if (glm::dot(direction, direction) < 1e-12f)
+        return;
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vec3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 Transform& Transform::root() {
     Transform* node = this;
-    while (node->_parent) node = node->_parent;
+    while (node->_parent)
+        node = node->_parent;
     return *node;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* node = this; node; node = node->_parent) {
-        if (node == &ancestor) return true;
+        if (node == &ancestor)
+            return true;
     }
     return false;
 }
 
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == _parent) return true;
+    if (newParent == _parent)
+        return true;
     if (newParent && newParent->IsChildOf(*this)) {
-        Log::Error("Transform.SetParent: '" + _gameObject->name + "' cannot become a child of its own descendant");
+        Log::Error("Transform.SetParent: '" + _gameObject->name +
+                   "' cannot become a child of its own descendant");
         return false;
     }
     bool wasActive = _gameObject->activeInHierarchy();
     Vec3 worldPosition = position();
     Quat worldRotation = rotation();
     Vec3 worldScale = lossyScale();
-    if (_parent) _parent->RemoveChild(this);
+    if (_parent)
+        _parent->RemoveChild(this);
     _parent = newParent;
-    if (_parent) _parent->_children.push_back(this);
+    if (_parent)
+        _parent->_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -152,7 +189,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return _children[index];
 }
 
@@ -160,35 +198,47 @@ Transform* Transform::Find(std::string_view path) const {
     std::size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (Transform* child : _children) {
-        if (child->_gameObject->name != head) continue;
-        if (slash == std::string_view::npos) return child;
-        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+        if (child->_gameObject->name != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return child;
+        if (Transform* found = child->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!_parent) return 0;
+    if (!_parent)
+        return 0;
     auto& siblings = _parent->_children;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
+    if (!_parent)
+        return;
     auto& siblings = _parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 void Transform::DetachChildren() {
     auto children = _children;
-    for (Transform* child : children) child->SetParent(nullptr, true);
+    for (Transform* child : children)
+        child->SetParent(nullptr, true);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(_children, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(_children, child);
+}
 
 }  // namespace engine

@@ -35,12 +35,14 @@ World::~World() {
     DestroyRoots(false);
     _objects.clear();
     for (auto& entry : _routines) {
-        if (entry->handle) entry->handle.destroy();
+        if (entry->handle)
+            entry->handle.destroy();
     }
     _routines.clear();
     _systemIndex.clear();
     _systems.clear();
-    if (g_current == this) g_current = _previousCurrent;
+    if (g_current == this)
+        g_current = _previousCurrent;
 }
 
 World& World::Current() {
@@ -48,7 +50,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 // --- iteration helpers --------------------------------------------------------
 
@@ -58,7 +62,8 @@ void World::ForEachRunning(Fn&& fn) {
     const std::size_t count = _components.size();
     for (std::size_t index = 0; index < count; ++index) {
         Component* component = _components[index];
-        if (component && component->_started && component->isActiveAndEnabled()) fn(*component);
+        if (component && component->_started && component->isActiveAndEnabled())
+            fn(*component);
     }
 }
 
@@ -78,14 +83,17 @@ template <typename Fn>
 void World::ForEachSystem(Fn&& fn) {
     std::vector<FrameSystem*> systems;
     systems.reserve(_systems.size());
-    for (auto& system : _systems) systems.push_back(system.get());
-    for (FrameSystem* system : systems) fn(*system);
+    for (auto& system : _systems)
+        systems.push_back(system.get());
+    for (FrameSystem* system : systems)
+        fn(*system);
 }
 
 // --- frame ----------------------------------------------------------------------
 
 void World::StepFrame(double dt) {
-    if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get())) virtualClock->Advance(dt);
+    if (auto* virtualClock = dynamic_cast<VirtualClock*>(_clock.get()))
+        virtualClock->Advance(dt);
     Frame();
 }
 
@@ -96,7 +104,8 @@ void World::Frame() {
     _lastRealNow = now;
     _time.frameCount += 1;
     _time.realtimeSinceStartup = now - _realOrigin;
-    _time.unscaledDeltaTime = static_cast<float>(std::min(realDt, static_cast<double>(_time.maximumDeltaTime)));
+    _time.unscaledDeltaTime =
+        static_cast<float>(std::min(realDt, static_cast<double>(_time.maximumDeltaTime)));
     _time.unscaledTime += _time.unscaledDeltaTime;
     _time.deltaTime = _time.unscaledDeltaTime * _time.timeScale;
     _time.time += _time.deltaTime;
@@ -132,7 +141,8 @@ void World::Frame() {
 }
 
 void World::RunFixedPasses() {
-    if (_time.timeScale <= 0) return;
+    if (_time.timeScale <= 0)
+        return;
     const double step = _time.fixedDeltaTime;
     while (_time.fixedTime + step <= _time.time) {
         _time.fixedTime += step;
@@ -151,9 +161,11 @@ void World::FlushStarts() {
         batch.swap(_pendingStarts);
         for (const Ref<Component>& pending : batch) {
             Component* component = pending.Get();
-            if (!component) continue;
+            if (!component)
+                continue;
             component->_startQueued = false;
-            if (component->_started || !component->isActiveAndEnabled()) continue;
+            if (component->_started || !component->isActiveAndEnabled())
+                continue;
             component->_started = true;
             component->Start();
         }
@@ -171,7 +183,8 @@ void World::NotifyPause(bool paused) {
 }
 
 void World::Shutdown() {
-    if (_shutDown) return;
+    if (_shutDown)
+        return;
     _shutDown = true;
     ForEachAwake([](Component& component) { component.OnApplicationQuit(); });
     DestroyRoots(false);
@@ -186,7 +199,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     GameObject* raw = object.get();
     raw->_slot = _objects.size();
     _objects.push_back(std::move(object));
-    if (parent) raw->transform().SetParent(parent, false);
+    if (parent)
+        raw->transform().SetParent(parent, false);
     return raw;
 }
 
@@ -195,17 +209,22 @@ GameObject* World::Instantiate(const Template& factory, Transform* parent) {
     return factory(parent);
 }
 
-GameObject* World::Instantiate(const Template& factory, const Vec3& position, const Quat& rotation, Transform* parent) {
+GameObject* World::Instantiate(const Template& factory, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
     BuildScope scope(*this);
     GameObject* root = factory(parent);
-    if (root) root->transform().SetPositionAndRotation(position, rotation);
+    if (root)
+        root->transform().SetPositionAndRotation(position, rotation);
     return root;
 }
 
-World::BuildScope::BuildScope(World& world) : _world(world) { ++_world._buildDepth; }
+World::BuildScope::BuildScope(World& world) : _world(world) {
+    ++_world._buildDepth;
+}
 
 World::BuildScope::~BuildScope() {
-    if (--_world._buildDepth == 0) _world.AwakePending();
+    if (--_world._buildDepth == 0)
+        _world.AwakePending();
 }
 
 void World::AwakePending() {
@@ -214,8 +233,10 @@ void World::AwakePending() {
         batch.swap(_pendingAwakes);
         for (const Ref<Component>& pending : batch) {
             Component* component = pending.Get();
-            if (!component || component->_destroyRequested) continue;
-            if (component->gameObject().activeInHierarchy()) ActivateComponent(*component);
+            if (!component || component->_destroyRequested)
+                continue;
+            if (component->gameObject().activeInHierarchy())
+                ActivateComponent(*component);
         }
     }
 }
@@ -223,7 +244,8 @@ void World::AwakePending() {
 void World::RegisterComponent(Component& component) {
     component._slot = _components.size();
     _components.push_back(&component);
-    if (!component.gameObject().activeInHierarchy()) return;
+    if (!component.gameObject().activeInHierarchy())
+        return;
     if (_buildDepth > 0) {
         _pendingAwakes.emplace_back(&component);
     } else {
@@ -253,14 +275,16 @@ void World::DeactivateComponent(Component& component) {
 }
 
 void World::QueueStart(Component& component) {
-    if (component._started || component._startQueued) return;
+    if (component._started || component._startQueued)
+        return;
     component._startQueued = true;
     _pendingStarts.emplace_back(&component);
 }
 
 void World::RefreshActivation(GameObject& object, bool wasActive) {
     bool nowActive = object.activeInHierarchy();
-    if (wasActive == nowActive) return;
+    if (wasActive == nowActive)
+        return;
     if (nowActive) {
         ActivateSubtree(object);
     } else {
@@ -271,42 +295,51 @@ void World::RefreshActivation(GameObject& object, bool wasActive) {
 void World::ActivateSubtree(GameObject& object) {
     // Components may be added during the notices: walk a snapshot.
     std::vector<Component*> components;
-    for (auto& component : object._components) components.push_back(component.get());
+    for (auto& component : object._components)
+        components.push_back(component.get());
     for (Component* component : components) {
-        if (!component->IsAlive() || component->_destroyRequested) continue;
+        if (!component->IsAlive() || component->_destroyRequested)
+            continue;
         if (!component->_awoken && _buildDepth > 0) {
             _pendingAwakes.emplace_back(component);
         } else {
             ActivateComponent(*component);
         }
-        if (!object.activeInHierarchy()) return;  // a notice turned the object off again
+        if (!object.activeInHierarchy())
+            return;  // a notice turned the object off again
     }
     auto children = object.transform().children();
     for (Transform* child : children) {
-        if (child->gameObject()._activeSelf) ActivateSubtree(child->gameObject());
+        if (child->gameObject()._activeSelf)
+            ActivateSubtree(child->gameObject());
     }
 }
 
 void World::DeactivateSubtree(GameObject& object) {
     std::vector<Component*> components;
-    for (auto& component : object._components) components.push_back(component.get());
+    for (auto& component : object._components)
+        components.push_back(component.get());
     for (Component* component : components) {
-        if (component->IsAlive()) DeactivateComponent(*component);
+        if (component->IsAlive())
+            DeactivateComponent(*component);
     }
     auto children = object.transform().children();
     for (Transform* child : children) {
-        if (child->gameObject()._activeSelf) DeactivateSubtree(child->gameObject());
+        if (child->gameObject()._activeSelf)
+            DeactivateSubtree(child->gameObject());
     }
 }
 
 void World::Destroy(GameObject* object) {
-    if (!object || !object->IsAlive() || object->_destroyRequested) return;
+    if (!object || !object->IsAlive() || object->_destroyRequested)
+        return;
     object->_destroyRequested = true;
     _destroyQueue.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
-    if (!component || !component->IsAlive() || component->_destroyRequested) return;
+    if (!component || !component->IsAlive() || component->_destroyRequested)
+        return;
     // The component stops at once; OnDestroy and removal wait for the end of the frame.
     DeactivateComponent(*component);
     component->_destroyRequested = true;
@@ -314,7 +347,8 @@ void World::Destroy(Component* component) {
 }
 
 void World::Destroy(GameObject* object, float delay) {
-    if (!object) return;
+    if (!object)
+        return;
     if (delay <= 0) {
         Destroy(object);
         return;
@@ -323,7 +357,8 @@ void World::Destroy(GameObject* object, float delay) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     if (object->transform().parent()) {
         Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
@@ -349,16 +384,19 @@ std::size_t World::ObjectCount() const {
 void World::DestroyComponentNow(Component& component) {
     DeactivateComponent(component);
     component._destroyRequested = true;
-    if (component._awoken) component.OnDestroy();
+    if (component._awoken)
+        component.OnDestroy();
     CancelInvoke(component, nullptr);
     _components[component._slot] = nullptr;
 }
 
 void World::DestroyImmediate(GameObject& object) {
-    if (!object.IsAlive()) return;
+    if (!object.IsAlive())
+        return;
     object._destroyRequested = true;
     // Disable notices run top-down over the whole subtree before any OnDestroy.
-    if (object.activeInHierarchy()) DeactivateSubtree(object);
+    if (object.activeInHierarchy())
+        DeactivateSubtree(object);
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> pending{&object};
     while (!pending.empty()) {
@@ -366,18 +404,22 @@ void World::DestroyImmediate(GameObject& object) {
         pending.pop_back();
         subtree.push_back(node);
         auto& children = node->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back(&(*it)->gameObject());
     }
     for (GameObject* node : subtree) {
         node->_destroyRequested = true;
         std::vector<Ref<Component>> components;
-        for (auto& owned : node->_components) components.emplace_back(owned.get());
+        for (auto& owned : node->_components)
+            components.emplace_back(owned.get());
         for (const Ref<Component>& pending : components) {
             Component* component = pending.Get();
-            if (component && _components[component->_slot] == component) DestroyComponentNow(*component);
+            if (component && _components[component->_slot] == component)
+                DestroyComponentNow(*component);
         }
     }
-    if (Transform* parent = object.transform().parent()) parent->RemoveChild(&object.transform());
+    if (Transform* parent = object.transform().parent())
+        parent->RemoveChild(&object.transform());
     object.transform()._parent = nullptr;
     // Children die with their root; release them deepest first.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -394,8 +436,10 @@ void World::SweepDestroyed() {
         components.swap(_componentDestroyQueue);
         for (const Ref<Component>& pending : components) {
             Component* component = pending.Get();
-            if (!component || _components[component->_slot] != component) continue;
-            if (component->_awoken) component->OnDestroy();
+            if (!component || _components[component->_slot] != component)
+                continue;
+            if (component->_awoken)
+                component->OnDestroy();
             CancelInvoke(*component, nullptr);
             _components[component->_slot] = nullptr;
             auto& owned = component->gameObject()._components;
@@ -404,13 +448,16 @@ void World::SweepDestroyed() {
         std::vector<Ref<GameObject>> objects;
         objects.swap(_destroyQueue);
         for (const Ref<GameObject>& pending : objects) {
-            if (GameObject* object = pending.Get()) DestroyImmediate(*object);
+            if (GameObject* object = pending.Get())
+                DestroyImmediate(*object);
         }
     }
     std::erase(_components, nullptr);
-    for (std::size_t index = 0; index < _components.size(); ++index) _components[index]->_slot = index;
+    for (std::size_t index = 0; index < _components.size(); ++index)
+        _components[index]->_slot = index;
     std::erase_if(_objects, [](const auto& object) { return !object; });
-    for (std::size_t index = 0; index < _objects.size(); ++index) _objects[index]->_slot = index;
+    for (std::size_t index = 0; index < _objects.size(); ++index)
+        _objects[index]->_slot = index;
     std::erase_if(_pendingStarts, [](const Ref<Component>& component) { return !component; });
 }
 
@@ -430,7 +477,8 @@ void World::DestroyRoots(bool keepPersistent) {
         }
     }
     for (const Ref<GameObject>& root : roots) {
-        if (GameObject* object = root.Get()) DestroyImmediate(*object);
+        if (GameObject* object = root.Get())
+            DestroyImmediate(*object);
     }
 }
 
@@ -447,7 +495,8 @@ void World::AddSystem(std::unique_ptr<FrameSystem> system, std::type_index type)
 // --- routines ---------------------------------------------------------------------
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    if (!routine) return {};
+    if (!routine)
+        return {};
     if (!owner.gameObject().activeInHierarchy() || owner._destroyRequested) {
         Log::Warning("Coroutine couldn't be started because the the game object '" + owner.gameObject().name +
                      "' is inactive!");
@@ -483,12 +532,14 @@ void World::Resume(RoutineEntry& entry) {
 
 void World::StopRoutine(RoutineHandle handle) {
     auto it = _routineIndex.find(handle.id);
-    if (it != _routineIndex.end()) it->second->stopped = true;
+    if (it != _routineIndex.end())
+        it->second->stopped = true;
 }
 
 void World::StopAllRoutines(const Component& owner) {
     for (auto& entry : _routines) {
-        if (entry->owner == &owner) entry->stopped = true;
+        if (entry->owner == &owner)
+            entry->stopped = true;
     }
 }
 
@@ -506,7 +557,8 @@ std::size_t World::RunningRoutineCount() const {
 
 bool World::WaitIsOver(RoutineEntry& entry, WaitKind phase, std::uint64_t pollSerial) {
     auto& promise = entry.handle.promise();
-    if (promise.serial >= pollSerial) return false;
+    if (promise.serial >= pollSerial)
+        return false;
     const bool laterFrame = _time.frameCount > promise.frame;
     switch (promise.wait) {
         case WaitKind::FixedStep:
@@ -517,7 +569,8 @@ bool World::WaitIsOver(RoutineEntry& entry, WaitKind phase, std::uint64_t pollSe
         case WaitKind::GameSeconds:
             return phase == WaitKind::NextFrame && laterFrame && _time.time >= promise.deadline;
         case WaitKind::RealSeconds:
-            if (phase != WaitKind::NextFrame || !laterFrame) return false;
+            if (phase != WaitKind::NextFrame || !laterFrame)
+                return false;
             if (!promise.deadlineSet) {
                 promise.deadline = _time.realtimeSinceStartup + promise.seconds;
                 promise.deadlineSet = true;
@@ -539,18 +592,22 @@ void World::ResumeRoutines(WaitKind phase) {
     const std::size_t count = _routines.size();
     for (std::size_t index = 0; index < count; ++index) {
         RoutineEntry* entry = _routines[index].get();
-        if (entry->stopped || entry->finished || entry->running || !entry->ownerLife->alive) continue;
-        if (!WaitIsOver(*entry, phase, pollSerial)) continue;
+        if (entry->stopped || entry->finished || entry->running || !entry->ownerLife->alive)
+            continue;
+        if (!WaitIsOver(*entry, phase, pollSerial))
+            continue;
         Resume(*entry);
     }
     --_resumeDepth;
 }
 
 void World::ReleaseFinishedRoutines() {
-    if (_resumeDepth > 0) return;
+    if (_resumeDepth > 0)
+        return;
     std::erase_if(_routines, [this](const std::unique_ptr<RoutineEntry>& entry) {
         bool over = entry->finished || entry->stopped || !entry->ownerLife->alive;
-        if (!over || entry->running) return false;
+        if (!over || entry->running)
+            return false;
         _routineIndex.erase(entry->id);
         entry->handle.destroy();
         return true;
@@ -559,17 +616,20 @@ void World::ReleaseFinishedRoutines() {
 
 // --- delayed calls --------------------------------------------------------------
 
-void World::Invoke(Component& owner, std::string name, float delay, float repeatRate, std::function<void()> fn) {
-    if (!fn) return;
-    InvokeEntry entry{&owner, owner.Life(), std::move(name), _time.time + std::max(0.0f, delay), repeatRate,
-                      std::move(fn)};
+void World::Invoke(Component& owner, std::string name, float delay, float repeatRate,
+                   std::function<void()> fn) {
+    if (!fn)
+        return;
+    InvokeEntry entry{&owner,     owner.Life(), std::move(name), _time.time + std::max(0.0f, delay),
+                      repeatRate, std::move(fn)};
     entry.registeredFrame = _time.frameCount;
     _invokes.push_back(std::move(entry));
 }
 
 void World::CancelInvoke(const Component& owner, const std::string* name) {
     for (auto& entry : _invokes) {
-        if (entry.owner == &owner && (!name || entry.name == *name)) entry.cancelled = true;
+        if (entry.owner == &owner && (!name || entry.name == *name))
+            entry.cancelled = true;
     }
 }
 
@@ -587,7 +647,8 @@ void World::RunInvokes() {
             entry.cancelled = true;
             continue;
         }
-        if (entry.registeredFrame >= _time.frameCount || _time.time < entry.due) continue;
+        if (entry.registeredFrame >= _time.frameCount || _time.time < entry.due)
+            continue;
         if (entry.repeatRate > 0) {
             entry.due += entry.repeatRate;
         } else {
@@ -600,12 +661,15 @@ void World::RunInvokes() {
 
     std::vector<GameObject*> due;
     std::erase_if(_timedDestroys, [&](const TimedDestroy& pending) {
-        if (!pending.object) return true;
-        if (_time.time < pending.due) return false;
+        if (!pending.object)
+            return true;
+        if (_time.time < pending.due)
+            return false;
         due.push_back(pending.object.Get());
         return true;
     });
-    for (GameObject* object : due) Destroy(object);
+    for (GameObject* object : due)
+        Destroy(object);
 }
 
 // --- static facades ---------------------------------------------------------------
@@ -613,9 +677,17 @@ void World::RunInvokes() {
 GameObject* Instantiate(const Template& factory, Transform* parent) {
     return World::Current().Instantiate(factory, parent);
 }
-void Destroy(GameObject* object) { World::Current().Destroy(object); }
-void Destroy(Component* component) { World::Current().Destroy(component); }
-void Destroy(GameObject* object, float delay) { World::Current().Destroy(object, delay); }
-void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
+void Destroy(GameObject* object) {
+    World::Current().Destroy(object);
+}
+void Destroy(Component* component) {
+    World::Current().Destroy(component);
+}
+void Destroy(GameObject* object, float delay) {
+    World::Current().Destroy(object, delay);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Current().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

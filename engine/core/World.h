@@ -82,8 +82,10 @@ public:
     template <typename T>
     T* FindObjectOfType() const {
         for (const auto& object : _objects) {
-            if (!object || object->_destroyRequested || !object->activeInHierarchy()) continue;
-            if (T* found = object->GetComponent<T>()) return found;
+            if (!object || object->_destroyRequested || !object->activeInHierarchy())
+                continue;
+            if (T* found = object->GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -91,8 +93,10 @@ public:
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
         for (const auto& object : _objects) {
-            if (!object || object->_destroyRequested || !object->activeInHierarchy()) continue;
-            for (T* component : object->GetComponents<T>()) found.push_back(component);
+            if (!object || object->_destroyRequested || !object->activeInHierarchy())
+                continue;
+            for (T* component : object->GetComponents<T>())
+                found.push_back(component);
         }
         return found;
     }
@@ -104,7 +108,8 @@ public:
     template <typename T>
     T& System() {
         auto it = _systemIndex.find(typeid(T));
-        if (it != _systemIndex.end()) return *static_cast<T*>(it->second);
+        if (it != _systemIndex.end())
+            return *static_cast<T*>(it->second);
         auto system = std::make_unique<T>(*this);
         T* raw = system.get();
         AddSystem(std::move(system), typeid(T));

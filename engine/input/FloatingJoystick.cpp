@@ -13,12 +13,14 @@ void FloatingJoystick::Press(Vec2 point) {
 }
 
 void FloatingJoystick::Drag(Vec2 point) {
-    if (!_active) return;
+    if (!_active)
+        return;
     _finger = point;
     Vec2 offset = point - _origin;
     const float length = glm::length(offset);
     const float radius = std::max(_settings.radius, 0.0f);
-    if (length > radius) offset = length > 0 ? offset * (radius / length) : Vec2{0, 0};
+    if (length > radius)
+        offset = length > 0 ? offset * (radius / length) : Vec2{0, 0};
     _knobOffset = offset;
 }
 
@@ -28,11 +30,14 @@ void FloatingJoystick::Release() {
 }
 
 Vec2 FloatingJoystick::axes() const {
-    if (!_active || _settings.radius <= 0) return {0, 0};
+    if (!_active || _settings.radius <= 0)
+        return {0, 0};
     Vec2 deflection = _knobOffset / _settings.radius;
     const float length = glm::length(deflection);
-    if (length < _settings.deadZone) return {0, 0};
-    if (length > 1) deflection /= length;  // rounding at the rim
+    if (length < _settings.deadZone)
+        return {0, 0};
+    if (length > 1)
+        deflection /= length;  // rounding at the rim
     // The canvas grows downwards; the stick's "up" is forward in the world.
     return {deflection.x, -deflection.y};
 }
@@ -40,7 +45,8 @@ Vec2 FloatingJoystick::axes() const {
 void FloatingJoystick::SetSettings(const FloatingJoystickSettings& settings) {
     _settings = settings;
     // Re-clamp a drag in progress to the new radius.
-    if (_active) Drag(_finger);
+    if (_active)
+        Drag(_finger);
 }
 
 }  // namespace engine

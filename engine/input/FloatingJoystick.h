@@ -7,9 +7,9 @@ namespace engine {
 // Tuning of the on-screen joystick, in canvas units (the 1080 x 1920
 // reference space the interface is laid out in).
 struct FloatingJoystickSettings {
-    float radius = 150;      // how far the knob may leave the ring's centre; full deflection there
-    float deadZone = 0.1f;   // fraction of the radius under which the stick reads as centred
-    float knobRadius = 70;   // drawing only
+    float radius = 150;     // how far the knob may leave the ring's centre; full deflection there
+    float deadZone = 0.1f;  // fraction of the radius under which the stick reads as centred
+    float knobRadius = 70;  // drawing only
 };
 
 // The floating on-screen joystick: the ring appears where a press on the play

@@ -57,28 +57,34 @@ void InputSystem::BeginFrame() {
 }
 
 void InputSystem::OnScreenSize(Vec2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0) return;
+    if (pixels.x <= 0 || pixels.y <= 0)
+        return;
     _screenPixels = pixels;
 }
 
 void InputSystem::OnPointerDown(std::int64_t pointerId, Vec2 pixel) {
-    if (_pointerHeld) return;  // a second finger while the first is down
+    if (_pointerHeld)
+        return;  // a second finger while the first is down
     _primaryPointer = pointerId;
     _pointerHeld = true;
     _pointerDown = true;
     _pointerPixel = pixel;
     const Vec2 reference = PixelToReference(pixel);
-    if (!_overUi || !_overUi(reference)) _joystick.Press(reference);
+    if (!_overUi || !_overUi(reference))
+        _joystick.Press(reference);
 }
 
 void InputSystem::OnPointerMove(std::int64_t pointerId, Vec2 pixel) {
-    if (_pointerHeld && pointerId != _primaryPointer) return;
+    if (_pointerHeld && pointerId != _primaryPointer)
+        return;
     _pointerPixel = pixel;
-    if (_pointerHeld) _joystick.Drag(PixelToReference(pixel));
+    if (_pointerHeld)
+        _joystick.Drag(PixelToReference(pixel));
 }
 
 void InputSystem::OnPointerUp(std::int64_t pointerId, Vec2 pixel) {
-    if (!_pointerHeld || pointerId != _primaryPointer) return;
+    if (!_pointerHeld || pointerId != _primaryPointer)
+        return;
     _pointerPixel = pixel;
     _pointerHeld = false;
     _pointerUp = true;
@@ -87,7 +93,8 @@ void InputSystem::OnPointerUp(std::int64_t pointerId, Vec2 pixel) {
 
 void InputSystem::OnKeyDown(std::string_view name) {
     std::string key = LowerCase(name);
-    if (key.empty() || _keysHeld.contains(key)) return;
+    if (key.empty() || _keysHeld.contains(key))
+        return;
     _keysDown.insert(key);
     _keysHeld.insert(std::move(key));
 }
@@ -95,7 +102,8 @@ void InputSystem::OnKeyDown(std::string_view name) {
 void InputSystem::OnKeyUp(std::string_view name) {
     std::string key = LowerCase(name);
     auto held = _keysHeld.find(key);
-    if (held == _keysHeld.end()) return;
+    if (held == _keysHeld.end())
+        return;
     _keysHeld.erase(held);
     _keysUp.insert(std::move(key));
 }
@@ -104,35 +112,47 @@ void InputSystem::OnStick(int controllerId, Vec2 value) {
     _sticks[controllerId] = glm::clamp(value, Vec2{-1, -1}, Vec2{1, 1});
 }
 
-void InputSystem::OnControllerRemoved(int controllerId) { _sticks.erase(controllerId); }
+void InputSystem::OnControllerRemoved(int controllerId) {
+    _sticks.erase(controllerId);
+}
 
 void InputSystem::OnFocus(bool hasFocus) {
-    if (hasFocus == _hasFocus) return;
+    if (hasFocus == _hasFocus)
+        return;
     // Keys and buttons released while another window has focus never reach us.
-    if (!hasFocus) ReleaseAll();
+    if (!hasFocus)
+        ReleaseAll();
     _hasFocus = hasFocus;
     _world.NotifyFocus(hasFocus);
 }
 
 void InputSystem::OnPause(bool paused) {
     // A window restored from maximised reads like a return from the background.
-    if (paused == _paused) return;
+    if (paused == _paused)
+        return;
     _paused = paused;
-    if (paused) ReleaseAll();
+    if (paused)
+        ReleaseAll();
     _world.NotifyPause(paused);
 }
 
-void InputSystem::OnQuit() { _world.RequestQuit(); }
+void InputSystem::OnQuit() {
+    _world.RequestQuit();
+}
 
 void InputSystem::ReleaseAll() {
-    if (_pointerHeld) OnPointerUp(_primaryPointer, _pointerPixel);
-    for (const std::string& key : _keysHeld) _keysUp.insert(key);
+    if (_pointerHeld)
+        OnPointerUp(_primaryPointer, _pointerPixel);
+    for (const std::string& key : _keysHeld)
+        _keysUp.insert(key);
     _keysHeld.clear();
 }
 
 InputSystem::Axis InputSystem::ParseAxis(std::string_view axisName) const {
-    if (axisName == "Horizontal") return Axis::Horizontal;
-    if (axisName == "Vertical") return Axis::Vertical;
+    if (axisName == "Horizontal")
+        return Axis::Horizontal;
+    if (axisName == "Vertical")
+        return Axis::Vertical;
     if (!_unknownAxesLogged.contains(axisName)) {
         _unknownAxesLogged.insert(std::string(axisName));
         Log::Warning("Input: unknown axis \"" + std::string(axisName) + "\" reads 0");
@@ -150,36 +170,53 @@ Vec2 InputSystem::KeyAxes() const {
 Vec2 InputSystem::StickAxes() const {
     Vec2 best{0, 0};
     for (const auto& [controller, value] : _sticks) {
-        if (glm::length(value) >= _settings.stickDeadZone) best = Longest({best, value});
+        if (glm::length(value) >= _settings.stickDeadZone)
+            best = Longest({best, value});
     }
     return best;
 }
 
-Vec2 InputSystem::RawAxes() const { return Longest({_joystick.axes(), StickAxes(), KeyAxes()}); }
+Vec2 InputSystem::RawAxes() const {
+    return Longest({_joystick.axes(), StickAxes(), KeyAxes()});
+}
 
-Vec2 InputSystem::axes() const { return ClampToUnitCircle(RawAxes()); }
+Vec2 InputSystem::axes() const {
+    return ClampToUnitCircle(RawAxes());
+}
 
 float InputSystem::GetAxis(std::string_view axisName) const {
     switch (ParseAxis(axisName)) {
-        case Axis::Horizontal: return axes().x;
-        case Axis::Vertical: return axes().y;
-        case Axis::Unknown: break;
+        case Axis::Horizontal:
+            return axes().x;
+        case Axis::Vertical:
+            return axes().y;
+        case Axis::Unknown:
+            break;
     }
     return 0;
 }
 
 float InputSystem::GetAxisRaw(std::string_view axisName) const {
     switch (ParseAxis(axisName)) {
-        case Axis::Horizontal: return RawAxes().x;
-        case Axis::Vertical: return RawAxes().y;
-        case Axis::Unknown: break;
+        case Axis::Horizontal:
+            return RawAxes().x;
+        case Axis::Vertical:
+            return RawAxes().y;
+        case Axis::Unknown:
+            break;
     }
     return 0;
 }
 
-bool InputSystem::GetKeyDown(std::string_view name) const { return _keysDown.contains(LowerCase(name)); }
-bool InputSystem::GetKey(std::string_view name) const { return _keysHeld.contains(LowerCase(name)); }
-bool InputSystem::GetKeyUp(std::string_view name) const { return _keysUp.contains(LowerCase(name)); }
+bool InputSystem::GetKeyDown(std::string_view name) const {
+    return _keysDown.contains(LowerCase(name));
+}
+bool InputSystem::GetKey(std::string_view name) const {
+    return _keysHeld.contains(LowerCase(name));
+}
+bool InputSystem::GetKeyUp(std::string_view name) const {
+    return _keysUp.contains(LowerCase(name));
+}
 
 float InputSystem::ReferenceScale() const {
     const float match = Mathf::Clamp01(_settings.referenceMatch);

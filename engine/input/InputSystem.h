@@ -19,8 +19,8 @@ class World;
 // Tuning of the input sources.
 struct InputSettings {
     FloatingJoystickSettings joystick;
-    float stickDeadZone = 0.2f;  // game controller sticks rest a little off centre
-    float referenceMatch = 0.5f; // how screen pixels map to reference units; see ReferenceScale
+    float stickDeadZone = 0.2f;   // game controller sticks rest a little off centre
+    float referenceMatch = 0.5f;  // how screen pixels map to reference units; see ReferenceScale
 };
 
 // True when a press at this point (canvas units) lands on the interface rather

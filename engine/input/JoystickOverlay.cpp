@@ -21,7 +21,8 @@ void DrawDisc(Canvas2D& canvas, Vec2 centre, float radius, const Color& color) {
 void JoystickOverlay::Render() {
     const InputSystem* input = _world.FindSystem<InputSystem>();
     RenderSystem* render = _world.FindSystem<RenderSystem>();
-    if (!visible || !input || !render || !input->joystick().active()) return;
+    if (!visible || !input || !render || !input->joystick().active())
+        return;
     const FloatingJoystick& joystick = input->joystick();
     const FloatingJoystickSettings& settings = joystick.settings();
     Canvas2D& canvas = render->canvas();

@@ -24,7 +24,8 @@ bool WriteAll(int fd, const std::string& text) {
     while (written < text.size()) {
         ssize_t result = ::write(fd, text.data() + written, text.size() - written);
         if (result < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         written += static_cast<std::size_t>(result);
@@ -49,9 +50,11 @@ PreferencesStore::PreferencesStore(std::string filePath, const DeviceClock* cloc
 bool PreferencesStore::Load() {
     _values.clear();
     _quarantined.reset();
-    if (_filePath.empty()) return true;
+    if (_filePath.empty())
+        return true;
     std::error_code error;
-    if (!std::filesystem::exists(_filePath, error)) return true;
+    if (!std::filesystem::exists(_filePath, error))
+        return true;
 
     std::string problem;
     auto file = FileText::Read(_filePath, kMaxFileBytes);
@@ -62,7 +65,8 @@ bool PreferencesStore::Load() {
         problem = file.detail.empty() ? "cannot read it" : "cannot read its size: " + file.detail;
     }
     nlohmann::json parsed;
-    bool readable = problem.empty() && ParseJsonBounded(file.text, kMaxFileBytes, kMaxDepth, parsed, &problem);
+    bool readable =
+        problem.empty() && ParseJsonBounded(file.text, kMaxFileBytes, kMaxDepth, parsed, &problem);
     if (readable && !parsed.is_object()) {
         problem = "it is not a JSON object";
         readable = false;
@@ -70,10 +74,12 @@ bool PreferencesStore::Load() {
     if (!readable) {
         SystemDeviceClock systemClock;
         std::string aside = _filePath + ".unreadable-" + Timestamp(_clock ? *_clock : systemClock);
-        std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::overwrite_existing, error);
+        std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::overwrite_existing,
+                                   error);
         if (error) {
-            Log::Error("Preferences: " + _filePath + " is unreadable (" + problem + ") and could not be kept aside (" +
-                       error.message() + "); starting empty without overwriting it until the next save");
+            Log::Error("Preferences: " + _filePath + " is unreadable (" + problem +
+                       ") and could not be kept aside (" + error.message() +
+                       "); starting empty without overwriting it until the next save");
         } else {
             Log::Error("Preferences: " + _filePath + " is unreadable (" + problem + "); kept it as " + aside +
                        " and started empty");
@@ -89,14 +95,16 @@ bool PreferencesStore::Load() {
         } else if (value.is_number_float()) {
             _values[key] = value.get<double>();
         } else {
-            Log::Warning("Preferences: ignored key '" + SanitizeUtf8(key) + "' with a value that is not a string or a number");
+            Log::Warning("Preferences: ignored key '" + SanitizeUtf8(key) +
+                         "' with a value that is not a string or a number");
         }
     }
     return true;
 }
 
 bool PreferencesStore::Flush() {
-    if (_filePath.empty()) return true;
+    if (_filePath.empty())
+        return true;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::string safeKey = SanitizeUtf8(key);
@@ -112,7 +120,8 @@ bool PreferencesStore::Flush() {
     const std::string text = document.dump(1) + "\n";
 
     std::filesystem::path target(_filePath);
-    std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::filesystem::path folder =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string temporary = _filePath + kTempSuffix;
@@ -132,7 +141,8 @@ bool PreferencesStore::Flush() {
         return false;
     }
     if (::rename(temporary.c_str(), _filePath.c_str()) != 0) {
-        Log::Error("Preferences: cannot replace " + _filePath + ": " + std::strerror(errno) + "; the old store is kept");
+        Log::Error("Preferences: cannot replace " + _filePath + ": " + std::strerror(errno) +
+                   "; the old store is kept");
         ::unlink(temporary.c_str());
         return false;
     }
@@ -144,33 +154,48 @@ bool PreferencesStore::Flush() {
     return true;
 }
 
-bool PreferencesStore::HasKey(const std::string& key) const { return _values.count(key) > 0; }
-void PreferencesStore::DeleteKey(const std::string& key) { _values.erase(key); }
-void PreferencesStore::DeleteAll() { _values.clear(); }
+bool PreferencesStore::HasKey(const std::string& key) const {
+    return _values.count(key) > 0;
+}
+void PreferencesStore::DeleteKey(const std::string& key) {
+    _values.erase(key);
+}
+void PreferencesStore::DeleteAll() {
+    _values.clear();
+}
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
+    if (it == _values.end())
+        return fallback;
     const auto* text = std::get_if<std::string>(&it->second);
     return text ? *text : fallback;
 }
 
 std::int64_t PreferencesStore::GetInt(const std::string& key, std::int64_t fallback) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
+    if (it == _values.end())
+        return fallback;
     const auto* integer = std::get_if<std::int64_t>(&it->second);
     return integer ? *integer : fallback;
 }
 
 double PreferencesStore::GetFloat(const std::string& key, double fallback) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return fallback;
+    if (it == _values.end())
+        return fallback;
     const auto* number = std::get_if<double>(&it->second);
     return number ? *number : fallback;
 }
 
-void PreferencesStore::SetString(const std::string& key, std::string value) { _values[key] = std::move(value); }
-void PreferencesStore::SetInt(const std::string& key, std::int64_t value) { _values[key] = value; }
-void PreferencesStore::SetFloat(const std::string& key, double value) { _values[key] = value; }
+void PreferencesStore::SetString(const std::string& key, std::string value) {
+    _values[key] = std::move(value);
+}
+void PreferencesStore::SetInt(const std::string& key, std::int64_t value) {
+    _values[key] = value;
+}
+void PreferencesStore::SetFloat(const std::string& key, double value) {
+    _values[key] = value;
+}
 
 }  // namespace engine

@@ -99,7 +99,8 @@ void EventLog::Append(std::string_view kind, std::string_view name, const Params
     // Observers get what the file gets, so they can read keys without checking the type.
     const Params& params = given.is_object() ? given : EmptyParams();
     const auto observers = _observers;  // an observer may remove itself
-    for (const auto& [id, observer] : observers) observer(kind, name, params);
+    for (const auto& [id, observer] : observers)
+        observer(kind, name, params);
     if (!_file.is_open() || _failed)
         return;
     double time = 0;

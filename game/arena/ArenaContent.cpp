@@ -10,7 +10,8 @@ namespace game {
 
 std::optional<ContentError> CheckArenaContent(const GameContent& content) {
     auto unknown = [](const std::string& field, const std::string& name, const char* kind) {
-        return ContentError{GameContent::kThemesFile, field, "\"" + name + "\" is no " + kind + " of the arena"};
+        return ContentError{GameContent::kThemesFile, field,
+                            "\"" + name + "\" is no " + kind + " of the arena"};
     };
     for (std::size_t index = 0; index < content.themes.size(); ++index) {
         const ThemeConfig& theme = *content.themes[index];

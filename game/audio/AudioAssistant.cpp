@@ -30,13 +30,15 @@ bool SoundOn() {
 engine::AudioClipPtr AudioAssistant::ClipNamed(const AudioClipId& id) {
     engine::AudioClipPtr clip = SoundBank::Shared().Find(id);
     static std::set<AudioClipId> reported;
-    if (!clip && reported.insert(id).second) engine::Log::Warning("AudioAssistant: no sound is named \"" + id + "\"");
+    if (!clip && reported.insert(id).second)
+        engine::Log::Warning("AudioAssistant: no sound is named \"" + id + "\"");
     return clip;
 }
 
 void AudioAssistant::Awake() {
     InitConstant();
-    if (instance.Get() != this) return;
+    if (instance.Get() != this)
+        return;
     if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance()) {
         hub->OnUpdateSetting.Add(this, &AudioAssistant::UpdateSoundSetting);
     }
@@ -55,7 +57,8 @@ void AudioAssistant::InitConstant() {
         music = gameObject().AddComponent<engine::AudioSource>();
         music->loop = true;
     }
-    if (!sfx) sfx = gameObject().AddComponent<engine::AudioSource>();
+    if (!sfx)
+        sfx = gameObject().AddComponent<engine::AudioSource>();
     // Synthesise every clip now, at start-up, rather than on the first sound of play.
     SoundBank::Shared();
     ConfigManager* config = Singleton<ConfigManager>::Instance();
@@ -82,28 +85,38 @@ engine::Routine AudioAssistant::ClearMixBuffer() {
 }
 
 void AudioAssistant::Shot(TypeSound typeSound) {
-    if (typeSound == TypeSound::None) return;
-    if (std::find(mixBuffer.begin(), mixBuffer.end(), typeSound) != mixBuffer.end()) return;
+    if (typeSound == TypeSound::None)
+        return;
+    if (std::find(mixBuffer.begin(), mixBuffer.end(), typeSound) != mixBuffer.end())
+        return;
     mixBuffer.push_back(typeSound);
     AudioAssistant* player = instance.Get();
-    if (!player || !player->sfx || !player->soundCfg) return;
+    if (!player || !player->sfx || !player->soundCfg)
+        return;
     const AudioClipId* id = player->soundCfg->GetAudio(typeSound);
-    if (!id) return;
-    if (engine::AudioClipPtr clip = ClipNamed(*id)) player->sfx->PlayOneShot(clip);
+    if (!id)
+        return;
+    if (engine::AudioClipPtr clip = ClipNamed(*id))
+        player->sfx->PlayOneShot(clip);
 }
 
 void AudioAssistant::ShotRandom(std::span<const TypeSound> typeSounds) {
-    if (typeSounds.empty()) return;
-    Shot(typeSounds[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(typeSounds.size())))]);
+    if (typeSounds.empty())
+        return;
+    Shot(typeSounds[static_cast<std::size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(typeSounds.size())))]);
 }
 
 void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float delayStartFadeOut) {
-    if (trackName.empty()) return;
+    if (trackName.empty())
+        return;
     currentTrack = trackName;
-    if (!soundCfg) return;
+    if (!soundCfg)
+        return;
     std::vector<const Bgm*> tracks;
     for (const Bgm& bgm : soundCfg->listBgm) {
-        if (bgm.name == trackName) tracks.push_back(&bgm);
+        if (bgm.name == trackName)
+            tracks.push_back(&bgm);
     }
     if (tracks.empty()) {
         engine::Log::Warning("AudioAssistant: no music track is named \"" + trackName + "\"");
@@ -111,9 +124,11 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
     }
     const Bgm* chosen = Utils::GetRandom(tracks);
     engine::AudioClipPtr target = ClipNamed(chosen->track);
-    if (!target || instance.Get() != this) return;
+    if (!target || instance.Get() != this)
+        return;
     // Two fades at once would fight over the volume.
-    if (_crossFade) StopRoutine(_crossFade);
+    if (_crossFade)
+        StopRoutine(_crossFade);
     _crossFade = StartRoutine(CrossFade(std::move(target), delay, delayStartFadeOut));
 }
 
@@ -124,51 +139,65 @@ engine::Routine AudioAssistant::CrossFade(engine::AudioClipPtr target, float del
             music->SetVolume(countdown * musicVolume());
             countdown -= timeUnScaleDentaTime;
             co_await engine::NextFrame{};
-            if (!music) co_return;
+            if (!music)
+                co_return;
         }
     }
-    if (!music) co_return;
+    if (!music)
+        co_return;
     music->SetClip(target);
     co_await engine::WaitForSeconds{delayStartFadeOut};
-    if (!music) co_return;
+    if (!music)
+        co_return;
     countdown = 0;
-    if (!music->isPlaying()) music->Play();
+    if (!music->isPlaying())
+        music->Play();
     while (delay > countdown) {
         music->SetVolume(countdown * musicVolume());
         countdown += timeUnScaleDentaTime;
         co_await engine::NextFrame{};
-        if (!music) co_return;
+        if (!music)
+            co_return;
     }
     music->SetVolume(musicVolume());
 }
 
 void AudioAssistant::PlayRandomMusic() {
-    if (!soundCfg || soundCfg->listBgm.empty()) return;
+    if (!soundCfg || soundCfg->listBgm.empty())
+        return;
     PlayMusic(Utils::GetRandom(soundCfg->listBgm).name, 0.3f, 0);
 }
 
 void AudioAssistant::FadeOutMusic() {
-    if (music) music->SetVolume(std::min(0.1f, musicVolume()));
+    if (music)
+        music->SetVolume(std::min(0.1f, musicVolume()));
 }
 
 void AudioAssistant::FadeInMusic() {
-    if (music) music->SetVolume(musicVolume());
+    if (music)
+        music->SetVolume(musicVolume());
 }
 
 void AudioAssistant::Pause() {
-    if (music) music->Pause();
+    if (music)
+        music->Pause();
 }
 
 void AudioAssistant::PlayAgain() {
-    if (music) music->UnPause();
+    if (music)
+        music->UnPause();
 }
 
-float AudioAssistant::musicVolume() const { return SoundOn() && soundCfg ? soundCfg->volumeBgm : 0.0f; }
+float AudioAssistant::musicVolume() const {
+    return SoundOn() && soundCfg ? soundCfg->volumeBgm : 0.0f;
+}
 
 void AudioAssistant::UpdateSoundSetting() {
     const bool on = SoundOn() && soundCfg;
-    if (sfx) sfx->SetVolume(on ? soundCfg->volumeSfx : 0.0f);
-    if (music) music->SetVolume(on ? soundCfg->volumeBgm : 0.0f);
+    if (sfx)
+        sfx->SetVolume(on ? soundCfg->volumeSfx : 0.0f);
+    if (music)
+        music->SetVolume(on ? soundCfg->volumeBgm : 0.0f);
 }
 
 }  // namespace game

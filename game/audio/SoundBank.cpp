@@ -6,7 +6,8 @@
 namespace game {
 
 SoundBank::SoundBank() {
-    for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll()) _clips.emplace(clip->name(), clip);
+    for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll())
+        _clips.emplace(clip->name(), clip);
     _clips.emplace(BackgroundMusic::kTrackName, BackgroundMusic::Synthesise());
 }
 

@@ -63,9 +63,11 @@ SynthBuffer Finish(SynthBuffer buffer, float peak) {
 // --- interface ---------------------------------------------------------------
 
 SynthBuffer Button(engine::Random& noise) {
-    SynthBuffer sound = Tone(Waveform::Sine, {{0, 1200}, {0.05f, 520}}, 0.07f, SynthEnvelope::Percussive(0.002f, 0.07f), 1)
-                            .Render(noise);
-    sound.Mix(Tone(Waveform::Triangle, {{0, 2400}, {0.04f, 1100}}, 0.04f, SynthEnvelope::Percussive(0.001f, 0.04f), 0.2f)
+    SynthBuffer sound =
+        Tone(Waveform::Sine, {{0, 1200}, {0.05f, 520}}, 0.07f, SynthEnvelope::Percussive(0.002f, 0.07f), 1)
+            .Render(noise);
+    sound.Mix(Tone(Waveform::Triangle, {{0, 2400}, {0.04f, 1100}}, 0.04f,
+                   SynthEnvelope::Percussive(0.001f, 0.04f), 0.2f)
                   .Render(noise),
               0);
     return Finish(std::move(sound), 0.7f);
@@ -73,17 +75,23 @@ SynthBuffer Button(engine::Random& noise) {
 
 // A bubbly glide between two pitches: up for opening, down for closing.
 SynthBuffer PopupGlide(engine::Random& noise, float from, float to) {
-    SynthBuffer sound = Tone(Waveform::Sine, {{0, from}, {0.12f, to}}, 0.14f, {.attack = 0.004f, .decay = 0.12f, .sustain = 0.3f, .release = 0.06f}, 1)
+    SynthBuffer sound = Tone(Waveform::Sine, {{0, from}, {0.12f, to}}, 0.14f,
+                             {.attack = 0.004f, .decay = 0.12f, .sustain = 0.3f, .release = 0.06f}, 1)
                             .Render(noise);
-    sound.Mix(Tone(Waveform::Triangle, {{0, from * 2}, {0.12f, to * 2}}, 0.1f, SynthEnvelope::Percussive(0.004f, 0.12f), 0.15f)
+    sound.Mix(Tone(Waveform::Triangle, {{0, from * 2}, {0.12f, to * 2}}, 0.1f,
+                   SynthEnvelope::Percussive(0.004f, 0.12f), 0.15f)
                   .Render(noise),
               0.01f);
     return Finish(std::move(sound), 0.6f);
 }
 
 SynthBuffer Tick(engine::Random& noise) {
-    SynthBuffer sound = Tone(Waveform::Sine, {{0, 1800}}, 0.035f, SynthEnvelope::Percussive(0.001f, 0.035f, 3), 1).Render(noise);
-    sound.Mix(Tone(Waveform::Sine, {{0, 2750}}, 0.02f, SynthEnvelope::Percussive(0.001f, 0.02f, 3), 0.5f).Render(noise), 0);
+    SynthBuffer sound =
+        Tone(Waveform::Sine, {{0, 1800}}, 0.035f, SynthEnvelope::Percussive(0.001f, 0.035f, 3), 1)
+            .Render(noise);
+    sound.Mix(Tone(Waveform::Sine, {{0, 2750}}, 0.02f, SynthEnvelope::Percussive(0.001f, 0.02f, 3), 0.5f)
+                  .Render(noise),
+              0);
     sound.Mix(Filtered(NoiseBurst(noise, 0.01f, 0.3f), SynthFilter::HighPass(3000)), 0);
     return Finish(std::move(sound), 0.6f);
 }
@@ -105,7 +113,8 @@ SynthBuffer Punch(engine::Random& noise, float thumpFrom, float thumpTo, float l
 SynthBuffer Slap(engine::Random& noise) {
     SynthBuffer sound = Filtered(NoiseBurst(noise, 0.09f, 1, 3), SynthFilter::HighPass(1200));
     sound.Mix(Filtered(NoiseBurst(noise, 0.05f, 0.8f, 3), SynthFilter::BandPass(2500, 2)), 0);
-    sound.Mix(Tone(Waveform::Triangle, {{0, 380}, {0.05f, 200}}, 0.06f, SynthEnvelope::Percussive(0.001f, 0.06f), 0.4f)
+    sound.Mix(Tone(Waveform::Triangle, {{0, 380}, {0.05f, 200}}, 0.06f,
+                   SynthEnvelope::Percussive(0.001f, 0.06f), 0.4f)
                   .Render(noise),
               0);
     return Finish(std::move(sound), 0.9f);
@@ -121,10 +130,14 @@ SynthBuffer Boom(engine::Random& noise) {
         const float t = static_cast<float>(start) / static_cast<float>(sound.frequency());
         sweep.Retune(SynthFilter::LowPass(150 + 2850 * std::exp(-t * 4)));
         const std::size_t end = std::min(start + kBlock, sound.size());
-        for (std::size_t index = start; index < end; ++index) sound.samples()[index] = sweep.Process(sound.samples()[index]);
+        for (std::size_t index = start; index < end; ++index)
+            sound.samples()[index] = sweep.Process(sound.samples()[index]);
     }
     sound.Normalize(0.8f);
-    sound.Mix(Tone(Waveform::Sine, {{0, 95}, {0.5f, 32}}, 0.7f, SynthEnvelope::Percussive(0.003f, 0.7f, 1.5f), 1).Render(noise), 0);
+    sound.Mix(
+        Tone(Waveform::Sine, {{0, 95}, {0.5f, 32}}, 0.7f, SynthEnvelope::Percussive(0.003f, 0.7f, 1.5f), 1)
+            .Render(noise),
+        0);
     sound.Saturate(3);
     return Finish(std::move(sound), 0.95f);
 }
@@ -132,8 +145,9 @@ SynthBuffer Boom(engine::Random& noise) {
 // --- fanfares ----------------------------------------------------------------
 
 SynthTone Lead(float midiNote, float hold, float amplitude) {
-    SynthTone tone = SynthTone::Note(Waveform::Square, engine::NoteFrequency(midiNote), hold,
-                                     {.attack = 0.005f, .decay = 0.08f, .sustain = 0.6f, .release = 0.08f}, amplitude);
+    SynthTone tone =
+        SynthTone::Note(Waveform::Square, engine::NoteFrequency(midiNote), hold,
+                        {.attack = 0.005f, .decay = 0.08f, .sustain = 0.6f, .release = 0.08f}, amplitude);
     tone.pulseWidth = 0.25f;
     return tone;
 }
@@ -141,7 +155,8 @@ SynthTone Lead(float midiNote, float hold, float amplitude) {
 SynthBuffer Win(engine::Random& noise) {
     SynthBuffer sound;
     const float run[] = {72, 76, 79};  // C E G, then the high C held
-    for (int index = 0; index < 3; ++index) sound.Mix(Lead(run[index], 0.08f, 0.5f).Render(noise), 0.1f * static_cast<float>(index));
+    for (int index = 0; index < 3; ++index)
+        sound.Mix(Lead(run[index], 0.08f, 0.5f).Render(noise), 0.1f * static_cast<float>(index));
     SynthTone top = Lead(84, 0.55f, 0.55f);
     top.vibratoRate = 6;
     top.vibratoDepth = 0.25f;
@@ -163,11 +178,15 @@ SynthBuffer Lose(engine::Random& noise) {
     SynthBuffer sound;
     const float notes[] = {67, 66, 65};
     for (int index = 0; index < 3; ++index) {
-        SynthTone note = SynthTone::Note(Waveform::Saw, engine::NoteFrequency(notes[index]), 0.24f,
-                                         {.attack = 0.03f, .decay = 0.1f, .sustain = 0.7f, .release = 0.06f}, 0.5f);
+        SynthTone note =
+            SynthTone::Note(Waveform::Saw, engine::NoteFrequency(notes[index]), 0.24f,
+                            {.attack = 0.03f, .decay = 0.1f, .sustain = 0.7f, .release = 0.06f}, 0.5f);
         sound.Mix(note.Render(noise), 0.32f * static_cast<float>(index));
     }
-    SynthTone last = Tone(Waveform::Saw, {{0, engine::NoteFrequency(64)}, {0.6f, engine::NoteFrequency(64)}, {0.9f, engine::NoteFrequency(62)}},
+    SynthTone last = Tone(Waveform::Saw,
+                          {{0, engine::NoteFrequency(64)},
+                           {0.6f, engine::NoteFrequency(64)},
+                           {0.9f, engine::NoteFrequency(62)}},
                           0.85f, {.attack = 0.03f, .decay = 0.1f, .sustain = 0.7f, .release = 0.2f}, 0.5f);
     last.vibratoRate = 5;
     last.vibratoDepth = 0.4f;
@@ -190,7 +209,8 @@ SynthBuffer Reward(engine::Random& noise) {
                  0);
         sound.Mix(ping, 0.055f * static_cast<float>(index));
     }
-    SynthBuffer shimmer = Tone(Waveform::Noise, {{0, 0}}, 0.35f, {.attack = 0.05f, .decay = 0.3f, .sustain = 0, .release = 0.05f}, 0.12f)
+    SynthBuffer shimmer = Tone(Waveform::Noise, {{0, 0}}, 0.35f,
+                               {.attack = 0.05f, .decay = 0.3f, .sustain = 0, .release = 0.05f}, 0.12f)
                               .Render(noise);
     sound.Mix(Filtered(std::move(shimmer), SynthFilter::HighPass(6000)), 0.05f);
     Echo(sound, 0.09f, 0.35f, 2);
@@ -224,8 +244,10 @@ struct Vowel {
 
 // A cartoon yelp: a buzzing voice source sliding along the contour, shaped
 // into a vowel by three formant filters.
-SynthBuffer Yelp(engine::Random& noise, std::vector<PitchPoint> contour, float hold, Vowel vowel, float vibratoRate) {
-    SynthTone voice = Tone(Waveform::Saw, std::move(contour), hold, {.attack = 0.02f, .decay = 0.1f, .sustain = 0.85f, .release = 0.15f}, 1);
+SynthBuffer Yelp(engine::Random& noise, std::vector<PitchPoint> contour, float hold, Vowel vowel,
+                 float vibratoRate) {
+    SynthTone voice = Tone(Waveform::Saw, std::move(contour), hold,
+                           {.attack = 0.02f, .decay = 0.1f, .sustain = 0.85f, .release = 0.15f}, 1);
     voice.vibratoRate = vibratoRate;
     voice.vibratoDepth = 0.5f;
     SynthBuffer source = voice.Render(noise);
@@ -234,7 +256,8 @@ SynthBuffer Yelp(engine::Random& noise, std::vector<PitchPoint> contour, float h
 
     SynthBuffer sound(source.duration(), source.frequency());
     const std::pair<float, float> formants[] = {{vowel.f1, 1}, {vowel.f2, 0.6f}, {vowel.f3, 0.25f}};
-    for (const auto& [centre, gain] : formants) sound.Mix(Filtered(source, SynthFilter::BandPass(centre, 6)), 0, gain);
+    for (const auto& [centre, gain] : formants)
+        sound.Mix(Filtered(source, SynthFilter::BandPass(centre, 6)), 0, gain);
     return Finish(std::move(sound), 0.85f);
 }
 
@@ -247,26 +270,46 @@ constexpr Vowel kEe{400, 2300, 3000};
 
 SynthBuffer Render(TypeSound type, engine::Random& noise) {
     switch (type) {
-        case TypeSound::Button: return Button(noise);
-        case TypeSound::OpenPopup: return PopupGlide(noise, 350, 900);
-        case TypeSound::ClosePopup: return PopupGlide(noise, 800, 300);
-        case TypeSound::Punch1: return Punch(noise, 180, 45, 0.18f, 1800);
-        case TypeSound::Punch2: return Punch(noise, 140, 40, 0.24f, 1200);
-        case TypeSound::Punch3: return Punch(noise, 230, 60, 0.14f, 2600);
-        case TypeSound::Slap: return Slap(noise);
-        case TypeSound::Tick: return Tick(noise);
-        case TypeSound::Win: return Win(noise);
-        case TypeSound::Lose: return Lose(noise);
-        case TypeSound::Reward: return Reward(noise);
-        case TypeSound::Boom: return Boom(noise);
-        case TypeSound::StartWhistle: return StartWhistle(noise);
-        case TypeSound::BoyScream1: return Yelp(noise, {{0, 330}, {0.12f, 520}, {0.6f, 300}}, 0.55f, kAh, 7);
-        case TypeSound::BoyScream2: return Yelp(noise, {{0, 280}, {0.1f, 450}, {0.25f, 420}, {0.5f, 220}}, 0.5f, kOh, 6);
-        case TypeSound::BoyScream3: return Yelp(noise, {{0, 400}, {0.06f, 600}, {0.35f, 250}}, 0.32f, kAe, 8);
-        case TypeSound::GirlScream1: return Yelp(noise, {{0, 600}, {0.12f, 1000}, {0.6f, 560}}, 0.55f, kGirlAh, 7);
-        case TypeSound::GirlScream2: return Yelp(noise, {{0, 550}, {0.1f, 880}, {0.25f, 800}, {0.5f, 420}}, 0.5f, kGirlOh, 6);
-        case TypeSound::GirlScream3: return Yelp(noise, {{0, 750}, {0.06f, 1150}, {0.35f, 500}}, 0.32f, kEe, 8);
-        case TypeSound::None: break;
+        case TypeSound::Button:
+            return Button(noise);
+        case TypeSound::OpenPopup:
+            return PopupGlide(noise, 350, 900);
+        case TypeSound::ClosePopup:
+            return PopupGlide(noise, 800, 300);
+        case TypeSound::Punch1:
+            return Punch(noise, 180, 45, 0.18f, 1800);
+        case TypeSound::Punch2:
+            return Punch(noise, 140, 40, 0.24f, 1200);
+        case TypeSound::Punch3:
+            return Punch(noise, 230, 60, 0.14f, 2600);
+        case TypeSound::Slap:
+            return Slap(noise);
+        case TypeSound::Tick:
+            return Tick(noise);
+        case TypeSound::Win:
+            return Win(noise);
+        case TypeSound::Lose:
+            return Lose(noise);
+        case TypeSound::Reward:
+            return Reward(noise);
+        case TypeSound::Boom:
+            return Boom(noise);
+        case TypeSound::StartWhistle:
+            return StartWhistle(noise);
+        case TypeSound::BoyScream1:
+            return Yelp(noise, {{0, 330}, {0.12f, 520}, {0.6f, 300}}, 0.55f, kAh, 7);
+        case TypeSound::BoyScream2:
+            return Yelp(noise, {{0, 280}, {0.1f, 450}, {0.25f, 420}, {0.5f, 220}}, 0.5f, kOh, 6);
+        case TypeSound::BoyScream3:
+            return Yelp(noise, {{0, 400}, {0.06f, 600}, {0.35f, 250}}, 0.32f, kAe, 8);
+        case TypeSound::GirlScream1:
+            return Yelp(noise, {{0, 600}, {0.12f, 1000}, {0.6f, 560}}, 0.55f, kGirlAh, 7);
+        case TypeSound::GirlScream2:
+            return Yelp(noise, {{0, 550}, {0.1f, 880}, {0.25f, 800}, {0.5f, 420}}, 0.5f, kGirlOh, 6);
+        case TypeSound::GirlScream3:
+            return Yelp(noise, {{0, 750}, {0.06f, 1150}, {0.35f, 500}}, 0.32f, kEe, 8);
+        case TypeSound::None:
+            break;
     }
     return SynthBuffer{};
 }
@@ -275,15 +318,18 @@ SynthBuffer Render(TypeSound type, engine::Random& noise) {
 
 engine::AudioClipPtr SoundEffects::Synthesise(TypeSound type) {
     const std::string_view name = TypeSoundName(type);
-    if (type == TypeSound::None || name.empty()) return nullptr;
+    if (type == TypeSound::None || name.empty())
+        return nullptr;
     engine::Random noise(1000 + static_cast<std::uint64_t>(type));
     return Render(type, noise).ToClip(std::string(name));
 }
 
 std::vector<engine::AudioClipPtr> SoundEffects::SynthesiseAll() {
     std::vector<engine::AudioClipPtr> clips;
-    for (int value = static_cast<int>(TypeSound::Button); value <= static_cast<int>(TypeSound::GirlScream3); ++value) {
-        if (engine::AudioClipPtr clip = Synthesise(static_cast<TypeSound>(value))) clips.push_back(std::move(clip));
+    for (int value = static_cast<int>(TypeSound::Button); value <= static_cast<int>(TypeSound::GirlScream3);
+         ++value) {
+        if (engine::AudioClipPtr clip = Synthesise(static_cast<TypeSound>(value)))
+            clips.push_back(std::move(clip));
     }
     return clips;
 }

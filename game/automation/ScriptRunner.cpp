@@ -18,7 +18,8 @@ namespace {
 
 bool HasAncestorNamed(const engine::GameObject& object, const std::string& name) {
     for (const engine::Transform* node = &object.transform(); node; node = node->parent()) {
-        if (node->gameObject().name == name) return true;
+        if (node->gameObject().name == name)
+            return true;
     }
     return false;
 }
@@ -28,21 +29,29 @@ bool HasAncestorNamed(const engine::GameObject& object, const std::string& name)
 ScriptRunner::ScriptRunner(engine::World& world, engine::InputSystem& input, engine::EventLog& log,
                            std::vector<ScriptStep> steps, AutomationHooks hooks)
     : _world(world), _input(input), _log(log), _steps(std::move(steps)), _hooks(std::move(hooks)) {
-    _observer = _log.AddObserver([this](std::string_view kind, std::string_view name,
-                                        const nlohmann::ordered_json& params) { Observe(kind, name, params); });
-    if (_steps.empty()) _state = State::Done;
+    _observer =
+        _log.AddObserver([this](std::string_view kind, std::string_view name,
+                                const nlohmann::ordered_json& params) { Observe(kind, name, params); });
+    if (_steps.empty())
+        _state = State::Done;
 }
 
-ScriptRunner::~ScriptRunner() { _log.RemoveObserver(_observer); }
+ScriptRunner::~ScriptRunner() {
+    _log.RemoveObserver(_observer);
+}
 
-void ScriptRunner::Observe(std::string_view kind, std::string_view name, const nlohmann::ordered_json& params) {
+void ScriptRunner::Observe(std::string_view kind, std::string_view name,
+                           const nlohmann::ordered_json& params) {
     if (kind == "panel") {
         std::string event = params.value("event", "");
-        if (event == "open") _openPanels.insert(std::string(name));
-        if (event == "close") _openPanels.erase(std::string(name));
+        if (event == "open")
+            _openPanels.insert(std::string(name));
+        if (event == "close")
+            _openPanels.erase(std::string(name));
         return;
     }
-    if (kind == "analytics" && _state == State::Running) _eventsThisStep.insert(std::string(name));
+    if (kind == "analytics" && _state == State::Running)
+        _eventsThisStep.insert(std::string(name));
 }
 
 bool ScriptRunner::EventSent(const std::string& event) const {
@@ -65,7 +74,8 @@ void ScriptRunner::BeforeFrame() {
             _heldKey.clear();
         }
     }
-    if (_state != State::Running || _releaseFrames > 0) return;
+    if (_state != State::Running || _releaseFrames > 0)
+        return;
     if (!_started) {
         StartStep();
     } else if (_steps[_index].kind == ScriptStep::Kind::TapField && TapField()) {
@@ -75,7 +85,8 @@ void ScriptRunner::BeforeFrame() {
 }
 
 void ScriptRunner::StartStep() {
-    if (_state != State::Running) return;
+    if (_state != State::Running)
+        return;
     const ScriptStep& step = _steps[_index];
     _started = true;
     _stepStart = _world.time().time;
@@ -89,10 +100,12 @@ void ScriptRunner::StartStep() {
         case ScriptStep::Kind::WaitForEvent:
             return;  // AfterFrame decides
         case ScriptStep::Kind::TapField:
-            if (!TapField()) return;  // an ad card or a popup covers the field: the next frames try again
+            if (!TapField())
+                return;  // an ad card or a popup covers the field: the next frames try again
             break;
         case ScriptStep::Kind::Press:
-            if (!PressButton(step.target)) return;
+            if (!PressButton(step.target))
+                return;
             break;
         case ScriptStep::Kind::Joystick:
             _input.OnStick(kScriptStickId, step.axes);
@@ -103,7 +116,8 @@ void ScriptRunner::StartStep() {
             _releaseFrames = 1;
             break;
         case ScriptStep::Kind::Type:
-            if (!TypeInto(step.target, step.text)) return;
+            if (!TypeInto(step.target, step.text))
+                return;
             break;
         case ScriptStep::Kind::Focus:
             _input.OnFocus(step.flag);
@@ -112,10 +126,12 @@ void ScriptRunner::StartStep() {
             _input.OnPause(step.flag);
             break;
         case ScriptStep::Kind::Snapshot:
-            _log.Append("snapshot", step.target, _hooks.snapshot ? _hooks.snapshot() : nlohmann::ordered_json::object());
+            _log.Append("snapshot", step.target,
+                        _hooks.snapshot ? _hooks.snapshot() : nlohmann::ordered_json::object());
             break;
         case ScriptStep::Kind::Autoplay:
-            if (!_hooks.setAutoplay) return Fail("this build has no built-in player");
+            if (!_hooks.setAutoplay)
+                return Fail("this build has no built-in player");
             _hooks.setAutoplay(true);
             return;
         case ScriptStep::Kind::Quit:
@@ -126,16 +142,20 @@ void ScriptRunner::StartStep() {
 }
 
 void ScriptRunner::AfterFrame() {
-    if (_state != State::Running || !_started) return;
+    if (_state != State::Running || !_started)
+        return;
     const ScriptStep& step = _steps[_index];
     const double elapsed = _world.time().time - _stepStart;
     switch (step.kind) {
         case ScriptStep::Kind::Wait:
-            if (elapsed >= step.seconds) FinishStep();
+            if (elapsed >= step.seconds)
+                FinishStep();
             return;
         case ScriptStep::Kind::WaitForPanel:
-            if (_openPanels.count(step.target)) return FinishStep();
-            if (elapsed > step.seconds) Fail("panel " + step.target + " did not open within the timeout");
+            if (_openPanels.count(step.target))
+                return FinishStep();
+            if (elapsed > step.seconds)
+                Fail("panel " + step.target + " did not open within the timeout");
             return;
         case ScriptStep::Kind::WaitForEvent:
             if (EventSent(step.target)) {
@@ -143,10 +163,12 @@ void ScriptRunner::AfterFrame() {
                 _eventsThisStep.erase(AnalyticManager::GetCorrectEventName(step.target));
                 return FinishStep();
             }
-            if (elapsed > step.seconds) Fail("event " + step.target + " was not sent within the timeout");
+            if (elapsed > step.seconds)
+                Fail("event " + step.target + " was not sent within the timeout");
             return;
         case ScriptStep::Kind::TapField:
-            if (elapsed > step.seconds) Fail("the interface covered the whole play field until the timeout");
+            if (elapsed > step.seconds)
+                Fail("the interface covered the whole play field until the timeout");
             return;
         case ScriptStep::Kind::Joystick:
             if (elapsed >= step.seconds) {
@@ -175,7 +197,8 @@ void ScriptRunner::FinishStep() {
 
 bool ScriptRunner::TapField() {
     std::optional<engine::Vec2> pixel = PlayField::FreePixel(_world, _input);
-    if (!pixel) return false;
+    if (!pixel)
+        return false;
     _input.OnPointerDown(0, *pixel);
     _releaseFrames = 1;
     return true;

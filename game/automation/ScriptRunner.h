@@ -69,7 +69,7 @@ private:
     std::size_t _index = 0;
     bool _started = false;
     double _stepStart = 0;
-    int _releaseFrames = 0;      // frames until a pointer or key goes up again
+    int _releaseFrames = 0;  // frames until a pointer or key goes up again
     std::string _heldKey;
     std::set<std::string> _eventsThisStep;    // analytics events sent since this step started
     std::set<std::string> _eventsStepBefore;  // ... and during the step before

@@ -14,16 +14,19 @@ constexpr int kMaxScriptDepth = 8;
 constexpr double kMaxSeconds = 1e7;
 
 bool ReadSeconds(const json& value, double& out) {
-    if (!value.is_number()) return false;
+    if (!value.is_number())
+        return false;
     out = value.get<double>();
     return std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 
 // Fills step from its object; returns the problem, or empty when it is fine.
 std::string ReadStep(const json& object, ScriptStep& step) {
-    if (!object.is_object()) return "is not a JSON object";
+    if (!object.is_object())
+        return "is not a JSON object";
     if (object.contains("label")) {
-        if (!object["label"].is_string()) return "\"label\" is not a text";
+        if (!object["label"].is_string())
+            return "\"label\" is not a text";
         step.label = object["label"].get<std::string>();
     }
     auto has = [&](const char* key) { return object.contains(key); };
@@ -36,7 +39,8 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     }
     if (has("waitFor")) {
         const json& what = object["waitFor"];
-        if (!has("timeout")) step.seconds = kDefaultWaitTimeout;
+        if (!has("timeout"))
+            step.seconds = kDefaultWaitTimeout;
         if (what.is_object() && what.size() == 1 && what.contains("panel") && what["panel"].is_string()) {
             step.kind = ScriptStep::Kind::WaitForPanel;
             step.target = what["panel"].get<std::string>();
@@ -51,12 +55,14 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     }
     if (has("tap")) {
         step.kind = ScriptStep::Kind::TapField;
-        if (!has("timeout")) step.seconds = kDefaultWaitTimeout;
+        if (!has("timeout"))
+            step.seconds = kDefaultWaitTimeout;
         return object["tap"] == "field" ? "" : "\"tap\" takes \"field\"";
     }
     if (has("press")) {
         step.kind = ScriptStep::Kind::Press;
-        if (!object["press"].is_string()) return "\"press\" takes \"Panel/button\"";
+        if (!object["press"].is_string())
+            return "\"press\" takes \"Panel/button\"";
         step.target = object["press"].get<std::string>();
         return step.target.find('/') == std::string::npos ? "\"press\" takes \"Panel/button\"" : "";
     }
@@ -71,20 +77,22 @@ std::string ReadStep(const json& object, ScriptStep& step) {
             std::fabs(step.axes.y) > 1) {
             return "\"joystick\" values must lie in -1...1";
         }
-        if (!has("seconds") || !ReadSeconds(object["seconds"], step.seconds)) return "\"joystick\" needs \"seconds\"";
+        if (!has("seconds") || !ReadSeconds(object["seconds"], step.seconds))
+            return "\"joystick\" needs \"seconds\"";
         return "";
     }
     if (has("key")) {
         step.kind = ScriptStep::Kind::Key;
-        if (!object["key"].is_string() || object["key"].get<std::string>().empty()) return "\"key\" takes a key name";
+        if (!object["key"].is_string() || object["key"].get<std::string>().empty())
+            return "\"key\" takes a key name";
         step.target = object["key"].get<std::string>();
         return "";
     }
     if (has("type")) {
         step.kind = ScriptStep::Kind::Type;
         const json& what = object["type"];
-        if (!what.is_object() || !what.contains("field") || !what["field"].is_string() || !what.contains("text") ||
-            !what["text"].is_string()) {
+        if (!what.is_object() || !what.contains("field") || !what["field"].is_string() ||
+            !what.contains("text") || !what["text"].is_string()) {
             return "\"type\" takes {\"field\": \"Panel/field\", \"text\": ...}";
         }
         step.target = what["field"].get<std::string>();
@@ -94,13 +102,15 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     if (has("focus") || has("pause")) {
         const char* key = has("focus") ? "focus" : "pause";
         step.kind = has("focus") ? ScriptStep::Kind::Focus : ScriptStep::Kind::Pause;
-        if (!object[key].is_boolean()) return std::string("\"") + key + "\" takes true or false";
+        if (!object[key].is_boolean())
+            return std::string("\"") + key + "\" takes true or false";
         step.flag = object[key].get<bool>();
         return "";
     }
     if (has("snapshot")) {
         step.kind = ScriptStep::Kind::Snapshot;
-        if (!object["snapshot"].is_string()) return "\"snapshot\" takes a label";
+        if (!object["snapshot"].is_string())
+            return "\"snapshot\" takes a label";
         step.target = object["snapshot"].get<std::string>();
         return "";
     }
@@ -112,7 +122,8 @@ std::string ReadStep(const json& object, ScriptStep& step) {
         step.kind = ScriptStep::Kind::Quit;
         return object["quit"] == true ? "" : "\"quit\" takes true";
     }
-    return "has no known action (wait, waitFor, tap, press, joystick, key, type, focus, pause, snapshot, autoplay, "
+    return "has no known action (wait, waitFor, tap, press, joystick, key, type, focus, pause, snapshot, "
+           "autoplay, "
            "quit)";
 }
 

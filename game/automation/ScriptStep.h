@@ -33,7 +33,7 @@ struct ScriptStep {
     std::string target;  // the panel, event, button path, key, field path or snapshot label
     std::string text;    // Type
     engine::Vec2 axes{0, 0};
-    bool flag = false;   // Focus, Pause
+    bool flag = false;  // Focus, Pause
 };
 
 // Default time a waitFor step may take, in game seconds.

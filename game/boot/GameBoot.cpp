@@ -35,22 +35,27 @@ void BuildBareScene(engine::World& world, const char* name) {
 void LinkAttributionKey(GameLinks& links) {
     links.initServices = [startServices = links.initServices] {
         if (GameServices* services = GameServices::Instance()) {
-            if (const char* key = std::getenv("KNOCK_ATTRIBUTION_DEV_KEY")) services->attributionDevKey = key;
+            if (const char* key = std::getenv("KNOCK_ATTRIBUTION_DEV_KEY"))
+                services->attributionDevKey = key;
         }
-        if (startServices) startServices();
+        if (startServices)
+            startServices();
     };
 }
 
 void LinkPanelsAndAudio(GameLinks& links) {
     links.initPanels = [] {
-        if (GUIManager* manager = GUIManager::Instance()) manager->Init();
+        if (GUIManager* manager = GUIManager::Instance())
+            manager->Init();
     };
     links.loadingProgress = [](float target, float speed) {
         GUIManager* manager = GUIManager::Existing();
-        if (UILoading* loading = manager ? manager->loadingUi.Get() : nullptr) loading->Progress(target, speed);
+        if (UILoading* loading = manager ? manager->loadingUi.Get() : nullptr)
+            loading->Progress(target, speed);
     };
     links.playMusic = [](const std::string& track, float delay, float delayStartFadeOut) {
-        if (AudioAssistant* audio = AudioAssistant::instance.Get()) audio->PlayMusic(track, delay, delayStartFadeOut);
+        if (AudioAssistant* audio = AudioAssistant::instance.Get())
+            audio->PlayMusic(track, delay, delayStartFadeOut);
     };
 }
 
@@ -59,10 +64,12 @@ void LinkPanelsAndAudio(GameLinks& links) {
 // coming-soon scene.
 void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     LinkLevelFlow(links);
-    if (!factories.gameplay) factories.gameplay = BuildArenaScene;
+    if (!factories.gameplay)
+        factories.gameplay = BuildArenaScene;
     for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
                                   std::pair{&factories.challenge, SceneIndex::Challenge}}) {
-        if (!*factory) *factory = [scene](engine::World& target) { BuildComingSoonScene(target, scene); };
+        if (!*factory)
+            *factory = [scene](engine::World& target) { BuildComingSoonScene(target, scene); };
     }
 }
 
@@ -70,11 +77,15 @@ void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
 // ad the loading screen waits for, the test build's ads switch (wrapping the
 // remote one, so after LinkServices), the overlay the test ad SDKs draw on,
 // and the ad notices' templates.
-void LinkAdvertising(GameLinks& links) { LinkAds(links); }
+void LinkAdvertising(GameLinks& links) {
+    LinkAds(links);
+}
 
 // The screens that end a level (victory, defeat, unlock progress, trophies)
 // and the kill rank; a missing or malformed leaderboard curve stops the start.
-std::optional<std::string> LinkLevelEnd() { return RegisterLevelEndScreens(); }
+std::optional<std::string> LinkLevelEnd() {
+    return RegisterLevelEndScreens();
+}
 
 }  // namespace
 
@@ -86,8 +97,8 @@ SceneFactories& Scenes() {
 void BuildSplashScene(engine::World& world) {
     BuildBareScene(world, "Splash");
     // The managers outlive every scene load; GameManager's start-up carries on from here.
-    for (auto* manager : {world.CreateGameObject("EventGlobalManager"), world.CreateGameObject("AudioAssistant"),
-                          world.CreateGameObject("GameManager")}) {
+    for (auto* manager : {world.CreateGameObject("EventGlobalManager"),
+                          world.CreateGameObject("AudioAssistant"), world.CreateGameObject("GameManager")}) {
         world.DontDestroyOnLoad(manager);
     }
     world.Find("EventGlobalManager")->AddComponent<EventGlobalManager>();
@@ -120,7 +131,8 @@ std::optional<std::string> BootGame(engine::World& world) {
     };
     auto& scenes = world.scenes();
     scenes.Register(static_cast<int>(SceneIndex::Splash), "Splash", BuildSplashScene);
-    scenes.Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay", sceneOrBare(factories.gameplay, "Gameplay"));
+    scenes.Register(static_cast<int>(SceneIndex::Gameplay), "Gameplay",
+                    sceneOrBare(factories.gameplay, "Gameplay"));
     scenes.Register(static_cast<int>(SceneIndex::ColorRace), "ColorRace",
                     sceneOrBare(factories.colorRace, "ColorRace"));
     scenes.Register(static_cast<int>(SceneIndex::Challenge), "Challenge",

@@ -23,7 +23,8 @@ std::optional<Json> ReadFile(const std::filesystem::path& root, ContentReader& r
     const auto path = root / reader.file();
     auto file = engine::FileText::Read(path, kContentLimits.maxBytes);
     switch (file.problem) {
-        case engine::FileText::Problem::None: break;
+        case engine::FileText::Problem::None:
+            break;
         case engine::FileText::Problem::Missing:
             reader.Fail("", "missing file (looked for " + path.string() + ")");
             return std::nullopt;

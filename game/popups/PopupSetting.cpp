@@ -39,8 +39,11 @@ SwitchRow MakeSwitchRow(engine::Transform& body, const std::string& name, std::s
                         const std::string& caption, float y) {
     engine::GameObject* row = UiStyle::Element(body, name + "Row", {740, 150});
     row->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, y});
-    UiStyle::Icon(row->transform(), "Icon", icon, {120, 120})->rectTransform()->SetAnchoredPosition({-300, 0});
-    engine::ui::Label* label = UiStyle::Text(row->transform(), "Caption", caption, 64, UiPalette::TextDark, {360, 100});
+    UiStyle::Icon(row->transform(), "Icon", icon, {120, 120})
+        ->rectTransform()
+        ->SetAnchoredPosition({-300, 0});
+    engine::ui::Label* label =
+        UiStyle::Text(row->transform(), "Caption", caption, 64, UiPalette::TextDark, {360, 100});
     label->bold = true;
     label->alignH = engine::TextAlignH::Left;
     label->rectTransform()->SetAnchoredPosition({-40, 0});
@@ -77,7 +80,8 @@ engine::GameObject* BuildPopupSetting(engine::Transform* parent) {
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& picture, bool shown) {
-    if (engine::GameObject* object = picture.Get()) object->SetActive(shown);
+    if (engine::GameObject* object = picture.Get())
+        object->SetActive(shown);
 }
 
 }  // namespace
@@ -88,13 +92,16 @@ void PopupSetting::RegisterTemplate() {
 
 PopupSetting* PopupSetting::Show() {
     auto* popup = GUIManager::NewPanelAs<PopupSetting>(UiPanelType::PopupSetting);
-    if (!popup) return nullptr;
+    if (!popup)
+        return nullptr;
     _instance = popup;
     popup->OnAppear();
     return popup;
 }
 
-PopupSetting* PopupSetting::Instance() { return _instance.Get(); }
+PopupSetting* PopupSetting::Instance() {
+    return _instance.Get();
+}
 
 void PopupSetting::OnAppear() {
     UIPanel::OnAppear();
@@ -103,7 +110,8 @@ void PopupSetting::OnAppear() {
 
 void PopupSetting::ShowSettings() {
     GameManager* manager = Gm();
-    if (!manager) return;
+    if (!manager)
+        return;
     const SettingData& setting = manager->data.setting;
     SetShown(vibrateOn, setting.haptic);
     SetShown(vibrateOff, !setting.haptic);
@@ -114,7 +122,8 @@ void PopupSetting::ShowSettings() {
 
 void PopupSetting::SwitchSound() {
     GameManager* manager = Gm();
-    if (!manager) return;
+    if (!manager)
+        return;
     int& sound = manager->data.setting.sound;
     sound = sound == 1 ? 0 : 1;
     ApplySwitch(manager->data);
@@ -122,7 +131,8 @@ void PopupSetting::SwitchSound() {
 
 void PopupSetting::SwitchVibrate() {
     GameManager* manager = Gm();
-    if (!manager) return;
+    if (!manager)
+        return;
     bool& haptic = manager->data.setting.haptic;
     haptic = !haptic;
     ApplySwitch(manager->data);
@@ -131,7 +141,8 @@ void PopupSetting::SwitchVibrate() {
 void PopupSetting::ApplySwitch(const GameData& data) {
     ShowSettings();
     Database::SaveData(data);
-    if (EventGlobalManager* hub = Evm()) hub->OnUpdateSetting.Dispatch();
+    if (EventGlobalManager* hub = Evm())
+        hub->OnUpdateSetting.Dispatch();
     AudioAssistant::Shot(TypeSound::Button);
 }
 
@@ -142,7 +153,8 @@ void PopupSetting::Close() {
 
 void PopupSetting::OnDisappear() {
     UIPanel::OnDisappear();
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance.Get() == this)
+        _instance = nullptr;
 }
 
 }  // namespace game

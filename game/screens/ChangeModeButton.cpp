@@ -9,10 +9,14 @@ namespace game {
 
 std::string ChangeModeButton::ModeName(SceneIndex mode) {
     switch (mode) {
-        case SceneIndex::Gameplay: return "Normal";
-        case SceneIndex::ColorRace: return "Color Race";
-        case SceneIndex::Challenge: return "Challenge";
-        default: break;
+        case SceneIndex::Gameplay:
+            return "Normal";
+        case SceneIndex::ColorRace:
+            return "Color Race";
+        case SceneIndex::Challenge:
+            return "Challenge";
+        default:
+            break;
     }
     return "";
 }
@@ -20,14 +24,18 @@ std::string ChangeModeButton::ModeName(SceneIndex mode) {
 void ChangeModeButton::Init() {
     LoadingManager* loading = LoadingManager::Instance();
     const bool current = loading && loading->currentScene == mode;
-    if (engine::ui::Label* label = modeNameText.Get()) label->text = ModeName(mode) + (current ? " (Current)" : "");
-    if (VLButton* button = btn.Get()) button->interactable = !current;
-    if (engine::GameObject* marker = selected.Get()) marker->SetActive(current);
+    if (engine::ui::Label* label = modeNameText.Get())
+        label->text = ModeName(mode) + (current ? " (Current)" : "");
+    if (VLButton* button = btn.Get())
+        button->interactable = !current;
+    if (engine::GameObject* marker = selected.Get())
+        marker->SetActive(current);
 }
 
 void ChangeModeButton::ChangeMode() {
     if (LoadingManager* loading = LoadingManager::Instance())
-        loading->LoadScene(mode, [] { MainScreen::Show(LEVEL_TYPE::DEFAULT); }, false);
+        loading->LoadScene(
+            mode, [] { MainScreen::Show(LEVEL_TYPE::DEFAULT); }, false);
 }
 
 }  // namespace game

@@ -10,7 +10,8 @@ void EnemyRemain::ShowIcons(int count) {
     constexpr float kGap = 6;
     for (std::size_t index = 0; index < enemyIcons.size(); ++index) {
         engine::ui::Image* icon = enemyIcons[index].Get();
-        if (!icon) continue;
+        if (!icon)
+            continue;
         const bool shown = static_cast<int>(index) < count;
         icon->gameObject().SetActive(shown);
         // The shown icons sit centred in the strip, whatever their number.
@@ -25,7 +26,8 @@ void EnemyRemain::UpdateStatus() {
     GameController* controller = GameController::Existing();
     const std::size_t left = controller ? controller->GetBots().size() : 0;
     for (std::size_t index = 0; index < enemyIcons.size(); ++index) {
-        if (engine::ui::Image* icon = enemyIcons[index].Get()) icon->sprite = index < left ? alive : death;
+        if (engine::ui::Image* icon = enemyIcons[index].Get())
+            icon->sprite = index < left ? alive : death;
     }
 }
 

@@ -19,8 +19,9 @@ namespace game {
 // for that many kills slides in and fades out again.
 class KillNotif : public GameBehaviour {
 public:
-    std::vector<engine::Ref<engine::GameObject>> killImages;  // one per kill count; the last serves every higher count
-    engine::Ref<engine::Transform> graphicTrans;              // the moving graphic
+    std::vector<engine::Ref<engine::GameObject>>
+        killImages;                               // one per kill count; the last serves every higher count
+    engine::Ref<engine::Transform> graphicTrans;  // the moving graphic
     engine::Ref<engine::Transform> startTrans;
     engine::Ref<engine::Transform> endTrans;
 

@@ -24,7 +24,8 @@ void LinkLevelFlow(GameLinks& links) {
         return arena ? arena->currentLevelType : LEVEL_TYPE::DEFAULT;
     };
     links.setCurrentLevelType = [](LEVEL_TYPE levelType) {
-        if (GameController* arena = GameController::Existing()) arena->currentLevelType = levelType;
+        if (GameController* arena = GameController::Existing())
+            arena->currentLevelType = levelType;
     };
 }
 

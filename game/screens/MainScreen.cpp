@@ -46,7 +46,9 @@ using engine::ui::RectTransform;
 constexpr float kIntroCameraDelay = 1;  // seconds before a side mode turns to its close camera
 constexpr float kIntroShowDelay = 1;    // seconds after that before the screen shows
 
-RectTransform* Rect(engine::GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* Rect(engine::GameObject& object) {
+    return object.GetComponent<RectTransform>();
+}
 
 // A round meta-game button with its caption under it, on one side of the screen.
 VLButton* SideButton(MainScreen& screen, engine::Transform& root, const char* handler, std::string_view icon,
@@ -55,8 +57,9 @@ VLButton* SideButton(MainScreen& screen, engine::Transform& root, const char* ha
     Rect(*holder)->Place(anchor, {200, 230}, offset);
     VLButton* button = UiStyle::IconButton(holder->transform(), "Button", icon, {170, 170});
     Rect(button->gameObject())->SetAnchoredPosition({0, 25});
-    UiStyle::Title(holder->transform(), "Caption", caption, 40, {220, 60})->rectTransform()->SetAnchoredPosition(
-        {0, -85});
+    UiStyle::Title(holder->transform(), "Caption", caption, 40, {220, 60})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, -85});
     UiStyle::BindButton(screen, *button, handler, action);
     return button;
 }
@@ -65,8 +68,9 @@ void BuildTopBar(MainScreen& screen, engine::Transform& root) {
     engine::ui::Image* money = UiStyle::Box(root, "Money", {330, 96}, UiPalette::Track, 48);
     money->raycastTarget = false;
     money->rectTransform()->Place({0, 1}, {330, 96}, {205, -110});
-    UiStyle::Icon(money->transform(), "Coin", UiIcons::Coin, {96, 96})->rectTransform()->SetAnchoredPosition(
-        {-125, 0});
+    UiStyle::Icon(money->transform(), "Coin", UiIcons::Coin, {96, 96})
+        ->rectTransform()
+        ->SetAnchoredPosition({-125, 0});
     screen.moneyLabel = UiStyle::Title(money->transform(), "moneyLabel", "0", 56, {230, 90});
     screen.moneyLabel->rectTransform()->SetAnchoredPosition({35, 0});
 
@@ -88,9 +92,10 @@ void BuildTitleBlock(MainScreen& screen, engine::Transform& root) {
     fill->raycastTarget = false;
     fill->type = engine::ui::Image::Type::Filled;
     progress->progress = fill;
-    for (auto [field, x] : {std::pair{&progress->currentTheme, -290.0f}, std::pair{&progress->nextTheme, 290.0f}}) {
-        engine::ui::Image* holder = UiStyle::Box(bar->transform(), x < 0 ? "currentTheme" : "nextTheme", {110, 110},
-                                                 UiPalette::Panel, 55);
+    for (auto [field, x] :
+         {std::pair{&progress->currentTheme, -290.0f}, std::pair{&progress->nextTheme, 290.0f}}) {
+        engine::ui::Image* holder = UiStyle::Box(bar->transform(), x < 0 ? "currentTheme" : "nextTheme",
+                                                 {110, 110}, UiPalette::Panel, 55);
         holder->raycastTarget = false;
         holder->rectTransform()->SetAnchoredPosition({x, 0});
         engine::ui::Image* picture = UiStyle::Icon(holder->transform(), "Picture", UiIcons::Star, {80, 80});
@@ -114,13 +119,14 @@ void BuildNameField(MainScreen& screen, engine::Transform& root) {
     text->richText = false;
     text->bold = true;
     field->textComponent = text;
-    engine::ui::Label* placeholder =
-        UiStyle::Text(box->transform(), "Placeholder", "Tap to name your hero", 46, UiPalette::Disabled, {540, 96});
+    engine::ui::Label* placeholder = UiStyle::Text(box->transform(), "Placeholder", "Tap to name your hero",
+                                                   46, UiPalette::Disabled, {540, 96});
     placeholder->richText = false;
     field->placeholder = placeholder;
     engine::Ref<MainScreen> owner(&screen);
     field->onEndEdit.AddListener("ChangeName", [owner](const std::string&) {
-        if (MainScreen* open = owner.Get()) open->ChangeName();
+        if (MainScreen* open = owner.Get())
+            open->ChangeName();
     });
     screen.nameInput = field;
 }
@@ -131,8 +137,9 @@ void BuildCentre(MainScreen& screen, engine::Transform& root) {
     engine::ui::Label* title = UiStyle::Title(soon->transform(), "Title", "COMING SOON", 110, {900, 160});
     title->color = UiPalette::Gold;
     title->rectTransform()->SetAnchoredPosition({0, 70});
-    engine::ui::Label* line = UiStyle::Text(soon->transform(), "Text", "This mode is on its way.\nPlay Normal meanwhile!",
-                                            52, UiPalette::TextLight, {880, 160});
+    engine::ui::Label* line =
+        UiStyle::Text(soon->transform(), "Text", "This mode is on its way.\nPlay Normal meanwhile!", 52,
+                      UiPalette::TextLight, {880, 160});
     line->shadow = true;
     line->rectTransform()->SetAnchoredPosition({0, -90});
     soon->SetActive(false);
@@ -140,16 +147,21 @@ void BuildCentre(MainScreen& screen, engine::Transform& root) {
 
     engine::GameObject* tut = UiStyle::Element(root, "tutDetail", {900, 260});
     Rect(*tut)->Place({0.5f, 0}, {900, 260}, {0, 600});
-    UiStyle::Icon(tut->transform(), "Hand", UiIcons::Hand, {150, 150})->rectTransform()->SetAnchoredPosition({0, 60});
-    engine::ui::Label* hint = UiStyle::Text(tut->transform(), "Text", "Stand on the sticker that is shown\nand knock everyone off!",
-                                            42, UiPalette::TextLight, {640, 130});
+    UiStyle::Icon(tut->transform(), "Hand", UiIcons::Hand, {150, 150})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, 60});
+    engine::ui::Label* hint =
+        UiStyle::Text(tut->transform(), "Text", "Stand on the sticker that is shown\nand knock everyone off!",
+                      42, UiPalette::TextLight, {640, 130});
     hint->shadow = true;
     hint->rectTransform()->SetAnchoredPosition({0, -75});
     screen.tutDetail = tut;
 
     engine::ui::Label* tap = UiStyle::Title(root, "TapToPlay", "TAP TO PLAY", 96, {900, 140});
     tap->rectTransform()->Place({0.5f, 0}, {900, 140}, {0, 390});
-    engine::Tween::Scale(tap->transform(), 1.08f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween::Scale(tap->transform(), 1.08f, 0.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 engine::GameObject* BuildMainScreen(engine::Transform* parent) {
@@ -159,28 +171,35 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
     BuildTitleBlock(*screen, root);
     BuildNameField(*screen, root);
     BuildCentre(*screen, root);
-    SideButton(*screen, root, "OpenShop", UiIcons::Shop, "SHOP", {0, 0.5f}, {120, 180}, &MainScreen::OpenShop);
-    SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, -40}, &MainScreen::OpenRoulette);
+    SideButton(*screen, root, "OpenShop", UiIcons::Shop, "SHOP", {0, 0.5f}, {120, 180},
+               &MainScreen::OpenShop);
+    SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, -40},
+               &MainScreen::OpenRoulette);
     SideButton(*screen, root, "OpenDailyReward", UiIcons::Calendar, "DAILY", {0, 0.5f}, {120, -260},
                &MainScreen::OpenDailyReward);
     SideButton(*screen, root, "OpenChangeModePopup", UiIcons::Modes, "MODES", {1, 0.5f}, {-120, 180},
                &MainScreen::OpenChangeModePopup);
-    SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40}, &MainScreen::OpenGift);
+    SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40},
+               &MainScreen::OpenGift);
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+    if (engine::GameObject* target = object.Get())
+        target->SetActive(shown);
 }
 
 }  // namespace
 
-void MainScreen::RegisterTemplate() { PanelTemplates::Register("MainScreen", UiPanelType::MainScreen, BuildMainScreen); }
+void MainScreen::RegisterTemplate() {
+    PanelTemplates::Register("MainScreen", UiPanelType::MainScreen, BuildMainScreen);
+}
 
 MainScreen* MainScreen::Show(LEVEL_TYPE levelType) {
     auto* panel = GUIManager::NewPanelAs<MainScreen>(UiPanelType::MainScreen);
-    if (!panel) return nullptr;
+    if (!panel)
+        return nullptr;
     _instance = panel;
     panel->OnAppear(levelType);
     return panel;
@@ -194,15 +213,18 @@ void MainScreen::OnAppear(LEVEL_TYPE levelType) {
 void MainScreen::OnDisappear() {
     UIPanel::OnDisappear();
     StopAllRoutines();
-    if (_instance == this) _instance.Reset();
+    if (_instance == this)
+        _instance.Reset();
 }
 
 void MainScreen::RegisterEvent() {
-    if (EventGlobalManager* hub = Evm()) hub->OnMoneyChange.Add(this, &MainScreen::RefreshMoney);
+    if (EventGlobalManager* hub = Evm())
+        hub->OnMoneyChange.Add(this, &MainScreen::RefreshMoney);
 }
 
 void MainScreen::UnregisterEvent() {
-    if (EventGlobalManager* hub = EventGlobalManager::Existing()) hub->OnMoneyChange.Remove(this, &MainScreen::RefreshMoney);
+    if (EventGlobalManager* hub = EventGlobalManager::Existing())
+        hub->OnMoneyChange.Remove(this, &MainScreen::RefreshMoney);
 }
 
 SceneIndex MainScreen::CurrentScene() {
@@ -232,7 +254,8 @@ void MainScreen::Init(LEVEL_TYPE levelType) {
     }
 
     const SceneIndex scene = CurrentScene();
-    if (ProgressBar* bar = progressBar.Get()) bar->gameObject().SetActive(scene == SceneIndex::Gameplay);
+    if (ProgressBar* bar = progressBar.Get())
+        bar->gameObject().SetActive(scene == SceneIndex::Gameplay);
     if (scene == SceneIndex::Gameplay) {
         SetShown(comingSoon, false);
         if (GameController* controller = GameController::Existing()) {
@@ -240,7 +263,8 @@ void MainScreen::Init(LEVEL_TYPE levelType) {
         } else {
             engine::Log::Warning("[MainScreen] The arena scene has no arena controller");
         }
-        if (ProgressBar* bar = progressBar.Get()) bar->Init();
+        if (ProgressBar* bar = progressBar.Get())
+            bar->Init();
         SetCanvasShown(true);
     } else {
         SideModeController& mode = SideModes::Of(scene);
@@ -256,12 +280,14 @@ void MainScreen::Init(LEVEL_TYPE levelType) {
     }
 
     _idleTime = IdleInterval();
-    if (AdManager* ads = AdManager::Instance()) ads->ShowBanner(AdsNetwork::Admob);
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowBanner(AdsNetwork::Admob);
 }
 
 engine::Routine MainScreen::IntroRoutine(SceneIndex scene, float blend) {
     co_await engine::WaitForSeconds{kIntroCameraDelay};
-    if (const auto& focus = SideModes::Of(scene).focusPlayer) focus(blend);
+    if (const auto& focus = SideModes::Of(scene).focusPlayer)
+        focus(blend);
     co_await engine::WaitForSeconds{kIntroShowDelay};
     SetCanvasShown(true);
 }
@@ -272,14 +298,20 @@ void MainScreen::UpdateText(LEVEL_TYPE levelType) {
     std::string title;
     bool showTut = false;
     switch (scene) {
-        case SceneIndex::Challenge: title = "Challenge"; break;
-        case SceneIndex::ColorRace: title = "Color Race"; break;
+        case SceneIndex::Challenge:
+            title = "Challenge";
+            break;
+        case SceneIndex::ColorRace:
+            title = "Color Race";
+            break;
         default:
             showTut = levelType == LEVEL_TYPE::DEFAULT;
-            title = showTut ? "LEVEL " + std::to_string(manager ? manager->data.user.level : 1) : "BONUS LEVEL";
+            title =
+                showTut ? "LEVEL " + std::to_string(manager ? manager->data.user.level : 1) : "BONUS LEVEL";
             break;
     }
-    if (engine::ui::Label* label = levelLabel.Get()) label->text = title;
+    if (engine::ui::Label* label = levelLabel.Get())
+        label->text = title;
     SetShown(tutDetail, showTut);
     if (engine::ui::InputField* field = nameInput.Get(); field && manager) {
         field->SetTextWithoutNotify(PlayerNameText::Clean(manager->data.user.name));
@@ -287,7 +319,8 @@ void MainScreen::UpdateText(LEVEL_TYPE levelType) {
 }
 
 void MainScreen::SetCanvasShown(bool shown) {
-    if (engine::ui::Canvas* canvas = root.Get()) canvas->SetEnabled(shown);
+    if (engine::ui::Canvas* canvas = root.Get())
+        canvas->SetEnabled(shown);
 }
 
 bool MainScreen::CanvasShown() const {
@@ -303,7 +336,8 @@ void MainScreen::RefreshMoney(bool) {
 
 void MainScreen::RefreshEntryPoints() {
     auto showButton = [this](const char* holder, bool shown) {
-        if (engine::Transform* found = transform().Find(holder)) found->gameObject().SetActive(shown);
+        if (engine::Transform* found = transform().Find(holder))
+            found->gameObject().SetActive(shown);
     };
     showButton("OpenShop", static_cast<bool>(entryPoints.openShop));
     showButton("OpenRoulette", static_cast<bool>(entryPoints.openRoulette));
@@ -313,20 +347,24 @@ void MainScreen::RefreshEntryPoints() {
 
 void MainScreen::Update() {
     // While its leave animation plays the screen is no longer the open one.
-    if (_instance != this) return;
+    if (_instance != this)
+        return;
     _idleTime -= engine::Time::deltaTime();
     if (engine::Input::GetPointerDown()) {
-        if (!PointerHandler::IsPointerOverUI()) StartGame();
+        if (!PointerHandler::IsPointerOverUI())
+            StartGame();
         _idleTime = IdleInterval();
     }
     if (_idleTime <= 0) {
-        if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitialAd("IdleInter", true);
+        if (AdManager* ads = AdManager::Instance())
+            ads->TryShowInterstitialAd("IdleInter", true);
         _idleTime = IdleInterval();
     }
 }
 
 void MainScreen::StartGame() {
-    if (!CanvasShown()) return;
+    if (!CanvasShown())
+        return;
     if (!GameManager::NetworkAvailable()) {
         PopupNoInternet::Show();
         return;
@@ -336,28 +374,33 @@ void MainScreen::StartGame() {
         case SceneIndex::Challenge:
         case SceneIndex::ColorRace: {
             SideModeController& mode = SideModes::Of(scene);
-            if (!mode.playable()) return;  // coming soon: the screen stays
+            if (!mode.playable())
+                return;  // coming soon: the screen stays
             mode.startGame();
             AnalyticManager::LogEvent(scene == SceneIndex::Challenge ? "PlayChallenge" : "PlayColorRace");
             break;
         }
         default: {
             GameController* controller = GameController::Existing();
-            if (!controller) return;
+            if (!controller)
+                return;
             PlayScreen::Show(controller->currentLevelType);
             controller->StartGame();
             break;
         }
     }
-    if (AdManager* ads = AdManager::Instance()) ads->ShowBanner(AdsNetwork::IronSource);
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowBanner(AdsNetwork::IronSource);
     // Opening the play screen has closed this one already; a side mode's own screen may not have.
-    if (_instance == this) Close();
+    if (_instance == this)
+        Close();
 }
 
 void MainScreen::ChangeName() {
     GameManager* manager = Gm();
     engine::ui::InputField* field = nameInput.Get();
-    if (!manager || !field) return;
+    if (!manager || !field)
+        return;
     manager->data.user.name = PlayerNameText::Clean(field->text());
     field->SetTextWithoutNotify(manager->data.user.name);
 }
@@ -368,24 +411,31 @@ void MainScreen::OpenSetting() {
 }
 
 void MainScreen::OpenRoulette() {
-    if (entryPoints.openRoulette) entryPoints.openRoulette();
+    if (entryPoints.openRoulette)
+        entryPoints.openRoulette();
 }
 
 void MainScreen::OpenDailyReward() {
-    if (entryPoints.openDailyReward) entryPoints.openDailyReward();
+    if (entryPoints.openDailyReward)
+        entryPoints.openDailyReward();
 }
 
 void MainScreen::OpenShop() {
-    if (entryPoints.openShop) entryPoints.openShop();
+    if (entryPoints.openShop)
+        entryPoints.openShop();
 }
 
-void MainScreen::OpenChangeModePopup() { PopupChangeMode::Show(); }
+void MainScreen::OpenChangeModePopup() {
+    PopupChangeMode::Show();
+}
 
 void MainScreen::OpenGift() {
     GameManager* manager = Gm();
-    if (!manager || !manager->claimGift || !entryPoints.showGiftReward) return;
+    if (!manager || !manager->claimGift || !entryPoints.showGiftReward)
+        return;
     entryPoints.showGiftReward(kOnlineGiftMoney, [] {
-        if (GameManager* game = GameManager::Existing()) game->data.user.playTime = 0;
+        if (GameManager* game = GameManager::Existing())
+            game->data.user.playTime = 0;
         AnalyticManager::LogEvent("ClaimOnlineGift");
     });
 }

@@ -37,11 +37,13 @@ struct KillPicture {
 };
 // One picture per kill count; the last stands for every higher count.
 constexpr KillPicture kKillPictures[] = {
-    {"KNOCKOUT!", UiPalette::Confirm}, {"DOUBLE KO!", UiPalette::Primary}, {"TRIPLE KO!", UiPalette::Reward},
+    {"KNOCKOUT!", UiPalette::Confirm}, {"DOUBLE KO!", UiPalette::Primary},  {"TRIPLE KO!", UiPalette::Reward},
     {"MEGA KO!", UiPalette::Danger},   {"UNSTOPPABLE!", UiPalette::Header},
 };
 
-RectTransform* Rect(engine::GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* Rect(engine::GameObject& object) {
+    return object.GetComponent<RectTransform>();
+}
 
 void BuildEnemyStrip(PlayScreen& screen, engine::Transform& root) {
     const engine::Vec2 size{kEnemyIcons * kEnemyIconSize, kEnemyIconSize};
@@ -52,8 +54,8 @@ void BuildEnemyStrip(PlayScreen& screen, engine::Transform& root) {
     remain->alive = sprites.Get(UiIcons::Enemy);
     remain->death = sprites.Get(UiIcons::EnemyDown);
     for (int index = 0; index < kEnemyIcons; ++index) {
-        engine::ui::Image* icon = UiStyle::Icon(strip->transform(), "icon" + std::to_string(index), UiIcons::Enemy,
-                                                {kEnemyIconSize - 6, kEnemyIconSize - 6});
+        engine::ui::Image* icon = UiStyle::Icon(strip->transform(), "icon" + std::to_string(index),
+                                                UiIcons::Enemy, {kEnemyIconSize - 6, kEnemyIconSize - 6});
         icon->sprite = remain->alive;
         remain->enemyIcons.emplace_back(icon);
     }
@@ -64,7 +66,8 @@ void BuildEnemyStrip(PlayScreen& screen, engine::Transform& root) {
 void BuildGrabPackButton(PlayScreen& screen, engine::Transform& root) {
     VLButton* button = UiStyle::Button(root, "getGrabPackButton", "GRAB PACK", UiPalette::Reward, {400, 150});
     Rect(button->gameObject())->Place({1, 0}, {400, 150}, {-240, 380});
-    engine::ui::Image* badge = UiStyle::Icon(button->transform(), "grabPackAdsIcon", UiIcons::Video, {84, 84});
+    engine::ui::Image* badge =
+        UiStyle::Icon(button->transform(), "grabPackAdsIcon", UiIcons::Video, {84, 84});
     badge->rectTransform()->Place({1, 1}, {84, 84}, {-12, -10});
     UiStyle::BindButton(screen, *button, "GetGrabPack", &PlayScreen::GetGrabPack);
     screen.getGrabPackButton = &button->gameObject();
@@ -82,7 +85,8 @@ void BuildKillNotif(engine::Transform& root) {
     engine::GameObject* graphic = UiStyle::Element(notice->transform(), "graphicTrans", {900, 200});
     killNotif->graphicTrans = &graphic->transform();
     for (const KillPicture& picture : kKillPictures) {
-        engine::ui::Image* pill = UiStyle::Box(graphic->transform(), picture.text, {620, 150}, picture.color, 75);
+        engine::ui::Image* pill =
+            UiStyle::Box(graphic->transform(), picture.text, {620, 150}, picture.color, 75);
         pill->raycastTarget = false;
         UiStyle::Title(pill->transform(), "Text", picture.text, 84, {600, 150});
         pill->gameObject().SetActive(false);
@@ -94,7 +98,9 @@ void BuildTut(engine::Transform& root) {
     engine::GameObject* hint = UiStyle::Element(root, "Tut", {700, 360});
     Rect(*hint)->Place({0.5f, 0}, {700, 360}, {0, 640});
     hint->AddComponent<Tut>();
-    UiStyle::Icon(hint->transform(), "Hand", UiIcons::Hand, {170, 170})->rectTransform()->SetAnchoredPosition({0, 70});
+    UiStyle::Icon(hint->transform(), "Hand", UiIcons::Hand, {170, 170})
+        ->rectTransform()
+        ->SetAnchoredPosition({0, 70});
     UiStyle::Title(hint->transform(), "Text", "DRAG TO MOVE", 64, {700, 110})
         ->rectTransform()
         ->SetAnchoredPosition({0, -100});
@@ -118,21 +124,28 @@ engine::GameObject* BuildPlayScreen(engine::Transform* parent) {
 
 const char* BonusHint(LEVEL_TYPE levelType) {
     switch (levelType) {
-        case LEVEL_TYPE::BONUS: return "SMASH THEM ALL!";
-        case LEVEL_TYPE::BONUS_FALL: return "DON'T FALL!";
-        case LEVEL_TYPE::BONUS_BOMB: return "AVOID BOMB!";
-        case LEVEL_TYPE::DEFAULT: break;
+        case LEVEL_TYPE::BONUS:
+            return "SMASH THEM ALL!";
+        case LEVEL_TYPE::BONUS_FALL:
+            return "DON'T FALL!";
+        case LEVEL_TYPE::BONUS_BOMB:
+            return "AVOID BOMB!";
+        case LEVEL_TYPE::DEFAULT:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-void PlayScreen::RegisterTemplate() { PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, BuildPlayScreen); }
+void PlayScreen::RegisterTemplate() {
+    PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, BuildPlayScreen);
+}
 
 PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType) {
     auto* panel = GUIManager::NewPanelAs<PlayScreen>(UiPanelType::PlayScreen);
-    if (!panel) return nullptr;
+    if (!panel)
+        return nullptr;
     _instance = panel;
     panel->UIPanel::OnAppear();
     panel->Init(levelType);
@@ -144,7 +157,8 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
     const int level = manager ? manager->data.user.level : 1;
     if (engine::ui::Label* label = levelLabel.Get())
         label->text = levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level) : "BONUS LEVEL";
-    if (engine::GameObject* button = getGrabPackButton.Get()) button->SetActive(levelType == LEVEL_TYPE::DEFAULT);
+    if (engine::GameObject* button = getGrabPackButton.Get())
+        button->SetActive(levelType == LEVEL_TYPE::DEFAULT);
     if (EnemyRemain* strip = enemyRemain.Get()) {
         const bool shown = levelType == LEVEL_TYPE::BONUS_FALL;
         strip->gameObject().SetActive(shown);
@@ -154,7 +168,8 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
             strip->UpdateStatus();
         }
     }
-    if (engine::ui::Label* hint = bonusLevelText.Get()) hint->text = BonusHint(levelType);
+    if (engine::ui::Label* hint = bonusLevelText.Get())
+        hint->text = BonusHint(levelType);
 
     _isFreeGrabPack = false;
     if (manager) {
@@ -162,7 +177,8 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
         auto [entry, added] = manager->data.user.freeFirstTimeRewardMap.try_emplace(kFreeGrabPackKey, false);
         _isFreeGrabPack = added || !entry->second;
     }
-    if (engine::GameObject* badge = grabPackAdsIcon.Get()) badge->SetActive(!_isFreeGrabPack);
+    if (engine::GameObject* badge = grabPackAdsIcon.Get())
+        badge->SetActive(!_isFreeGrabPack);
 }
 
 void PlayScreen::GetGrabPack() {
@@ -172,27 +188,31 @@ void PlayScreen::GetGrabPack() {
     }
     engine::Ref<PlayScreen> self(this);
     if (AdManager* ads = AdManager::Instance()) {
-        ads->ShowRewardedAds(
-            "GetGrabPack",
-            [self] {
-                if (PlayScreen* screen = self.Get()) screen->OnReward();
-            },
-            {}, {});
+        ads->ShowRewardedAds("GetGrabPack",
+                             [self] {
+                                 if (PlayScreen* screen = self.Get())
+                                     screen->OnReward();
+                             },
+                             {}, {});
     }
     AnalyticManager::LogEvent("GetGrabPack");
 }
 
 void PlayScreen::OnReward() {
-    if (Player* player = Player::Instance.Get()) player->EnableGrabPack();
-    if (engine::GameObject* button = getGrabPackButton.Get()) button->SetActive(false);
+    if (Player* player = Player::Instance.Get())
+        player->EnableGrabPack();
+    if (engine::GameObject* button = getGrabPackButton.Get())
+        button->SetActive(false);
     if (_isFreeGrabPack) {
-        if (GameManager* manager = Gm()) manager->data.user.freeFirstTimeRewardMap[kFreeGrabPackKey] = true;
+        if (GameManager* manager = Gm())
+            manager->data.user.freeFirstTimeRewardMap[kFreeGrabPackKey] = true;
     }
 }
 
 void PlayScreen::OnDisappear() {
     UIPanel::OnDisappear();
-    if (_instance == this) _instance.Reset();
+    if (_instance == this)
+        _instance.Reset();
 }
 
 }  // namespace game

@@ -29,9 +29,11 @@ constexpr ModeLook kModes[] = {
 };
 constexpr engine::Vec2 kModeButtonSize{640, 160};
 
-ChangeModeButton* BuildModeButton(PopupChangeMode& popup, engine::Transform& card, const ModeLook& look, float y) {
+ChangeModeButton* BuildModeButton(PopupChangeMode& popup, engine::Transform& card, const ModeLook& look,
+                                  float y) {
     const std::string name(SceneIndexName(look.mode));
-    VLButton* button = UiStyle::Button(card, name, ChangeModeButton::ModeName(look.mode), look.color, kModeButtonSize);
+    VLButton* button =
+        UiStyle::Button(card, name, ChangeModeButton::ModeName(look.mode), look.color, kModeButtonSize);
     button->GetComponent<RectTransform>()->SetAnchoredPosition({0, y});
     auto* entry = button->gameObject().AddComponent<ChangeModeButton>();
     entry->mode = look.mode;
@@ -45,7 +47,8 @@ ChangeModeButton* BuildModeButton(PopupChangeMode& popup, engine::Transform& car
     button->onClick.AddListener("ChangeMode", [owner, chosen] {
         PopupChangeMode* open = owner.Get();
         ChangeModeButton* target = chosen.Get();
-        if (open && target) open->Choose(*target);
+        if (open && target)
+            open->Choose(*target);
     });
     UiStyle::RegisterButton(UiPanelType::PopupChangeMode, name, *button);
     return entry;
@@ -78,7 +81,8 @@ void PopupChangeMode::RegisterTemplate() {
 
 PopupChangeMode* PopupChangeMode::Show() {
     auto* popup = GUIManager::NewPanelAs<PopupChangeMode>(UiPanelType::PopupChangeMode);
-    if (!popup) return nullptr;
+    if (!popup)
+        return nullptr;
     _instance = popup;
     popup->OnAppear();
     return popup;
@@ -91,7 +95,8 @@ void PopupChangeMode::OnAppear() {
 
 void PopupChangeMode::Init() {
     for (const auto& button : changeModeButtons) {
-        if (ChangeModeButton* entry = button.Get()) entry->Init();
+        if (ChangeModeButton* entry = button.Get())
+            entry->Init();
     }
 }
 
@@ -103,7 +108,8 @@ void PopupChangeMode::Choose(ChangeModeButton& button) {
 
 void PopupChangeMode::OnDisappear() {
     UIPanel::OnDisappear();
-    if (_instance == this) _instance.Reset();
+    if (_instance == this)
+        _instance.Reset();
 }
 
 }  // namespace game

@@ -20,14 +20,19 @@ Table& Modes() {
 SideModeController& SideModes::Of(SceneIndex scene) {
     Table& table = Modes();
     switch (scene) {
-        case SceneIndex::ColorRace: return table.colorRace;
-        case SceneIndex::Challenge: return table.challenge;
-        default: break;
+        case SceneIndex::ColorRace:
+            return table.colorRace;
+        case SceneIndex::Challenge:
+            return table.challenge;
+        default:
+            break;
     }
     table.none = {};
     return table.none;
 }
 
-void SideModes::Reset() { Modes() = Table{}; }
+void SideModes::Reset() {
+    Modes() = Table{};
+}
 
 }  // namespace game

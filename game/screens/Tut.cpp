@@ -7,7 +7,8 @@
 namespace game {
 
 void Tut::Update() {
-    if (engine::Input::GetPointerDown() && !PointerHandler::IsPointerOverUI()) gameObject().SetActive(false);
+    if (engine::Input::GetPointerDown() && !PointerHandler::IsPointerOverUI())
+        gameObject().SetActive(false);
 }
 
 }  // namespace game

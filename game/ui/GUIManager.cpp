@@ -112,7 +112,8 @@ bool GUIManager::PressBackButton() {
         return false;
     for (std::string_view field : kBackButtons) {
         engine::ui::Button* button = ui->buttons().Find(UiStyle::ButtonPath(panel->GetId(), field));
-        if (button && button->IsInteractable() && ui->IsShown(button->gameObject()) && TapReaches(*ui, *button))
+        if (button && button->IsInteractable() && ui->IsShown(button->gameObject()) &&
+            TapReaches(*ui, *button))
             return ui->Click(button->gameObject());
     }
     return false;

@@ -74,12 +74,15 @@ std::optional<std::string> ContentPaths::ReadText(std::string_view relative, std
         return fail("no content folder found (set KNOCK_CONTENT_DIR)");
     auto file = engine::FileText::Read(*path, maxBytes);
     switch (file.problem) {
-        case engine::FileText::Problem::None: return std::move(file.text);
-        case engine::FileText::Problem::Missing: return fail("missing file " + path->string());
+        case engine::FileText::Problem::None:
+            return std::move(file.text);
+        case engine::FileText::Problem::Missing:
+            return fail("missing file " + path->string());
         case engine::FileText::Problem::TooLarge:
             return fail(path->string() + " is " + std::to_string(file.size) + " bytes, over the limit of " +
                         std::to_string(maxBytes));
-        case engine::FileText::Problem::Unreadable: break;
+        case engine::FileText::Problem::Unreadable:
+            break;
     }
     return fail("cannot read " + path->string() + (file.detail.empty() ? "" : ": " + file.detail));
 }

@@ -6,7 +6,8 @@ namespace platform {
 
 engine::VoiceId RecordingAudioBackend::Play(const engine::AudioClipPtr& clip, float volume, bool loop) {
     const engine::VoiceId voice = SilentAudioBackend::Play(clip, volume, loop);
-    if (voice) _played.push_back({voice, clip->name(), std::clamp(volume, 0.0f, 1.0f), loop});
+    if (voice)
+        _played.push_back({voice, clip->name(), std::clamp(volume, 0.0f, 1.0f), loop});
     return voice;
 }
 

@@ -20,9 +20,11 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     std::size_t position = 0;
     while (position < line.size()) {
         const std::size_t start = line.find_first_not_of(" \t\r", position);
-        if (start == std::string_view::npos) break;
+        if (start == std::string_view::npos)
+            break;
         const std::size_t end = line.find_first_of(" \t\r", start);
-        words.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        words.push_back(
+            line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         position = end == std::string_view::npos ? line.size() : end;
     }
     return words;
@@ -32,16 +34,20 @@ template <typename Number>
 std::optional<Number> ParseNumber(std::string_view word) {
     Number value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size())
+        return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(value)) return std::nullopt;
+        if (!std::isfinite(value))
+            return std::nullopt;
     }
     return value;
 }
 
 }  // namespace
 
-void ScriptedInputBackend::At(int frame, Event event) { _events.emplace(frame, std::move(event)); }
+void ScriptedInputBackend::At(int frame, Event event) {
+    _events.emplace(frame, std::move(event));
+}
 
 void ScriptedInputBackend::Screen(int frame, engine::Vec2 pixels) {
     At(frame, [pixels](engine::InputSystem& input) { input.OnScreenSize(pixels); });
@@ -57,7 +63,9 @@ void ScriptedInputBackend::Move(int frame, engine::Vec2 pixel) {
     At(frame, [pixel](engine::InputSystem& input) { input.OnPointerMove(kFinger, pixel); });
 }
 
-void ScriptedInputBackend::Release(int frame) { Release(frame, _finger); }
+void ScriptedInputBackend::Release(int frame) {
+    Release(frame, _finger);
+}
 
 void ScriptedInputBackend::Release(int frame, engine::Vec2 pixel) {
     _finger = pixel;
@@ -111,13 +119,16 @@ void ScriptedInputBackend::Poll(engine::InputSystem& input) {
     // Events booked for frames already past (a script added late) are dropped with them.
     auto end = _events.upper_bound(_frame);
     for (auto it = _events.begin(); it != end; ++it) {
-        if (it->first == _frame) it->second(input);
+        if (it->first == _frame)
+            it->second(input);
     }
     _events.erase(_events.begin(), end);
     ++_frame;
 }
 
-bool ScriptedInputBackend::finished() const { return _events.lower_bound(_frame) == _events.end(); }
+bool ScriptedInputBackend::finished() const {
+    return _events.lower_bound(_frame) == _events.end();
+}
 
 std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view text, std::string& error) {
     ScriptedInputBackend script;
@@ -128,9 +139,11 @@ std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view
         std::string_view line = text.substr(position, end - position);
         position = end + 1;
         ++lineNumber;
-        if (const std::size_t comment = line.find('#'); comment != std::string_view::npos) line = line.substr(0, comment);
+        if (const std::size_t comment = line.find('#'); comment != std::string_view::npos)
+            line = line.substr(0, comment);
         const std::vector<std::string_view> words = SplitWords(line);
-        if (words.empty()) continue;
+        if (words.empty())
+            continue;
 
         auto fail = [&](const std::string& problem) {
             std::ostringstream message;
@@ -139,17 +152,21 @@ std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view
             return std::nullopt;
         };
         const std::optional<int> frame = ParseNumber<int>(words[0]);
-        if (!frame || *frame < 0) return fail("\"" + std::string(words[0]) + "\" is not a frame number (0 or more)");
-        if (words.size() < 2) return fail("a command is missing after the frame number");
+        if (!frame || *frame < 0)
+            return fail("\"" + std::string(words[0]) + "\" is not a frame number (0 or more)");
+        if (words.size() < 2)
+            return fail("a command is missing after the frame number");
         const std::string_view command = words[1];
         const std::size_t argumentCount = words.size() - 2;
         std::vector<float> numbers;
         auto needNumbers = [&](std::size_t count) {
             numbers.clear();
-            if (argumentCount != count) return false;
+            if (argumentCount != count)
+                return false;
             for (std::size_t index = 0; index < count; ++index) {
                 const std::optional<float> value = ParseNumber<float>(words[2 + index]);
-                if (!value) return false;
+                if (!value)
+                    return false;
                 numbers.push_back(*value);
             }
             return true;
@@ -159,14 +176,19 @@ std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view
         };
 
         if (command == "screen") {
-            if (!needNumbers(2) || numbers[0] <= 0 || numbers[1] <= 0) return usage("a width and a height in pixels");
+            if (!needNumbers(2) || numbers[0] <= 0 || numbers[1] <= 0)
+                return usage("a width and a height in pixels");
             script.Screen(*frame, {numbers[0], numbers[1]});
         } else if (command == "press" || command == "move" || command == "tap") {
-            if (!needNumbers(2)) return usage("x and y in pixels");
+            if (!needNumbers(2))
+                return usage("x and y in pixels");
             const engine::Vec2 pixel{numbers[0], numbers[1]};
-            if (command == "press") script.Press(*frame, pixel);
-            if (command == "move") script.Move(*frame, pixel);
-            if (command == "tap") script.Tap(*frame, pixel);
+            if (command == "press")
+                script.Press(*frame, pixel);
+            if (command == "move")
+                script.Move(*frame, pixel);
+            if (command == "tap")
+                script.Tap(*frame, pixel);
         } else if (command == "release") {
             if (argumentCount == 0) {
                 script.Release(*frame);
@@ -179,24 +201,33 @@ std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view
             if (!needNumbers(5) || numbers[4] < 1 || numbers[4] != std::floor(numbers[4])) {
                 return usage("x1 y1 x2 y2 in pixels and a whole number of frames (1 or more)");
             }
-            script.Drag(*frame, {numbers[0], numbers[1]}, {numbers[2], numbers[3]}, static_cast<int>(numbers[4]));
+            script.Drag(*frame, {numbers[0], numbers[1]}, {numbers[2], numbers[3]},
+                        static_cast<int>(numbers[4]));
         } else if (command == "key" || command == "key_down" || command == "key_up") {
-            if (argumentCount != 1) return usage("one key name");
+            if (argumentCount != 1)
+                return usage("one key name");
             std::string name(words[2]);
-            if (command == "key") script.Key(*frame, name);
-            if (command == "key_down") script.KeyDown(*frame, name);
-            if (command == "key_up") script.KeyUp(*frame, name);
+            if (command == "key")
+                script.Key(*frame, name);
+            if (command == "key_down")
+                script.KeyDown(*frame, name);
+            if (command == "key_up")
+                script.KeyUp(*frame, name);
         } else if (command == "axes") {
             if (!needNumbers(2) || std::abs(numbers[0]) > 1 || std::abs(numbers[1]) > 1) {
                 return usage("a horizontal and a vertical value in -1...1");
             }
             script.Axes(*frame, {numbers[0], numbers[1]});
         } else if (command == "focus" || command == "pause") {
-            if (!needNumbers(1) || (numbers[0] != 0 && numbers[0] != 1)) return usage("0 or 1");
-            if (command == "focus") script.Focus(*frame, numbers[0] == 1);
-            if (command == "pause") script.Pause(*frame, numbers[0] == 1);
+            if (!needNumbers(1) || (numbers[0] != 0 && numbers[0] != 1))
+                return usage("0 or 1");
+            if (command == "focus")
+                script.Focus(*frame, numbers[0] == 1);
+            if (command == "pause")
+                script.Pause(*frame, numbers[0] == 1);
         } else if (command == "quit") {
-            if (argumentCount != 0) return usage("no arguments");
+            if (argumentCount != 0)
+                return usage("no arguments");
             script.Quit(*frame);
         } else {
             return fail("unknown command \"" + std::string(command) + "\"");

@@ -19,18 +19,22 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;  // about 23 ms of latency
 constexpr int kMixChannels = 32;  // effects and music together
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");
+        engine::Log::Warning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() +
+                             ")");
         return;
     }
     _subsystemStarted = true;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkSize) != 0) {
-        engine::Log::Warning(std::string("Audio: no sound device, playing silently (") + Mix_GetError() + ")");
+        engine::Log::Warning(std::string("Audio: no sound device, playing silently (") + Mix_GetError() +
+                             ")");
         return;
     }
     int channels = 0;
@@ -43,14 +47,17 @@ SdlAudioBackend::SdlAudioBackend() {
 SdlAudioBackend::~SdlAudioBackend() {
     if (_open) {
         Mix_HaltChannel(-1);
-        for (auto& [id, chunk] : _chunks) Mix_FreeChunk(chunk.chunk);
+        for (auto& [id, chunk] : _chunks)
+            Mix_FreeChunk(chunk.chunk);
         Mix_CloseAudio();
     }
-    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_subsystemStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const engine::AudioClipPtr& clip) {
-    if (auto found = _chunks.find(clip->id()); found != _chunks.end()) return found->second.chunk;
+    if (auto found = _chunks.find(clip->id()); found != _chunks.end())
+        return found->second.chunk;
 
     SDL_AudioCVT convert;
     if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
@@ -62,7 +69,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const engine::AudioClipPtr& clip) {
     entry.clip = clip;
     const std::size_t bytes = clip->samples().size() * sizeof(float);
     entry.data.resize(bytes * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-    if (bytes > 0) std::memcpy(entry.data.data(), clip->samples().data(), bytes);
+    if (bytes > 0)
+        std::memcpy(entry.data.data(), clip->samples().data(), bytes);
     convert.buf = entry.data.data();
     convert.len = static_cast<int>(bytes);
     if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
@@ -82,22 +90,28 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const engine::AudioClipPtr& clip) {
 }
 
 engine::VoiceId SdlAudioBackend::Play(const engine::AudioClipPtr& clip, float volume, bool loop) {
-    if (!_open) return _silent.Play(clip, volume, loop);
-    if (!clip || clip->frameCount() == 0) return 0;
+    if (!_open)
+        return _silent.Play(clip, volume, loop);
+    if (!clip || clip->frameCount() == 0)
+        return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return 0;
+    if (!chunk)
+        return 0;
     // The volume goes on the channel before the sound does: set afterwards,
     // the mixer could play a few milliseconds at the last voice's volume.
     int channel = 0;
-    while (channel < static_cast<int>(_channelOwners.size()) && Mix_Playing(channel)) ++channel;
+    while (channel < static_cast<int>(_channelOwners.size()) && Mix_Playing(channel))
+        ++channel;
     if (channel == static_cast<int>(_channelOwners.size())) {
-        if (!_warnedNoChannel) engine::Log::Warning("Audio: every mixer channel is busy; a sound was dropped");
+        if (!_warnedNoChannel)
+            engine::Log::Warning("Audio: every mixer channel is busy; a sound was dropped");
         _warnedNoChannel = true;
         return 0;
     }
     Mix_Volume(channel, MixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        engine::Log::Warning(std::string("Audio: cannot play clip \"") + clip->name() + "\" (" + Mix_GetError() + ")");
+        engine::Log::Warning(std::string("Audio: cannot play clip \"") + clip->name() + "\" (" +
+                             Mix_GetError() + ")");
         return 0;
     }
     const engine::VoiceId voice = _nextVoice++;
@@ -109,27 +123,35 @@ engine::VoiceId SdlAudioBackend::Play(const engine::AudioClipPtr& clip, float vo
 
 int SdlAudioBackend::ChannelOf(engine::VoiceId voice) const {
     auto found = _voiceChannels.find(voice);
-    if (found == _voiceChannels.end()) return -1;
+    if (found == _voiceChannels.end())
+        return -1;
     return _channelOwners[found->second] == voice ? found->second : -1;
 }
 
 void SdlAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
-    if (!_open) return _silent.SetVolume(voice, volume);
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (!_open)
+        return _silent.SetVolume(voice, volume);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::Pause(engine::VoiceId voice) {
-    if (!_open) return _silent.Pause(voice);
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (!_open)
+        return _silent.Pause(voice);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Pause(channel);
 }
 
 void SdlAudioBackend::Resume(engine::VoiceId voice) {
-    if (!_open) return _silent.Resume(voice);
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (!_open)
+        return _silent.Resume(voice);
+    if (const int channel = ChannelOf(voice); channel >= 0)
+        Mix_Resume(channel);
 }
 
 void SdlAudioBackend::Stop(engine::VoiceId voice) {
-    if (!_open) return _silent.Stop(voice);
+    if (!_open)
+        return _silent.Stop(voice);
     if (const int channel = ChannelOf(voice); channel >= 0) {
         Mix_HaltChannel(channel);
         _channelOwners[channel] = 0;
@@ -138,18 +160,21 @@ void SdlAudioBackend::Stop(engine::VoiceId voice) {
 }
 
 bool SdlAudioBackend::IsActive(engine::VoiceId voice) const {
-    if (!_open) return _silent.IsActive(voice);
+    if (!_open)
+        return _silent.IsActive(voice);
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioBackend::Update(float realDeltaTime) {
-    if (!_open) return _silent.Update(realDeltaTime);
+    if (!_open)
+        return _silent.Update(realDeltaTime);
     // Forget voices that have ended, so the table stays as small as the mixer.
     for (auto it = _voiceChannels.begin(); it != _voiceChannels.end();) {
         const int channel = it->second;
         const bool ended = _channelOwners[channel] != it->first || Mix_Playing(channel) == 0;
-        if (ended && _channelOwners[channel] == it->first) _channelOwners[channel] = 0;
+        if (ended && _channelOwners[channel] == it->first)
+            _channelOwners[channel] = 0;
         it = ended ? _voiceChannels.erase(it) : std::next(it);
     }
 }

@@ -36,7 +36,9 @@ public:
     void Poll(engine::InputSystem& input) override;
     // Handles one event; Poll calls it for every event in the queue.
     void Handle(const SDL_Event& event, engine::InputSystem& input);
-    void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) { _otherEvents = std::move(handler); }
+    void SetOtherEventHandler(std::function<void(const SDL_Event&)> handler) {
+        _otherEvents = std::move(handler);
+    }
 
 private:
     engine::Vec2 DrawableSize() const;

@@ -12,7 +12,8 @@ namespace platform {
 
 SdlRumble::SdlRumble() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        engine::Log::Warning(std::string("Haptics: no controller support, rumble is off (") + SDL_GetError() + ")");
+        engine::Log::Warning(std::string("Haptics: no controller support, rumble is off (") + SDL_GetError() +
+                             ")");
         return;
     }
     _subsystemStarted = true;
@@ -23,7 +24,8 @@ SdlRumble::~SdlRumble() {
         SDL_GameControllerRumble(controller, 0, 0, 0);
         SDL_GameControllerClose(controller);
     }
-    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (_subsystemStarted)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlRumble::RefreshControllers() {
@@ -36,11 +38,14 @@ void SdlRumble::RefreshControllers() {
         it = _controllers.erase(it);
     }
     for (int device = 0; device < SDL_NumJoysticks(); ++device) {
-        if (!SDL_IsGameController(device)) continue;
+        if (!SDL_IsGameController(device))
+            continue;
         const int id = SDL_JoystickGetDeviceInstanceID(device);
-        if (_controllers.contains(id)) continue;
+        if (_controllers.contains(id))
+            continue;
         // Opening adds a reference: the input backend may hold the same controller.
-        if (SDL_GameController* controller = SDL_GameControllerOpen(device)) _controllers[id] = controller;
+        if (SDL_GameController* controller = SDL_GameControllerOpen(device))
+            _controllers[id] = controller;
     }
 }
 
@@ -54,7 +59,8 @@ void SdlRumble::Rumble(const engine::HapticPulse& pulse) {
 }
 
 void SdlRumble::Play(const engine::HapticPattern& pattern) {
-    if (!_subsystemStarted) return;
+    if (!_subsystemStarted)
+        return;
     RefreshControllers();
     if (auto first = _player.Start(pattern)) {
         Rumble(*first);
@@ -64,7 +70,8 @@ void SdlRumble::Play(const engine::HapticPattern& pattern) {
 }
 
 void SdlRumble::Update(float realDeltaTime) {
-    if (auto next = _player.Advance(realDeltaTime)) Rumble(*next);
+    if (auto next = _player.Advance(realDeltaTime))
+        Rumble(*next);
 }
 
 }  // namespace platform

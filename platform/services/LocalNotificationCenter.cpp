@@ -175,10 +175,10 @@ void LocalNotificationCenter::Load() {
         std::error_code copyError;
         std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::overwrite_existing,
                                    copyError);
-        engine::Log::Warning("Notifications: " + _filePath + ": " + error + "; " +
-                             (copyError ? "it could not be kept aside (" + copyError.message() + ")"
-                                        : "kept it as " + aside) +
-                             "; starting with no notifications");
+        engine::Log::Warning(
+            "Notifications: " + _filePath + ": " + error + "; " +
+            (copyError ? "it could not be kept aside (" + copyError.message() + ")" : "kept it as " + aside) +
+            "; starting with no notifications");
         return;
     }
     _nextId = state->nextId;

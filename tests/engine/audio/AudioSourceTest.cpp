@@ -14,7 +14,8 @@ namespace {
 
 // A clip of the given length in seconds (silence: only its length matters here).
 AudioClipPtr ClipOf(float seconds) {
-    return std::make_shared<AudioClip>("clip", 1, std::vector<float>(static_cast<std::size_t>(seconds * 44100)));
+    return std::make_shared<AudioClip>("clip", 1,
+                                       std::vector<float>(static_cast<std::size_t>(seconds * 44100)));
 }
 
 class AudioSourceTest : public testing::Test {
@@ -33,7 +34,8 @@ protected:
     // The volume the backend holds for the only voice playing clip.
     float VolumeOf(const AudioClipPtr& clip) const {
         for (const auto& [id, voice] : backend->voices()) {
-            if (voice.clip == clip) return voice.volume;
+            if (voice.clip == clip)
+                return voice.volume;
         }
         ADD_FAILURE() << "no voice plays the clip";
         return -1;
@@ -56,7 +58,8 @@ TEST_F(AudioSourceTest, ALoopingClipPlaysUntilStopped) {
     source->SetClip(ClipOf(0.1f));
     source->loop = true;
     source->Play();
-    for (int frame = 0; frame < 30; ++frame) world.StepFrame(0.02);
+    for (int frame = 0; frame < 30; ++frame)
+        world.StepFrame(0.02);
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
@@ -107,7 +110,8 @@ TEST_F(AudioSourceTest, PauseHoldsEveryVoiceInPlace) {
     source->Play();
     source->Pause();
     EXPECT_FALSE(source->isPlaying());
-    for (int frame = 0; frame < 20; ++frame) world.StepFrame(0.02);
+    for (int frame = 0; frame < 20; ++frame)
+        world.StepFrame(0.02);
     source->UnPause();
     EXPECT_TRUE(source->isPlaying());
     world.StepFrame(0.11);

@@ -17,7 +17,7 @@ TEST(HapticPlayer, TellsEachPulseOnceWithWhatIsLeftOfIt) {
     HapticPlayer player;
     ExpectPulse(player.Start({{1, 0.1f}, {0, 0.05f}, {0.5f, 0.2f}}), 1, 0.1f);
     EXPECT_FALSE(player.Advance(0.05f).has_value());  // still the first pulse
-    ExpectPulse(player.Advance(0.06f), 0, 0.04f);      // into the pause, 0.01 late
+    ExpectPulse(player.Advance(0.06f), 0, 0.04f);     // into the pause, 0.01 late
     ExpectPulse(player.Advance(0.05f), 0.5f, 0.19f);
     EXPECT_TRUE(player.playing());
     EXPECT_FALSE(player.Advance(0.5f).has_value());

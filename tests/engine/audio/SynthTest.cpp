@@ -14,21 +14,24 @@ namespace {
 
 float Rms(const SynthBuffer& buffer, std::size_t skip = 0) {
     double sum = 0;
-    for (std::size_t index = skip; index < buffer.size(); ++index) sum += buffer.samples()[index] * buffer.samples()[index];
+    for (std::size_t index = skip; index < buffer.size(); ++index)
+        sum += buffer.samples()[index] * buffer.samples()[index];
     return static_cast<float>(std::sqrt(sum / static_cast<double>(buffer.size() - skip)));
 }
 
 int RisingZeroCrossings(const SynthBuffer& buffer) {
     int crossings = 0;
     for (std::size_t index = 1; index < buffer.size(); ++index) {
-        if (buffer.samples()[index - 1] < 0 && buffer.samples()[index] >= 0) ++crossings;
+        if (buffer.samples()[index - 1] < 0 && buffer.samples()[index] >= 0)
+            ++crossings;
     }
     return crossings;
 }
 
 SynthBuffer Sine(float hz, float seconds) {
     Random noise;
-    return SynthTone::Note(Waveform::Sine, hz, seconds, {.attack = 0, .decay = 0, .sustain = 1, .release = 0}, 1)
+    return SynthTone::Note(Waveform::Sine, hz, seconds, {.attack = 0, .decay = 0, .sustain = 1, .release = 0},
+                           1)
         .Render(noise);
 }
 
@@ -40,8 +43,8 @@ TEST(SynthEnvelope, RisesDecaysHoldsAndReleasesFromWhereItWas) {
         float level;
     };
     const Case cases[] = {
-        {-0.1f, 1, 0},     {0.05f, 1, 0.5f},  {0.1f, 1, 1},      {0.2f, 1, 0.75f}, {0.5f, 1, 0.5f},
-        {1.2f, 1, 0.25f},  {1.4f, 1, 0},      {5, 1, 0},
+        {-0.1f, 1, 0},        {0.05f, 1, 0.5f},      {0.1f, 1, 1}, {0.2f, 1, 0.75f},
+        {0.5f, 1, 0.5f},      {1.2f, 1, 0.25f},      {1.4f, 1, 0}, {5, 1, 0},
         {0.05f, 0.05f, 0.5f}, {0.25f, 0.05f, 0.25f},  // let go during the attack: release from 0.5
     };
     for (const Case& c : cases) {
@@ -64,7 +67,8 @@ TEST(SynthTone, SoundsAtItsPitchAndGlidesInEvenSteps) {
 }
 
 TEST(SynthTone, EveryWaveformStaysWithinItsAmplitude) {
-    for (Waveform waveform : {Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Saw, Waveform::Noise}) {
+    for (Waveform waveform :
+         {Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Saw, Waveform::Noise}) {
         SCOPED_TRACE(static_cast<int>(waveform));
         Random noise;
         SynthTone tone = SynthTone::Note(waveform, 3000, 0.2f, {}, 0.5f);
@@ -72,7 +76,8 @@ TEST(SynthTone, EveryWaveformStaysWithinItsAmplitude) {
         tone.vibratoDepth = 1;
         const SynthBuffer buffer = tone.Render(noise);
         EXPECT_EQ(buffer.size(), buffer.IndexOf(0.3f));
-        for (float sample : buffer.samples()) ASSERT_LE(std::abs(sample), 0.5f * 1.3f);  // band-limiting overshoots a little
+        for (float sample : buffer.samples())
+            ASSERT_LE(std::abs(sample), 0.5f * 1.3f);  // band-limiting overshoots a little
         EXPECT_GT(Rms(buffer), 0.05f);
     }
 }
@@ -136,11 +141,13 @@ TEST(SynthBuffer, ShapingKeepsTheEndsQuietAndThePeakWhereAsked) {
     buffer.Scale(0.25f);
     buffer.Normalize(0.9f);
     float peak = 0;
-    for (float sample : buffer.samples()) peak = std::max(peak, std::abs(sample));
+    for (float sample : buffer.samples())
+        peak = std::max(peak, std::abs(sample));
     EXPECT_NEAR(peak, 0.9f, 1e-4f);
 
     buffer.Saturate(2);
-    for (float sample : buffer.samples()) ASSERT_LE(std::abs(sample), 1.0f);
+    for (float sample : buffer.samples())
+        ASSERT_LE(std::abs(sample), 1.0f);
     buffer.FadeIn(0.05f);
     buffer.FadeOut(0.05f);
     EXPECT_EQ(buffer.samples().front(), 0);

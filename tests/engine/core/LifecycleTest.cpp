@@ -114,7 +114,8 @@ TEST(Lifecycle, RemovalDuringUpdateIsSafe) {
     struct Killer : Component {
         std::vector<GameObject*> victims;
         void Update() override {
-            for (GameObject* victim : victims) world().Destroy(victim);
+            for (GameObject* victim : victims)
+                world().Destroy(victim);
             world().CreateGameObject("spawned");
         }
     };
@@ -147,11 +148,13 @@ TEST(Lifecycle, ObjectsMadeWhileTheWorldTearsDownAreSafe) {
     class Spawner : public Component {
     public:
         void OnDestroy() override {
-            for (int index = 0; index < 64; ++index) world().CreateGameObject("left behind");
+            for (int index = 0; index < 64; ++index)
+                world().CreateGameObject("left behind");
         }
     };
     World world;
-    for (int index = 0; index < 3; ++index) world.CreateGameObject("spawner")->AddComponent<Spawner>();
+    for (int index = 0; index < 3; ++index)
+        world.CreateGameObject("spawner")->AddComponent<Spawner>();
     world.Shutdown();
     EXPECT_EQ(world.FindObjectsOfType<Spawner>().size(), 0u);
     World another;
@@ -187,7 +190,8 @@ TEST(FrameOrder, FixedStepsFollowGameTimeAndTimeScale) {
         World world;
         auto* counter = world.CreateGameObject("c")->AddComponent<Counter>();
         world.time().timeScale = test.timeScale;
-        for (int frame = 0; frame < test.frames; ++frame) world.StepFrame(1.0 / 60.0);
+        for (int frame = 0; frame < test.frames; ++frame)
+            world.StepFrame(1.0 / 60.0);
         EXPECT_NEAR(counter->fixed, test.expectedFixed, 1);
         EXPECT_EQ(counter->updates, test.frames);
     }
@@ -239,7 +243,8 @@ TEST(Scenes, HeldActivationStopsAtNinetyPercentAndKeepsPersistentObjects) {
     Ref<GameObject> doomed(world.CreateGameObject("doomed"));
     auto operation = world.scenes().LoadSceneAsync(1);
     operation->allowSceneActivation = false;
-    for (int frame = 0; frame < 60; ++frame) world.StepFrame();
+    for (int frame = 0; frame < 60; ++frame)
+        world.StepFrame();
     EXPECT_FLOAT_EQ(operation->progress, 0.9f);
     EXPECT_FALSE(operation->isDone);
     EXPECT_EQ(built, 0);

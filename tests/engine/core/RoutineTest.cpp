@@ -19,7 +19,8 @@ struct Fixture {
     int FramesUntil(const bool& done, int limit = 1000) {
         for (int frame = 1; frame <= limit; ++frame) {
             world.StepFrame(1.0 / 60.0);
-            if (done) return frame;
+            if (done)
+                return frame;
         }
         return -1;
     }
@@ -141,10 +142,12 @@ TEST(Routines, AwaitAnotherRoutineAndConditions) {
         out.push_back("end");
     };
     fixture.host->StartRoutine(parent(trace));
-    for (int frame = 0; frame < 10; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 10; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(trace, (std::vector<std::string>{"child", "parent"}));
     gate = true;
-    for (int frame = 0; frame < 10; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 10; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(trace, (std::vector<std::string>{"child", "parent", "gate", "fixed", "end"}));
 }
 
@@ -176,9 +179,11 @@ TEST(DelayedCalls, FireOnGameTimeCancelAndSurviveDeactivation) {
     fixture.host->CancelInvoke("Cancel");
     EXPECT_TRUE(fixture.host->IsInvoking("Fire"));
     fixture.host->gameObject().SetActive(false);
-    for (int frame = 0; frame < 29; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 29; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(fired, 0);
-    for (int frame = 0; frame < 2; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 2; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);
 }
@@ -188,10 +193,12 @@ TEST(DelayedCalls, PausedTimeHoldsThemAndRepeatingKeepsTheRate) {
     int ticks = 0;
     fixture.host->InvokeRepeating("Tick", 1.0f, 1.0f, [&] { ++ticks; });
     fixture.world.time().timeScale = 0;
-    for (int frame = 0; frame < 120; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 120; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(ticks, 0);
     fixture.world.time().timeScale = 1;
-    for (int frame = 0; frame < 185; ++frame) fixture.world.StepFrame();
+    for (int frame = 0; frame < 185; ++frame)
+        fixture.world.StepFrame();
     EXPECT_EQ(ticks, 3);
 }
 

@@ -78,8 +78,10 @@ TEST(RandomSource, RangeConventionsAndDeterminism) {
         float unit = random.Range(0.0f, 1.0f);
         ASSERT_GE(unit, 0.0f);
         ASSERT_LE(unit, 1.0f);
-        if (unit == 0.0f) sawFloatBounds[0] = true;
-        if (unit == 1.0f) sawFloatBounds[1] = true;
+        if (unit == 0.0f)
+            sawFloatBounds[0] = true;
+        if (unit == 1.0f)
+            sawFloatBounds[1] = true;
     }
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(random.Range(5, 5), 5);
@@ -91,7 +93,8 @@ TEST(RandomSource, RangeConventionsAndDeterminism) {
     (void)sawFloatBounds;  // both ends are possible; too rare to insist on in a test
     Random first(7);
     Random second(7);
-    for (int draw = 0; draw < 100; ++draw) ASSERT_EQ(first.NextUInt(), second.NextUInt());
+    for (int draw = 0; draw < 100; ++draw)
+        ASSERT_EQ(first.NextUInt(), second.NextUInt());
     std::string guid = first.NewGuid();
     EXPECT_EQ(guid.size(), 36u);
     EXPECT_EQ(guid[14], '4');

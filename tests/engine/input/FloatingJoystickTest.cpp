@@ -17,7 +17,9 @@ struct DragCase {
     Vec2 knob;
 };
 
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FloatingJoystickDrag : public testing::TestWithParam<DragCase> {};
 
@@ -39,14 +41,15 @@ TEST_P(FloatingJoystickDrag, AxesAndKnobFollowTheFingerWithinTheRing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatingJoystickDrag,
-    testing::Values(DragCase{"no drag yet", {500, 900}, {500, 900}, {0, 0}, {500, 900}},
-                    DragCase{"inside the dead zone", {500, 900}, {515, 890}, {0, 0}, {515, 890}},
-                    DragCase{"just past the dead zone keeps its size", {500, 900}, {521, 900}, {0.21f, 0}, {521, 900}},
-                    DragCase{"half way to the right", {500, 900}, {550, 900}, {0.5f, 0}, {550, 900}},
-                    DragCase{"dragging up the screen is positive", {500, 900}, {500, 840}, {0, 0.6f}, {500, 840}},
-                    DragCase{"dragging down is negative", {500, 900}, {500, 1000}, {0, -1}, {500, 1000}},
-                    DragCase{"far left is clamped to the ring", {500, 900}, {100, 900}, {-1, 0}, {400, 900}},
-                    DragCase{"far diagonal keeps its direction", {0, 0}, {300, -400}, {0.6f, 0.8f}, {60, -80}}));
+    testing::Values(
+        DragCase{"no drag yet", {500, 900}, {500, 900}, {0, 0}, {500, 900}},
+        DragCase{"inside the dead zone", {500, 900}, {515, 890}, {0, 0}, {515, 890}},
+        DragCase{"just past the dead zone keeps its size", {500, 900}, {521, 900}, {0.21f, 0}, {521, 900}},
+        DragCase{"half way to the right", {500, 900}, {550, 900}, {0.5f, 0}, {550, 900}},
+        DragCase{"dragging up the screen is positive", {500, 900}, {500, 840}, {0, 0.6f}, {500, 840}},
+        DragCase{"dragging down is negative", {500, 900}, {500, 1000}, {0, -1}, {500, 1000}},
+        DragCase{"far left is clamped to the ring", {500, 900}, {100, 900}, {-1, 0}, {400, 900}},
+        DragCase{"far diagonal keeps its direction", {0, 0}, {300, -400}, {0.6f, 0.8f}, {60, -80}}));
 
 TEST(FloatingJoystick, OriginStaysWhereThePressBeganThroughTheDrag) {
     FloatingJoystick joystick({.radius = 100, .deadZone = 0.1f});

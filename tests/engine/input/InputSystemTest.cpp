@@ -40,18 +40,20 @@ TEST_F(InputSystemTest, ArrowKeysAndWasdSteerWithinTheUnitCircle) {
         {{"w"}, {0, 1}, {0, 1}},
         {{"down"}, {0, -1}, {0, -1}},
         {{"up", "right"}, {diagonal, diagonal}, {1, 1}},
-        {{"left", "d"}, {0, 0}, {0, 0}},        // opposite keys cancel
+        {{"left", "d"}, {0, 0}, {0, 0}},                        // opposite keys cancel
         {{"up", "w", "left"}, {-diagonal, diagonal}, {-1, 1}},  // both keys of one direction count once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.held));
         input.BeginFrame();
-        for (const char* key : c.held) input.OnKeyDown(key);
+        for (const char* key : c.held)
+            input.OnKeyDown(key);
         EXPECT_NEAR(input.GetAxis("Horizontal"), c.axes.x, kTolerance);
         EXPECT_NEAR(input.GetAxis("Vertical"), c.axes.y, kTolerance);
         EXPECT_NEAR(input.GetAxisRaw("Horizontal"), c.raw.x, kTolerance);
         EXPECT_NEAR(input.GetAxisRaw("Vertical"), c.raw.y, kTolerance);
-        for (const char* key : c.held) input.OnKeyUp(key);
+        for (const char* key : c.held)
+            input.OnKeyUp(key);
     }
 }
 

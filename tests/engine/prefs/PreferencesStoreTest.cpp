@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = fs::temp_directory_path() / ("knock-prefs-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            fs::temp_directory_path() / ("knock-prefs-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         Log::SetStderrEnabled(false);
@@ -50,7 +51,8 @@ TEST_F(PrefsTest, ValuesRoundTripWithTheirTypes) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
-    for (const char* text : {"{not json", "[1,2,3]", "\"text\"", "[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]"}) {
+    for (const char* text :
+         {"{not json", "[1,2,3]", "\"text\"", "[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]"}) {
         SCOPED_TRACE(text);
         fs::remove_all(_folder);
         fs::create_directories(_folder);
@@ -97,7 +99,8 @@ TEST_F(PrefsTest, KilledWriterLeavesAnOldOrANewStoreNeverATornOne) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!fs::exists(Path())) continue;  // killed before the first rename
+        if (!fs::exists(Path()))
+            continue;  // killed before the first rename
         PreferencesStore store(Path());
         ASSERT_TRUE(store.Load()) << "round " << round;
         EXPECT_EQ(store.GetString("payload"), big + std::to_string(store.GetInt("generation")));

@@ -55,12 +55,14 @@ TEST_P(MisspeltThemeTest, IsRefusedNamingTheFileTheFieldAndTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, MisspeltThemeTest,
-    ::testing::Values(
-        MisspeltCase{"scenery", [](ThemeConfig& theme) { theme.Background = "misspelt"; }, "Themes[1].Background"},
-        MisspeltCase{"plate", [](ThemeConfig& theme) { theme.Stickers[2].Material = "misspelt"; },
-                     "Themes[1].Stickers[2].Material"},
-        MisspeltCase{"picture", [](ThemeConfig& theme) { theme.Stickers[2].Sprite = "misspelt"; },
-                     "Themes[1].Stickers[2].Sprite"}),
+    ::testing::Values(MisspeltCase{"scenery", [](ThemeConfig& theme) { theme.Background = "misspelt"; },
+                                   "Themes[1].Background"},
+                      MisspeltCase{"plate",
+                                   [](ThemeConfig& theme) { theme.Stickers[2].Material = "misspelt"; },
+                                   "Themes[1].Stickers[2].Material"},
+                      MisspeltCase{"picture",
+                                   [](ThemeConfig& theme) { theme.Stickers[2].Sprite = "misspelt"; },
+                                   "Themes[1].Stickers[2].Sprite"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

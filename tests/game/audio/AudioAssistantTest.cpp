@@ -26,7 +26,8 @@ TEST_F(AudioTest, AnEffectAskedForEveryFrameStartsOnlyEveryThirdFrame) {
     for (int frame = 1; frame <= 10; ++frame) {
         const int before = sound->CountPlayed("Reward");
         Frames(1);
-        if (sound->CountPlayed("Reward") > before) startedOnFrames.push_back(frame);
+        if (sound->CountPlayed("Reward") > before)
+            startedOnFrames.push_back(frame);
     }
     EXPECT_EQ(startedOnFrames, (std::vector<int>{1, 4, 7, 10}));
 }

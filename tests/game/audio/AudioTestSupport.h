@@ -28,8 +28,8 @@ inline SoundConfig TestSoundConfig() {
     config.volumeBgm = 0.5f;
     config.volumeSfx = 0.8f;
     config.listBgm = {{"Background", "Background"}, {"Calm", "Win"}};
-    for (TypeSound type : {TypeSound::Button, TypeSound::Punch1, TypeSound::Punch3, TypeSound::Tick, TypeSound::Reward,
-                           TypeSound::Boom}) {
+    for (TypeSound type : {TypeSound::Button, TypeSound::Punch1, TypeSound::Punch3, TypeSound::Tick,
+                           TypeSound::Reward, TypeSound::Boom}) {
         config.listSfx.emplace_back(type, std::string(TypeSoundName(type)));
     }
     return config;
@@ -81,7 +81,8 @@ protected:
     }
 
     void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) world->StepFrame(1.0 / 60.0);
+        for (int frame = 0; frame < count; ++frame)
+            world->StepFrame(1.0 / 60.0);
     }
 
     std::unique_ptr<engine::World> world;

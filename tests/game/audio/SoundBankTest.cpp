@@ -14,7 +14,8 @@ namespace {
 
 float Rms(const std::vector<float>& samples) {
     double sum = 0;
-    for (float sample : samples) sum += static_cast<double>(sample) * sample;
+    for (float sample : samples)
+        sum += static_cast<double>(sample) * sample;
     return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
@@ -22,13 +23,15 @@ void ExpectAudible(const engine::AudioClip& clip, float maxSeconds) {
     SCOPED_TRACE(clip.name());
     EXPECT_GT(clip.length(), 0.02f);
     EXPECT_LE(clip.length(), maxSeconds);
-    for (float sample : clip.samples()) ASSERT_TRUE(std::isfinite(sample) && std::abs(sample) <= 1.0f);
+    for (float sample : clip.samples())
+        ASSERT_TRUE(std::isfinite(sample) && std::abs(sample) <= 1.0f);
     EXPECT_GT(Rms(clip.samples()), 0.05f);
 }
 
 TEST(SoundBank, HoldsAnAudibleClipForEveryEffectAndTheMusic) {
     const SoundBank& bank = SoundBank::Shared();
-    for (int value = static_cast<int>(TypeSound::Button); value <= static_cast<int>(TypeSound::GirlScream3); ++value) {
+    for (int value = static_cast<int>(TypeSound::Button); value <= static_cast<int>(TypeSound::GirlScream3);
+         ++value) {
         const std::string name(TypeSoundName(static_cast<TypeSound>(value)));
         const engine::AudioClipPtr clip = bank.Find(name);
         ASSERT_NE(clip, nullptr) << name;
@@ -61,7 +64,8 @@ TEST(SoundBank, TheMusicLoopsWithoutAJump) {
 
 TEST(SoundBank, EverySoundComesOutTheSameEachTime) {
     for (TypeSound type : {TypeSound::Boom, TypeSound::Slap, TypeSound::GirlScream2}) {
-        EXPECT_EQ(SoundEffects::Synthesise(type)->samples(), SoundBank::Shared().Find(TypeSoundName(type))->samples());
+        EXPECT_EQ(SoundEffects::Synthesise(type)->samples(),
+                  SoundBank::Shared().Find(TypeSoundName(type))->samples());
     }
 }
 
@@ -71,10 +75,13 @@ TEST(SoundBank, TheShippedSoundDataNamesOnlyClipsTheBankHas) {
     const GameContent::LoadResult loaded = GameContent::Load(*root);
     ASSERT_TRUE(loaded.content.has_value()) << loaded.error->Message();
     const SoundConfig& sound = loaded.content->audioCfg;
-    for (const Sfx& sfx : sound.listSfx) EXPECT_NE(SoundBank::Shared().Find(sfx.Audioclip()), nullptr) << sfx.Audioclip();
-    for (const Bgm& bgm : sound.listBgm) EXPECT_NE(SoundBank::Shared().Find(bgm.track), nullptr) << bgm.track;
+    for (const Sfx& sfx : sound.listSfx)
+        EXPECT_NE(SoundBank::Shared().Find(sfx.Audioclip()), nullptr) << sfx.Audioclip();
+    for (const Bgm& bgm : sound.listBgm)
+        EXPECT_NE(SoundBank::Shared().Find(bgm.track), nullptr) << bgm.track;
     bool hasBackground = false;
-    for (const Bgm& bgm : sound.listBgm) hasBackground |= bgm.name == "Background";
+    for (const Bgm& bgm : sound.listBgm)
+        hasBackground |= bgm.name == "Background";
     EXPECT_TRUE(hasBackground);
 }
 

@@ -21,7 +21,8 @@ TEST_F(AudioTest, VibrationPlaysThePatternOnlyWhileTheSettingIsOn) {
 }
 
 TEST(VLVibrate, EveryPatternIsAPlayableVibration) {
-    for (int value = static_cast<int>(VlHapticTypes::Selection); value < static_cast<int>(VlHapticTypes::None); ++value) {
+    for (int value = static_cast<int>(VlHapticTypes::Selection);
+         value < static_cast<int>(VlHapticTypes::None); ++value) {
         SCOPED_TRACE(value);
         const engine::HapticPattern pattern = VLVibrate::PatternOf(static_cast<VlHapticTypes>(value));
         ASSERT_FALSE(pattern.empty());
@@ -34,8 +35,8 @@ TEST(VLVibrate, EveryPatternIsAPlayableVibration) {
             longest = std::max(longest, pulse.strength);
             total += pulse.duration;
         }
-        EXPECT_GT(longest, 0);     // something is felt
-        EXPECT_LT(total, 0.5f);    // a tap, never a long buzz
+        EXPECT_GT(longest, 0);   // something is felt
+        EXPECT_LT(total, 0.5f);  // a tap, never a long buzz
     }
     EXPECT_TRUE(VLVibrate::PatternOf(VlHapticTypes::None).empty());
     EXPECT_TRUE(VLVibrate::PatternOf(static_cast<VlHapticTypes>(42)).empty());

@@ -236,12 +236,8 @@ TEST_F(GameManagerTest, SpendingPaysOnlyWhatTheBalanceCoversAndAlwaysSignals) {
         bool paid;
         int left;
     };
-    const Case cases[] = {{100, 0, true, 100},
-                          {100, 100, true, 0},
-                          {100, 101, false, 100},
-                          {0, 1, false, 0},
-                          {INT_MAX, INT_MAX, true, 0},
-                          {5, INT_MIN, true, INT_MAX}};
+    const Case cases[] = {{100, 0, true, 100}, {100, 100, true, 0},         {100, 101, false, 100},
+                          {0, 1, false, 0},    {INT_MAX, INT_MAX, true, 0}, {5, INT_MIN, true, INT_MAX}};
     GameManager* manager = CreateGameManager();
     std::vector<bool> heard;
     Singleton<EventGlobalManager>::Instance()->OnMoneyChange.Add(

@@ -17,21 +17,25 @@ protected:
         engine::ui::RecordingUrlOpener::Shared().opened.clear();
     }
 
-    static float ScaleOf(const PopupRate& popup, std::size_t star) { return popup.stars[star]->localScale().x; }
+    static float ScaleOf(const PopupRate& popup, std::size_t star) {
+        return popup.stars[star]->localScale().x;
+    }
 };
 
 TEST_F(PopupRateTest, StarsPopInOneAfterAnother) {
     PopupRate* popup = PopupRate::Show();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->stars.size(), 5u);
-    for (std::size_t star = 0; star < 5; ++star) EXPECT_EQ(ScaleOf(*popup, star), 0) << star;
+    for (std::size_t star = 0; star < 5; ++star)
+        EXPECT_EQ(ScaleOf(*popup, star), 0) << star;
     RunSeconds(0.05);
     EXPECT_GT(ScaleOf(*popup, 0), 0);
     EXPECT_EQ(ScaleOf(*popup, 1), 0) << "the second star waits 0.1 s";
     RunSeconds(0.2);
     EXPECT_GT(ScaleOf(*popup, 0), 1) << "overshoots to 1.2 first";
     RunSeconds(1);
-    for (std::size_t star = 0; star < 5; ++star) EXPECT_FLOAT_EQ(ScaleOf(*popup, star), 1) << star;
+    for (std::size_t star = 0; star < 5; ++star)
+        EXPECT_FLOAT_EQ(ScaleOf(*popup, star), 1) << star;
 }
 
 TEST_F(PopupRateTest, RateOpensTheGamesStorePageAndCloses) {
@@ -48,7 +52,8 @@ TEST_F(PopupRateTest, ABrokenPackageNameOpensNothing) {
     gameManager->gameSetting.packageName = "com.x&id=evil";
     std::vector<std::string> errors;
     int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        if (level == engine::LogLevel::Error)
+            errors.emplace_back(line);
     });
     engine::Log::SetStderrEnabled(false);
     PopupRate::Show();
@@ -76,10 +81,20 @@ TEST(PopupRateStorePage, OnlyPackageIdsMakeAPage) {
         bool valid;
     };
     const Case cases[] = {
-        {"com.knockaboutstudio.knockabout", true}, {"a.b", true}, {"com.game_2.app", true},
-        {"", false}, {"knockabout", false}, {"com..x", false}, {".com.x", false}, {"com.x.", false},
-        {"1com.x", false}, {"com.2x", false}, {"com.x/../y", false}, {"com.x&id=y", false},
-        {"com.x y", false}, {"com.x\n", false},
+        {"com.knockaboutstudio.knockabout", true},
+        {"a.b", true},
+        {"com.game_2.app", true},
+        {"", false},
+        {"knockabout", false},
+        {"com..x", false},
+        {".com.x", false},
+        {"com.x.", false},
+        {"1com.x", false},
+        {"com.2x", false},
+        {"com.x/../y", false},
+        {"com.x&id=y", false},
+        {"com.x y", false},
+        {"com.x\n", false},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -16,7 +16,8 @@ protected:
         hub->OnUpdateSetting.Add(this, 1, [this] { ++settingUpdates; });
     }
     ~PopupSettingTest() override {
-        if (EventGlobalManager* events = EventGlobalManager::Existing()) events->OnUpdateSetting.RemoveAllOf(this);
+        if (EventGlobalManager* events = EventGlobalManager::Existing())
+            events->OnUpdateSetting.RemoveAllOf(this);
     }
 
     // The settings record of the stored save.

@@ -60,7 +60,8 @@ protected:
     }
 
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) {
-        for (double at = 0; at < seconds - 1e-9; at += dt) world->StepFrame(dt);
+        for (double at = 0; at < seconds - 1e-9; at += dt)
+            world->StepFrame(dt);
     }
 
     // Presses the button registered as path ("PopupSetting/Close"); false when there is none.

@@ -19,12 +19,15 @@ protected:
     }
 
     // The bots left in the arena's list; only their number matters to the strip.
-    void SetBotsLeft(int count) { arena->GetBots().assign(static_cast<std::size_t>(count), engine::Ref<Bot>()); }
+    void SetBotsLeft(int count) {
+        arena->GetBots().assign(static_cast<std::size_t>(count), engine::Ref<Bot>());
+    }
 
     std::string Strip(const EnemyRemain& strip) const {
         std::string icons;
         for (const auto& icon : strip.enemyIcons) {
-            if (!icon->gameObject().activeSelf()) continue;
+            if (!icon->gameObject().activeSelf())
+                continue;
             icons += icon->sprite == strip.alive ? 'A' : (icon->sprite == strip.death ? 'D' : '?');
         }
         return icons;

@@ -22,7 +22,8 @@ protected:
     int ShownPicture() const {
         int shown = 0;
         for (std::size_t index = 0; index < notice->killImages.size(); ++index) {
-            if (!notice->killImages[index]->activeSelf()) continue;
+            if (!notice->killImages[index]->activeSelf())
+                continue;
             shown = shown ? -1 : static_cast<int>(index) + 1;
         }
         return shown;
@@ -36,8 +37,13 @@ TEST_F(KillNotifTest, EachCountShowsItsPictureAndTheLastStandsForHigherCounts) {
     ASSERT_NE(notice, nullptr);
     const int pictures = static_cast<int>(notice->killImages.size());
     ASSERT_GE(pictures, 4);
-    for (auto [kills, shown] : {std::pair{1, 1}, {2, 2}, {pictures, pictures}, {pictures + 1, pictures},
-                                {pictures + 7, pictures}, {0, 0}, {-3, 0}}) {
+    for (auto [kills, shown] : {std::pair{1, 1},
+                                {2, 2},
+                                {pictures, pictures},
+                                {pictures + 1, pictures},
+                                {pictures + 7, pictures},
+                                {0, 0},
+                                {-3, 0}}) {
         SCOPED_TRACE(kills);
         notice->SetKillNotif(kills);
         EXPECT_EQ(ShownPicture(), shown);

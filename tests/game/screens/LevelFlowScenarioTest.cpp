@@ -43,12 +43,12 @@ protected:
         GameHost::Reset();
         GameLinks::Reset();
         MainScreen::entryPoints = {};
-        for (bool* quitting : {&Singleton<GameManager>::applicationIsQuitting,
-                               &Singleton<GUIManager>::applicationIsQuitting,
-                               &Singleton<EventGlobalManager>::applicationIsQuitting,
-                               &Singleton<ConfigManager>::applicationIsQuitting,
-                               &Singleton<LoadingManager>::applicationIsQuitting,
-                               &Singleton<AdManager>::applicationIsQuitting}) {
+        for (bool* quitting :
+             {&Singleton<GameManager>::applicationIsQuitting, &Singleton<GUIManager>::applicationIsQuitting,
+              &Singleton<EventGlobalManager>::applicationIsQuitting,
+              &Singleton<ConfigManager>::applicationIsQuitting,
+              &Singleton<LoadingManager>::applicationIsQuitting,
+              &Singleton<AdManager>::applicationIsQuitting}) {
             *quitting = false;
         }
         engine::Random::Shared().Seed(2024);
@@ -57,7 +57,8 @@ protected:
             EXPECT_FALSE(error) << error->Message();
         }
         engine::Log::SetStderrEnabled(false);
-        if (!Scenes().gameplay) Scenes().gameplay = BuildArenaScene;
+        if (!Scenes().gameplay)
+            Scenes().gameplay = BuildArenaScene;
         world = std::make_unique<engine::World>();
         input = &world->System<engine::InputSystem>();
         ui = &world->System<engine::ui::UiSystem>();
@@ -84,14 +85,16 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double timeout) {
         const double end = world->time().time + timeout;
         while (!done()) {
-            if (world->time().time > end) return false;
+            if (world->time().time > end)
+                return false;
             Step();
         }
         return true;
     }
     void RunSeconds(double seconds) {
         const double end = world->time().time + seconds;
-        while (world->time().time < end) Step();
+        while (world->time().time < end)
+            Step();
     }
     UIPanel* Screen() const { return GUIManager::Instance()->GetCurrentScreen(); }
     UIPanel* TopPopup() const { return GUIManager::Instance()->GetTopPopup(); }
@@ -150,14 +153,15 @@ protected:
 };
 
 TEST_F(LevelFlowScenarioTest, StartUpLoadsTheArenaBehindTheLoadingScreen) {
-    ASSERT_TRUE(RunUntil([] { return GUIManager::Existing() && GUIManager::Existing()->loadingUi->root->activeSelf(); },
-                         2));
+    ASSERT_TRUE(RunUntil(
+        [] { return GUIManager::Existing() && GUIManager::Existing()->loadingUi->root->activeSelf(); }, 2));
     EXPECT_EQ(MainScreen::Instance(), nullptr) << "nothing shows before the arena has loaded";
     ASSERT_TRUE(ArenaMainScreenReady(15));
     EXPECT_FLOAT_EQ(GUIManager::Instance()->loadingUi->progressBar->value(), 1) << "the bar ends full";
     EXPECT_EQ(Title(), "LEVEL 1");
     ASSERT_NE(GameController::Existing(), nullptr);
-    EXPECT_FALSE(GameController::Existing()->GetBots().empty()) << "the level is built behind the main screen";
+    EXPECT_FALSE(GameController::Existing()->GetBots().empty())
+        << "the level is built behind the main screen";
     EXPECT_FALSE(GameController::Existing()->isGameStart);
 }
 
@@ -168,7 +172,8 @@ TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
     RunSeconds(0.5);
     // Every bot goes over the edge.
     std::vector<engine::Ref<Bot>> bots = arena->GetBots();
-    for (const auto& bot : bots) arena->RemoveBot(bot.Get());
+    for (const auto& bot : bots)
+        arena->RemoveBot(bot.Get());
     ASSERT_TRUE(RunUntil([&] { return arena->isLevelPass; }, 5)) << "the player wins on its platform";
 
     ASSERT_TRUE(PressWhenShown("PopupUnlockProgress/Close")) << "the skin progress comes first";

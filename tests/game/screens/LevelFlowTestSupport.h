@@ -33,12 +33,14 @@ protected:
         SideModes::Reset();
         MainScreen::entryPoints = {};
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            if (level == engine::LogLevel::Error)
+                errors.emplace_back(line);
         });
         engine::Log::SetStderrEnabled(false);
         LinkLevelFlow(GameLinks::Current());
         PopupNoInternet::RegisterTemplate();
-        for (auto [index, name] : {std::pair{0, "Splash"}, {1, "Gameplay"}, {2, "ColorRace"}, {3, "Challenge"}}) {
+        for (auto [index, name] :
+             {std::pair{0, "Splash"}, {1, "Gameplay"}, {2, "ColorRace"}, {3, "Challenge"}}) {
             world->scenes().Register(index, name, [](engine::World&) {});
         }
         input = &world->System<engine::InputSystem>();
@@ -60,7 +62,8 @@ protected:
         input->BeginFrame();
     }
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) {
-        for (double at = 0; at < seconds - 1e-9; at += dt) Step(dt);
+        for (double at = 0; at < seconds - 1e-9; at += dt)
+            Step(dt);
     }
     // A press and release at a screen pixel (origin top-left), one frame each.
     void Tap(engine::Vec2 pixel) {

@@ -20,7 +20,9 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen;
     }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
     static bool CanvasShown(const MainScreen& screen) { return screen.root->enabled(); }
     bool ButtonShown(const char* handler) {
         engine::ui::Button* button = ButtonAt(std::string("MainScreen/") + handler);
@@ -64,7 +66,8 @@ TEST_F(MainScreenTest, TheGiftMarkerShowsWhileASkinRemainsToBeWonByLevels) {
     const int skins = static_cast<int>(ConfigManager::Instance()->Skins.size());
     ASSERT_GT(interval, 0);
     const int lastWithGift = (skins - 1) * interval;  // ceil(level / interval) == skins - 1
-    for (auto [level, shown] : {std::pair{1, true}, {lastWithGift, true}, {lastWithGift + 1, false}, {5000, false}}) {
+    for (auto [level, shown] :
+         {std::pair{1, true}, {lastWithGift, true}, {lastWithGift + 1, false}, {5000, false}}) {
         SCOPED_TRACE(level);
         gameManager->data.user.level = level;
         MainScreen* screen = ShowIn(SceneIndex::Gameplay);
@@ -87,7 +90,9 @@ TEST_F(MainScreenTest, ASideModePlaysItsIntroBeforeTheScreenTakesPresses) {
     std::vector<std::string> calls;
     SideModeController& race = SideModes::Of(SceneIndex::ColorRace);
     race.init = [&] { calls.push_back("init"); };
-    race.focusPlayer = [&](float blend) { calls.push_back("focus " + std::to_string(static_cast<int>(blend))); };
+    race.focusPlayer = [&](float blend) {
+        calls.push_back("focus " + std::to_string(static_cast<int>(blend)));
+    };
     race.startGame = [&] { calls.push_back("start"); };
 
     MainScreen* screen = ShowIn(SceneIndex::ColorRace);
@@ -163,7 +168,8 @@ TEST_F(MainScreenTest, AMetaButtonOpensItsPopupRestartsTheIdleTimeAndStartsNothi
     EXPECT_TRUE(ButtonShown("OpenSetting"));
     RunSeconds(10);
     ui->UpdateLayout();
-    const engine::Vec2 settings = ui->WorldToCanvas(ButtonAt("MainScreen/OpenSetting")->transform().position());
+    const engine::Vec2 settings =
+        ui->WorldToCanvas(ButtonAt("MainScreen/OpenSetting")->transform().position());
     Tap(settings);
     EXPECT_NE(PopupSetting::Instance(), nullptr);
     EXPECT_NEAR(screen->idleTime(), 20, 0.1);

@@ -14,7 +14,9 @@ protected:
     PlayScreenTest() { loading->currentScene = SceneIndex::Gameplay; }
 
     std::map<std::string, bool>& FreeRewards() { return gameManager->data.user.freeFirstTimeRewardMap; }
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
 };
 
 TEST_F(PlayScreenTest, CaptionOfferAndHintFollowTheLevelType) {

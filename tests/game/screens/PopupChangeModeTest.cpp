@@ -21,7 +21,8 @@ protected:
     static std::vector<Row> Rows(const PopupChangeMode& popup) {
         std::vector<Row> rows;
         for (const auto& button : popup.changeModeButtons)
-            rows.push_back({button->modeNameText->text, button->btn->interactable, button->selected->activeSelf()});
+            rows.push_back(
+                {button->modeNameText->text, button->btn->interactable, button->selected->activeSelf()});
         return rows;
     }
 };
@@ -36,7 +37,8 @@ TEST_F(PopupChangeModeTest, TheCurrentModeIsMarkedAndCannotBeChosen) {
          {{"Normal", true, false}, {"Color Race (Current)", false, true}, {"Challenge", true, false}}},
         {SceneIndex::Gameplay,
          {{"Normal (Current)", false, true}, {"Color Race", true, false}, {"Challenge", true, false}}},
-        {SceneIndex::Splash, {{"Normal", true, false}, {"Color Race", true, false}, {"Challenge", true, false}}},
+        {SceneIndex::Splash,
+         {{"Normal", true, false}, {"Color Race", true, false}, {"Challenge", true, false}}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(SceneIndexName(entry.scene));

@@ -29,8 +29,17 @@ Drawn Draw(const std::string& markup, const engine::TextStyle& style) {
 
 TEST(PlayerNameText, MarkupInANameIsShownAsTypedInTheLabelsLook) {
     const std::vector<std::string> names = {
-        "<color=red>R</color>", "<size=300>BIG", "<b>bold", "</b></color></size>", "<link=\"x\">t</link>",
-        "a<b<c>>d", "<<<", "<", "1 < 2 > 0", "<3 you", "plain",
+        "<color=red>R</color>",
+        "<size=300>BIG",
+        "<b>bold",
+        "</b></color></size>",
+        "<link=\"x\">t</link>",
+        "a<b<c>>d",
+        "<<<",
+        "<",
+        "1 < 2 > 0",
+        "<3 you",
+        "plain",
     };
     engine::TextStyle plain;
     engine::TextStyle boldLabel;
@@ -48,7 +57,8 @@ TEST(PlayerNameText, MarkupInANameIsShownAsTypedInTheLabelsLook) {
 TEST(PlayerNameText, ANameCannotCloseOrChangeTheTagsAroundIt) {
     // The leaderboard row colors the player's own name; a name must not end that color early.
     engine::TextStyle style;
-    const std::string row = "<color=#FFC83D>" + PlayerNameText::ForRichText("</color><size=10>x") + "</color> 1,200";
+    const std::string row =
+        "<color=#FFC83D>" + PlayerNameText::ForRichText("</color><size=10>x") + "</color> 1,200";
     std::vector<engine::TextSpan> spans = engine::TextLayout::ParseRichText(row, style);
     ASSERT_EQ(spans.size(), 2u);
     EXPECT_EQ(spans[0].text, "</color><size=10>x");
@@ -67,21 +77,26 @@ TEST(PlayerNameText, CleanDropsWhatWouldBreakTheLine) {
         {"tab\there", "tabhere"},
         {std::string("nul\0byte", 8), "nulbyte"},
         {"del\x7f", "del"},
-        {"c1\xc2\x85line", "c1line"},                   // U+0085 next line
-        {"left\xe2\x80\xaeright", "leftright"},         // U+202E right-to-left override
+        {"c1\xc2\x85line", "c1line"},                    // U+0085 next line
+        {"left\xe2\x80\xaeright", "leftright"},          // U+202E right-to-left override
         {"iso\xe2\x81\xa6late\xe2\x81\xa9", "isolate"},  // U+2066 / U+2069 isolates
-        {"zero\xe2\x80\x8bwidth", "zerowidth"},         // U+200B
-        {"\xef\xbb\xbf" "bom", "bom"},                  // U+FEFF
-        {"sep\xe2\x80\xa8" "line", "sepline"},          // U+2028
+        {"zero\xe2\x80\x8bwidth", "zerowidth"},          // U+200B
+        {"\xef\xbb\xbf"
+         "bom",
+         "bom"},  // U+FEFF
+        {"sep\xe2\x80\xa8"
+         "line",
+         "sepline"},  // U+2028
         {"  padded  ", "padded"},
         {"in  side", "in  side"},
         {"", ""},
         {"   ", ""},
-        {"Zo\xc3\xab", "Zo\xc3\xab"},                    // accented letters stay
-        {"\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"},  // joined emoji
+        {"Zo\xc3\xab", "Zo\xc3\xab"},  // accented letters stay
+        {"\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9",
+         "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"},  // joined emoji
         {"bad\xff\xfe", "bad"},
-        {"cut\xe2\x82", "cut"},               // truncated sequence
-        {"over\xc0\xaflong", "overlong"},     // overlong "/"
+        {"cut\xe2\x82", "cut"},            // truncated sequence
+        {"over\xc0\xaflong", "overlong"},  // overlong "/"
         {"sur\xed\xa0\x80rogate", "surrogate"},
     };
     for (const Case& entry : cases) {
@@ -93,7 +108,8 @@ TEST(PlayerNameText, CleanDropsWhatWouldBreakTheLine) {
 TEST(PlayerNameText, LongNamesAreCutByCodePoints) {
     EXPECT_EQ(PlayerNameText::Clean(std::string(100, 'x')), std::string(PlayerNameText::kMaxLength, 'x'));
     std::string accents;
-    for (int index = 0; index < 30; ++index) accents += "\xc3\xa9";  // é, two bytes each
+    for (int index = 0; index < 30; ++index)
+        accents += "\xc3\xa9";  // é, two bytes each
     std::string cut = PlayerNameText::Clean(accents);
     EXPECT_EQ(cut.size(), 2u * PlayerNameText::kMaxLength);
     // Dropped characters do not count towards the bound.

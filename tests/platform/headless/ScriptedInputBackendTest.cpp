@@ -43,13 +43,13 @@ TEST_F(ScriptedInputTest, EventsArriveOnTheirFrame) {
         bool k;
     };
     const Frame expected[] = {
-        {false, false, false, 0, false},   // 0
-        {true, true, false, 0, false},     // 1
-        {false, true, false, 0.5f, false}, // 2
-        {false, true, false, 0.5f, false}, // 3
-        {false, false, true, 0, false},    // 4
-        {false, false, false, 0, true},    // 5
-        {false, false, false, 0, false},   // 6
+        {false, false, false, 0, false},    // 0
+        {true, true, false, 0, false},      // 1
+        {false, true, false, 0.5f, false},  // 2
+        {false, true, false, 0.5f, false},  // 3
+        {false, false, true, 0, false},     // 4
+        {false, false, false, 0, true},     // 5
+        {false, false, false, 0, false},    // 6
     };
     for (const Frame& frame : expected) {
         SCOPED_TRACE(testing::Message() << "frame " << script.frame());
@@ -100,7 +100,8 @@ TEST(ScriptedInputParse, ABadLineIsNamedAndNothingIsKept) {
         {"1 press 3", "line 1: \"press\" takes x and y in pixels"},
         {"1 press 3 nan", "line 1: \"press\" takes x and y in pixels"},
         {"1 release 3", "line 1: \"release\" takes nothing, or x and y in pixels"},
-        {"1 drag 0 0 1 1 2.5", "line 1: \"drag\" takes x1 y1 x2 y2 in pixels and a whole number of frames (1 or more)"},
+        {"1 drag 0 0 1 1 2.5",
+         "line 1: \"drag\" takes x1 y1 x2 y2 in pixels and a whole number of frames (1 or more)"},
         {"1 axes 2 0", "line 1: \"axes\" takes a horizontal and a vertical value in -1...1"},
         {"1 focus yes", "line 1: \"focus\" takes 0 or 1"},
         {"1 key", "line 1: \"key\" takes one key name"},

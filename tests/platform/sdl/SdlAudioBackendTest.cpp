@@ -59,7 +59,8 @@ TEST_F(SdlAudioBackendTest, RunningOutOfChannelsDropsTheSound) {
     ASSERT_TRUE(backend.open());
     const engine::AudioClipPtr clip = ClipOf(5);
     int started = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) started += backend.Play(clip, 1, false) != 0;
+    for (int attempt = 0; attempt < 40; ++attempt)
+        started += backend.Play(clip, 1, false) != 0;
     EXPECT_EQ(started, 32);
 }
 

@@ -35,7 +35,8 @@ protected:
 
     void TearDown() override {
         backend.reset();
-        if (window) SDL_DestroyWindow(window);
+        if (window)
+            SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 

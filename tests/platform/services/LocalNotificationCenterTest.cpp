@@ -117,7 +117,8 @@ TEST_F(LocalNotificationCenterTest, AnUnreadableStateFileIsKeptAsideStartsEmptyA
         EXPECT_TRUE(center.Pending().empty());
         if (unreadable) {
             std::ifstream kept(aside);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text) << "the broken file is kept";
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text)
+                << "the broken file is kept";
         } else {
             EXPECT_FALSE(std::filesystem::exists(aside));
         }
