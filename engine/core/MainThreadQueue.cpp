@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,8 @@ std::vector<QueuedWork>& Queue() {
     static std::vector<QueuedWork> queue;
     return queue;
 }
+
+[[maybe_unused]] const bool kQueueResets = ProcessState::Register([] { MainThreadQueue::Clear(); });
 
 }  // namespace
 

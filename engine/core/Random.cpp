@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/ProcessState.h"
+
 #include <cmath>
 
 namespace engine {
@@ -111,5 +113,9 @@ Random& Random::Shared() {
     static Random shared(1);
     return shared;
 }
+
+namespace {
+[[maybe_unused]] const bool kSharedResets = ProcessState::Register([] { Random::Shared().Seed(1); });
+}  // namespace
 
 }  // namespace engine

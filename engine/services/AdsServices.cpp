@@ -1,5 +1,6 @@
 #include "engine/services/AdsServices.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/services/ConsentPlatform.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ AdsOverlay*& InstalledOverlay() {
     static AdsOverlay* overlay = nullptr;
     return overlay;
 }
+
+[[maybe_unused]] const bool kServicesReset = ProcessState::Register([] {
+    InstalledSet() = AdsServiceSet{};
+    InstalledOverlay() = nullptr;
+});
 
 }  // namespace
 

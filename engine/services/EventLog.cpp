@@ -1,6 +1,7 @@
 #include "engine/services/EventLog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 
 #include <filesystem>
@@ -14,6 +15,8 @@ EventLog*& CurrentLog() {
     static EventLog* current = nullptr;
     return current;
 }
+
+[[maybe_unused]] const bool kCurrentResets = ProcessState::Register([] { CurrentLog() = nullptr; });
 
 const char* LevelName(LogLevel level) {
     switch (level) {

@@ -1,5 +1,7 @@
 #include "engine/services/OutsideServices.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -7,6 +9,8 @@ ServiceSet& Current() {
     static ServiceSet services;
     return services;
 }
+
+[[maybe_unused]] const bool kServicesReset = ProcessState::Register([] { Current() = ServiceSet{}; });
 
 }  // namespace
 

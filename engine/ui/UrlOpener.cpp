@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine::ui {
 
 namespace {
@@ -51,5 +53,12 @@ RecordingUrlOpener& RecordingUrlOpener::Shared() {
     static RecordingUrlOpener opener;
     return opener;
 }
+
+namespace {
+[[maybe_unused]] const bool kOpenerResets = ProcessState::Register([] {
+    g_installed = nullptr;
+    RecordingUrlOpener::Shared().opened.clear();
+});
+}  // namespace
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/services/AdsServices.h"
 #include "game/ads/AdUnitLogName.h"
@@ -11,6 +12,11 @@
 #include "game/services/RemoteConfigManager.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kGdprResets =
+    engine::ProcessState::Register([] { AdmobController::enableGdpr = true; });
+}  // namespace
 
 void AdmobController::Awake() {
     Singleton<AdmobController>::Awake();

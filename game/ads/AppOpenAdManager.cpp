@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/services/AdsServices.h"
 #include "game/ads/AdUnitLogName.h"
 #include "game/core/GameHost.h"
@@ -11,6 +12,16 @@
 #include "game/services/RemoteConfigManager.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kSwitchesReset = engine::ProcessState::Register([] {
+    AppOpenAdManager::shouldShowOpenAds = true;
+    AppOpenAdManager::shouldShowResumeAds = true;
+    AppOpenAdManager::showedFirstOpenAd = false;
+    AppOpenAdManager::waterfallTierCount = 3;
+    AppOpenAdManager::tryGetAoaTime = -1;
+});
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundBank.h"
@@ -18,6 +19,10 @@
 namespace game {
 
 namespace {
+
+// Effects of one test must not hold back the same effect in the next.
+[[maybe_unused]] const bool kMixBufferResets =
+    engine::ProcessState::Register([] { AudioAssistant::mixBuffer.clear(); });
 
 // The saved switch; the default setting while no game manager exists.
 bool SoundOn() {

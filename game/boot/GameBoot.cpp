@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsLinks.h"
@@ -93,6 +94,10 @@ SceneFactories& Scenes() {
     static SceneFactories factories;
     return factories;
 }
+
+namespace {
+[[maybe_unused]] const bool kFactoriesReset = engine::ProcessState::Register([] { Scenes() = {}; });
+}  // namespace
 
 void BuildSplashScene(engine::World& world) {
     BuildBareScene(world, "Splash");

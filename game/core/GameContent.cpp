@@ -2,6 +2,7 @@
 
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 #include "game/util/Utils.h"
@@ -415,6 +416,11 @@ ShippedState& Shipped() {
     return state;
 }
 
+[[maybe_unused]] const bool kShippedResets = engine::ProcessState::Register([] {
+    Shipped().content.reset();
+    Shipped().loadAttempted = false;
+});
+
 }  // namespace
 
 const GameContent& ShippedContent::Get() {
@@ -445,11 +451,6 @@ std::optional<ContentError> ShippedContent::LoadFromContentPaths() {
         return loaded.error;
     Install(std::move(*loaded.content));
     return std::nullopt;
-}
-
-void ShippedContent::Clear() {
-    Shipped().content.reset();
-    Shipped().loadAttempted = false;
 }
 
 }  // namespace game

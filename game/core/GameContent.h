@@ -64,9 +64,8 @@ public:
     static void Install(GameContent content);
     static bool IsInstalled();
     // Loads from ContentPaths::Root() and installs; the error if it failed.
+    // engine::ProcessState::ResetAll forgets the installed content.
     static std::optional<ContentError> LoadFromContentPaths();
-    // Forgets the installed content (tests).
-    static void Clear();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace game {
@@ -87,15 +88,8 @@ void GameHost::SetDisplay(const ScreenSize& size) {
     State().screen = size;
 }
 
-void GameHost::Reset() {
-    HostState& state = State();
-    state.ownStore = std::make_unique<engine::PreferencesStore>();
-    state.store = nullptr;
-    state.clock = nullptr;
-    state.reachable = nullptr;
-    state.screen = ScreenSize{};
-    state.display = ScreenSize{};
-    state.resolutionHandler = nullptr;
-}
+namespace {
+[[maybe_unused]] const bool kHostResets = engine::ProcessState::Register([] { State() = HostState{}; });
+}  // namespace
 
 }  // namespace game

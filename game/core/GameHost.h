@@ -44,8 +44,8 @@ public:
     static ScreenSize Display();
     static void SetDisplay(const ScreenSize& size);
 
-    // Back to the stand-ins (a fresh in-memory store), for tests.
-    static void Reset();
+    // engine::ProcessState::ResetAll brings back the stand-ins (with a fresh
+    // in-memory store).
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/GameLinks.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 GameLinks& GameLinks::Current() {
@@ -7,8 +9,8 @@ GameLinks& GameLinks::Current() {
     return links;
 }
 
-void GameLinks::Reset() {
-    Current() = GameLinks{};
-}
+namespace {
+[[maybe_unused]] const bool kLinksReset = engine::ProcessState::Register([] { GameLinks::Current() = {}; });
+}  // namespace
 
 }  // namespace game

@@ -52,10 +52,8 @@ struct GameLinks {
     // target at speed per second; a speed of 0 sets it at once.
     std::function<void(float target, float speed)> loadingProgress;
 
-    // The links of this run.
+    // The links of this run; emptied by engine::ProcessState::ResetAll.
     static GameLinks& Current();
-    // Empties every entry (tests).
-    static void Reset();
 };
 
 }  // namespace game

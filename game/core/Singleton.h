@@ -1,11 +1,11 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -23,7 +23,9 @@ void KeepAcrossScenes(engine::GameObject& object);
 // manager in the loaded scenes or creates it on its own object, and keeps it
 // across scene loads. After the application's quit notice has reached the
 // manager, Instance warns and returns null: code that can run during shutdown
-// checks for null. Each T has its own static state.
+// checks for null. Each T has its own static state, which
+// engine::ProcessState::ResetAll lowers again. Main thread only, like every
+// caller: there is no lock.
 template <typename T>
 class Singleton : public engine::Component {
 public:
@@ -37,8 +39,8 @@ public:
             detail::WarnSingletonAfterQuit(detail::SingletonTypeName(typeid(T)));
             return nullptr;
         }
-        // Recursive: creating the manager runs its Awake, which may read Instance.
-        std::lock_guard<std::recursive_mutex> guard(_lock);
+        // Creating the manager runs its Awake, which may read Instance again
+        // before this call returns: it then adopts the new manager.
         engine::World* world = engine::World::CurrentOrNull();
         if (!_instance && world) {
             auto found = world->FindObjectsOfType<T>();
@@ -62,7 +64,6 @@ public:
     static T* Existing() {
         if (applicationIsQuitting)
             return nullptr;
-        std::lock_guard<std::recursive_mutex> guard(_lock);
         engine::World* world = engine::World::CurrentOrNull();
         if (!_instance && world)
             _instance = world->FindObjectOfType<T>();
@@ -73,18 +74,20 @@ public:
     // scene loads. Subclasses that override Awake without calling this leave
     // the manager to be found by Instance.
     void Awake() override {
-        std::lock_guard<std::recursive_mutex> guard(_lock);
         _instance = gameObject().template GetComponent<T>();
         if (_instance)
             detail::KeepAcrossScenes(gameObject());
     }
 
     // Quit handler: from now on Instance returns null for T.
-    void OnApplicationQuit() override { applicationIsQuitting = true; }
+    void OnApplicationQuit() override {
+        [[maybe_unused]] static const bool resets =
+            engine::ProcessState::Register([] { applicationIsQuitting = false; });
+        applicationIsQuitting = true;
+    }
 
 private:
     static inline engine::Ref<T> _instance;
-    static inline std::recursive_mutex _lock;
 };
 
 }  // namespace game

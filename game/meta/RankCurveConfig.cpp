@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 
@@ -20,6 +21,8 @@ std::optional<RankCurveConfig>& Installed() {
     static std::optional<RankCurveConfig> installed;
     return installed;
 }
+
+[[maybe_unused]] const bool kInstalledResets = engine::ProcessState::Register([] { Installed().reset(); });
 
 // Straight lines between the points: each key's slopes are those of its two segments.
 engine::AnimationCurve Polyline(const std::vector<engine::Keyframe>& points) {
@@ -138,10 +141,6 @@ const RankCurveConfig& RankCurveConfig::Current() {
 
 void RankCurveConfig::Install(RankCurveConfig config) {
     Installed() = std::move(config);
-}
-
-void RankCurveConfig::Clear() {
-    Installed().reset();
 }
 
 }  // namespace game

@@ -45,10 +45,9 @@ struct RankCurveConfig {
 
     // The curve the leaderboard rows use: the installed one, else the shipped
     // file read on first use (a bad file is logged once and Fallback used).
+    // engine::ProcessState::ResetAll forgets the installed curve.
     static const RankCurveConfig& Current();
     static void Install(RankCurveConfig config);
-    // Forgets the installed curve (tests).
-    static void Clear();
 
     static constexpr const char* kFile = "config/RankCurve.json";
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,6 +23,13 @@
 #include "game/ui/VLButton.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kReviveHooksReset = engine::ProcessState::Register([] {
+    DefeatScreen::reviveColorRace = nullptr;
+    DefeatScreen::reviveChallenge = nullptr;
+});
+}  // namespace
 
 namespace {
 

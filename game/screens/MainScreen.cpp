@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,11 @@
 #include "game/util/Utils.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kEntryPointsReset =
+    engine::ProcessState::Register([] { MainScreen::entryPoints = {}; });
+}  // namespace
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/screens/SideModes.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 namespace {
@@ -31,8 +33,8 @@ SideModeController& SideModes::Of(SceneIndex scene) {
     return table.none;
 }
 
-void SideModes::Reset() {
-    Modes() = Table{};
-}
+namespace {
+[[maybe_unused]] const bool kModesReset = engine::ProcessState::Register([] { Modes() = Table{}; });
+}  // namespace
 
 }  // namespace game

@@ -21,9 +21,8 @@ struct SideModeController {
 class SideModes {
 public:
     // The entry of ColorRace or Challenge; a shared empty one for any other scene.
+    // engine::ProcessState::ResetAll forgets every installed controller.
     static SideModeController& Of(SceneIndex scene);
-    // Forgets every installed controller (tests).
-    static void Reset();
 };
 
 }  // namespace game

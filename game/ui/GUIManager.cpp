@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +23,11 @@
 #include "game/util/Utils.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kOverrideResets =
+    engine::ProcessState::Register([] { GUIManager::uiConfigOverride = nullptr; });
+}  // namespace
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "game/ui/PanelTemplates.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 std::map<TemplateId, PanelTemplates::Entry>& PanelTemplates::Table() {
     static std::map<TemplateId, Entry> table;
+    [[maybe_unused]] static const bool resets = engine::ProcessState::Register([] { Table().clear(); });
     return table;
 }
 
@@ -21,10 +24,6 @@ std::vector<TemplateId> PanelTemplates::Names() {
     for (const auto& [name, entry] : Table())
         names.push_back(name);
     return names;
-}
-
-void PanelTemplates::Clear() {
-    Table().clear();
 }
 
 }  // namespace game

@@ -36,10 +36,9 @@ public:
     // Registers (or replaces) the template called name.
     static void Register(const TemplateId& name, UiPanelType id, engine::Template build);
     static const Entry* Find(const TemplateId& name);
-    // Registered template names, in name order.
+    // Registered template names, in name order. engine::ProcessState::ResetAll
+    // forgets them all.
     static std::vector<TemplateId> Names();
-    // Forgets every template (tests).
-    static void Clear();
 
 private:
     static std::map<TemplateId, Entry>& Table();

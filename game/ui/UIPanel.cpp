@@ -1,6 +1,7 @@
 #include "game/ui/UIPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/services/EventLog.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
@@ -8,6 +9,11 @@
 #include "game/ui/PanelAnim.h"
 
 namespace game {
+
+namespace {
+[[maybe_unused]] const bool kBannerRequestResets =
+    engine::ProcessState::Register([] { UIPanel::popupBannerRequest = nullptr; });
+}  // namespace
 
 void UIPanel::Awake() {
     gui = GUIManager::Instance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StickerLibrary.h"
@@ -12,6 +13,7 @@ namespace game {
 
 std::map<std::string, UiSprites::Painter, std::less<>>& UiSprites::Painters() {
     static std::map<std::string, Painter, std::less<>> painters;
+    [[maybe_unused]] static const bool resets = engine::ProcessState::Register([] { Painters().clear(); });
     return painters;
 }
 

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
 class ServiceTaskTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainThreadQueue::Clear(); }
-    void TearDown() override { MainThreadQueue::Clear(); }
+    void SetUp() override { ProcessState::ResetAll(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(ServiceTaskTest, ContinuationRunsAtTheNextDrainNeverInsideComplete) {

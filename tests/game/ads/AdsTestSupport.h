@@ -9,6 +9,7 @@
 
 #include "AdsFakes.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/services/AdsServices.h"
@@ -41,25 +42,12 @@ namespace game::testing {
 class AdsTest : public ::testing::Test {
 protected:
     AdsTest() {
-        GameHost::Reset();
-        GameLinks::Reset();
-        engine::MainThreadQueue::Clear();
-        engine::AdsServices::Clear();
-        engine::AdsServices::SetOverlay(nullptr);
-        ResetQuitFlags();
-        AppOpenAdManager::shouldShowOpenAds = true;
-        AppOpenAdManager::shouldShowResumeAds = true;
-        AppOpenAdManager::showedFirstOpenAd = false;
-        AppOpenAdManager::waterfallTierCount = 3;
-        AppOpenAdManager::tryGetAoaTime = -1;
-        AdmobController::enableGdpr = true;
-        UIPanel::popupBannerRequest = nullptr;
+        engine::ProcessState::ResetAll();
         engine::Random::Shared().Seed(7);
         if (!ShippedContent::IsInstalled()) {
             auto error = ShippedContent::LoadFromContentPaths();
             EXPECT_FALSE(error) << error->Message();
         }
-        PanelTemplates::Clear();
         RegisterAdPanelTemplates();
         config.panelInstances = {"PopupInterAdsNotif", "PopupBreakAds", "PopupNoInternet",
                                  "PopupNotification"};
@@ -77,28 +65,9 @@ protected:
 
     ~AdsTest() override {
         world.reset();
-        engine::MainThreadQueue::Clear();
-        engine::AdsServices::Clear();
-        engine::AdsServices::SetOverlay(nullptr);
-        GUIManager::uiConfigOverride = nullptr;
-        PanelTemplates::Clear();
-        UIPanel::popupBannerRequest = nullptr;
+        engine::ProcessState::ResetAll();
         engine::Log::RemoveSink(_sink);
         engine::Log::SetStderrEnabled(true);
-        GameLinks::Reset();
-        GameHost::Reset();
-    }
-
-    static void ResetQuitFlags() {
-        Singleton<GameManager>::applicationIsQuitting = false;
-        Singleton<GUIManager>::applicationIsQuitting = false;
-        Singleton<EventGlobalManager>::applicationIsQuitting = false;
-        Singleton<ConfigManager>::applicationIsQuitting = false;
-        Singleton<AdManager>::applicationIsQuitting = false;
-        Singleton<AdmobController>::applicationIsQuitting = false;
-        Singleton<AppOpenAdManager>::applicationIsQuitting = false;
-        Singleton<GadsmeController>::applicationIsQuitting = false;
-        Singleton<RemoteConfigManager>::applicationIsQuitting = false;
     }
 
     AdManager& Ads() { return *AdManager::Instance(); }

@@ -8,6 +8,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
@@ -75,17 +76,9 @@ protected:
 
     // A new world with the arena scene and the test levels, the draws seeded.
     void MakeWorld(std::uint64_t seed) {
-        GameHost::Reset();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
         // The arena's rules are under test here, not the ads around them.
         GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
-        for (bool* quitting : {&Singleton<GameManager>::applicationIsQuitting,
-                               &Singleton<ConfigManager>::applicationIsQuitting,
-                               &Singleton<EventGlobalManager>::applicationIsQuitting,
-                               &Singleton<AudioAssistant>::applicationIsQuitting,
-                               &Singleton<GUIManager>::applicationIsQuitting}) {
-            *quitting = false;
-        }
         if (!ShippedContent::IsInstalled())
             ShippedContent::LoadFromContentPaths();
         engine::Random::Shared().Seed(seed);
@@ -106,8 +99,7 @@ protected:
             return;
         world->System<engine::RenderSystem>().SetBackend(nullptr);
         world.reset();
-        GameLinks::Reset();
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     // Builds the level as the main screen does (the saved level is `level`).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioAssistant.h"
@@ -40,17 +41,11 @@ inline SoundConfig TestSoundConfig() {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        GameHost::Reset();
-        GameLinks::Reset();
-        Singleton<GameManager>::applicationIsQuitting = false;
-        Singleton<ConfigManager>::applicationIsQuitting = false;
-        Singleton<EventGlobalManager>::applicationIsQuitting = false;
-        Singleton<AudioAssistant>::applicationIsQuitting = false;
+        engine::ProcessState::ResetAll();
         engine::Random::Shared().Seed(4242);
         GameContent content;
         content.audioCfg = TestSoundConfig();
         ShippedContent::Install(std::move(content));
-        AudioAssistant::mixBuffer.clear();
 
         world = std::make_unique<engine::World>();
         auto recording = std::make_unique<platform::RecordingAudioBackend>();
@@ -63,8 +58,7 @@ protected:
 
     ~AudioTest() override {
         world.reset();
-        ShippedContent::Clear();
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     // The audio player on its own object; it wakes now.

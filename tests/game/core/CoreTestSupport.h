@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -124,18 +125,13 @@ public:
     std::filesystem::path path;
 };
 
-// A fresh world, host and link set for every test; the shipped content
-// installed; the singletons' quit flags down.
+// A fresh world and process state for every test; the shipped content
+// installed.
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() {
-        GameHost::Reset();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
         GameHost::AttachDeviceClock(&deviceClock);
-        Singleton<GameManager>::applicationIsQuitting = false;
-        Singleton<ConfigManager>::applicationIsQuitting = false;
-        Singleton<EventGlobalManager>::applicationIsQuitting = false;
-        Singleton<LoadingManager>::applicationIsQuitting = false;
         engine::Random::Shared().Seed(12345);
         if (!ShippedContent::IsInstalled()) {
             auto error = ShippedContent::LoadFromContentPaths();
@@ -151,8 +147,7 @@ protected:
 
     ~CoreTest() override {
         world.reset();
-        GameHost::Reset();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     // A game manager on its own object: its wake-up runs now.

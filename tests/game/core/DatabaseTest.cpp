@@ -182,7 +182,7 @@ TEST_F(HostileSaveTest, EveryHostileTextEndsInAPlayableState) {
 
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 80));
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
         GameHost::AttachDeviceClock(&deviceClock);
         GameHost::Prefs().SetString("GameData", text);
         GameManager* manager = CreateGameManager();

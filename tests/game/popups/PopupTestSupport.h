@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -27,13 +28,7 @@ namespace game::testing {
 class PopupTest : public ::testing::Test {
 protected:
     explicit PopupTest(std::vector<TemplateId> templates = {}) {
-        GameHost::Reset();
-        GameLinks::Reset();
-        Singleton<GameManager>::applicationIsQuitting = false;
-        Singleton<GUIManager>::applicationIsQuitting = false;
-        Singleton<EventGlobalManager>::applicationIsQuitting = false;
-        Singleton<ConfigManager>::applicationIsQuitting = false;
-        PanelTemplates::Clear();
+        engine::ProcessState::ResetAll();
         engine::Random::Shared().Seed(7);
         if (!ShippedContent::IsInstalled()) {
             auto error = ShippedContent::LoadFromContentPaths();
@@ -53,10 +48,7 @@ protected:
 
     ~PopupTest() override {
         world.reset();
-        GUIManager::uiConfigOverride = nullptr;
-        PanelTemplates::Clear();
-        GameLinks::Reset();
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     void RunSeconds(double seconds, double dt = 1.0 / 60.0) {

@@ -11,13 +11,7 @@
 namespace game::testing {
 namespace {
 
-class DefeatScreenTest : public LevelEndTest {
-protected:
-    ~DefeatScreenTest() override {
-        DefeatScreen::reviveColorRace = nullptr;
-        DefeatScreen::reviveChallenge = nullptr;
-    }
-};
+using DefeatScreenTest = LevelEndTest;
 
 TEST_F(DefeatScreenTest, TitleAndReviveLabelBySceneAndLevelType) {
     struct Case {

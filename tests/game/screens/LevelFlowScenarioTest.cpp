@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -40,25 +41,14 @@ namespace {
 class LevelFlowScenarioTest : public ::testing::Test {
 protected:
     LevelFlowScenarioTest() {
-        GameHost::Reset();
-        GameLinks::Reset();
-        MainScreen::entryPoints = {};
-        for (bool* quitting :
-             {&Singleton<GameManager>::applicationIsQuitting, &Singleton<GUIManager>::applicationIsQuitting,
-              &Singleton<EventGlobalManager>::applicationIsQuitting,
-              &Singleton<ConfigManager>::applicationIsQuitting,
-              &Singleton<LoadingManager>::applicationIsQuitting,
-              &Singleton<AdManager>::applicationIsQuitting}) {
-            *quitting = false;
-        }
+        engine::ProcessState::ResetAll();
         engine::Random::Shared().Seed(2024);
         if (!ShippedContent::IsInstalled()) {
             auto error = ShippedContent::LoadFromContentPaths();
             EXPECT_FALSE(error) << error->Message();
         }
         engine::Log::SetStderrEnabled(false);
-        if (!Scenes().gameplay)
-            Scenes().gameplay = BuildArenaScene;
+        Scenes().gameplay = BuildArenaScene;
         world = std::make_unique<engine::World>();
         input = &world->System<engine::InputSystem>();
         ui = &world->System<engine::ui::UiSystem>();
@@ -73,8 +63,7 @@ protected:
         world->Shutdown();
         world.reset();
         engine::Log::SetStderrEnabled(true);
-        GameLinks::Reset();
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     void Step() {

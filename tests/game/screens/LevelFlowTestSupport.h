@@ -28,10 +28,6 @@ namespace game::testing {
 class LevelFlowTest : public PopupTest {
 protected:
     LevelFlowTest() {
-        Singleton<LoadingManager>::applicationIsQuitting = false;
-        Singleton<AdManager>::applicationIsQuitting = false;
-        SideModes::Reset();
-        MainScreen::entryPoints = {};
         _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error)
                 errors.emplace_back(line);
@@ -53,8 +49,6 @@ protected:
         world.reset();
         engine::Log::RemoveSink(_sink);
         engine::Log::SetStderrEnabled(true);
-        MainScreen::entryPoints = {};
-        SideModes::Reset();
     }
 
     void Step(double dt = 1.0 / 60.0) {

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/EventLog.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "engine/services/OutsideServices.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
@@ -39,10 +39,7 @@ public:
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::MainThreadQueue::Clear();
-        engine::OutsideServices::Clear();
-        GameHost::Reset();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
         GameHost::AttachDeviceClock(&clock);
         engine::Log::SetStderrEnabled(false);
         _logSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
@@ -57,12 +54,9 @@ protected:
     void TearDown() override {
         services.reset();
         world.reset();
-        engine::OutsideServices::Clear();
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         engine::Log::RemoveSink(_logSink);
         engine::Log::SetStderrEnabled(true);
-        GameLinks::Reset();
-        GameHost::Reset();
         eventLog.Close();
         std::filesystem::remove_all(dataDir);
     }

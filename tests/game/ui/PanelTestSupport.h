@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ConfigManager.h"
@@ -58,11 +59,7 @@ protected:
     using Shop = CountingPanel<UiPanelType::PopupShop>;
 
     PanelTest() {
-        GameLinks::Reset();
-        Singleton<GUIManager>::applicationIsQuitting = false;
-        Singleton<EventGlobalManager>::applicationIsQuitting = false;
-        Singleton<ConfigManager>::applicationIsQuitting = false;
-        PanelTemplates::Clear();
+        engine::ProcessState::ResetAll();
         RegisterCountingPanel<UiPanelType::MainScreen>("MainScreen");
         RegisterCountingPanel<UiPanelType::PlayScreen>("PlayScreen");
         RegisterCountingPanel<UiPanelType::VictoryScreen>("VictoryScreen");
@@ -89,9 +86,7 @@ protected:
         world.reset();
         engine::Log::RemoveSink(_sink);
         engine::Log::SetStderrEnabled(true);
-        GUIManager::uiConfigOverride = nullptr;
-        PanelTemplates::Clear();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     template <typename T>

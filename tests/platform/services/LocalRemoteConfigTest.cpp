@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "tests/platform/services/TestClock.h"
 #include "tests/engine/services/ScratchDir.h"
 
@@ -16,12 +17,12 @@ namespace {
 class LocalRemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(false);
         _dir = engine::testing::ScratchDir();
     }
     void TearDown() override {
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
         std::filesystem::remove_all(_dir);
     }

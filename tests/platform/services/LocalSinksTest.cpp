@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalAttribution.h"
 #include "platform/services/LocalMessaging.h"
@@ -22,7 +23,7 @@ using Json = nlohmann::json;
 class LocalSinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         _dir = engine::testing::ScratchDir();
         ASSERT_TRUE(_log.OpenInDirectory(_dir.string()));
         _logSink = engine::Log::AddSink(
@@ -32,7 +33,7 @@ protected:
     void TearDown() override {
         engine::Log::RemoveSink(_logSink);
         engine::Log::SetStderrEnabled(true);
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         _log.Close();
         std::filesystem::remove_all(_dir);
     }

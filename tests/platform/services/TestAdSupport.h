@@ -12,6 +12,7 @@
 #include "engine/services/AdsOverlay.h"
 #include "engine/services/AdsServices.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ProcessState.h"
 
 namespace platform::testing {
 
@@ -61,13 +62,10 @@ private:
 class TestAdFixture : public ::testing::Test {
 protected:
     TestAdFixture() {
-        engine::MainThreadQueue::Clear();
+        engine::ProcessState::ResetAll();
         engine::AdsServices::SetOverlay(&overlay);
     }
-    ~TestAdFixture() override {
-        engine::AdsServices::SetOverlay(nullptr);
-        engine::MainThreadQueue::Clear();
-    }
+    ~TestAdFixture() override { engine::ProcessState::ResetAll(); }
 
     void RunSeconds(double seconds) {
         for (double at = 0; at < seconds - 1e-9; at += 0.25)
