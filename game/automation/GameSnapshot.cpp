@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "game/arena/GameController.h"
 #include "game/arena/Player.h"
+#include "game/challenge/ChallengeGameController.h"
+#include "game/challenge/ChallengePlayer.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
@@ -68,6 +70,8 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     state["lifetimeKills"] = manager ? nlohmann::ordered_json(manager->data.user.killCount) : nullptr;
 
     const Player* player = Player::Instance.Get();
+    ChallengeGameController* course = ChallengeGameController::Instance.Get();
+    const ChallengePlayer* runner = course ? course->player() : nullptr;
     state["levelKills"] = player ? nlohmann::ordered_json(player->killCount) : nullptr;
     int botsAlive = 0;
     if (arena) {
@@ -75,14 +79,21 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
             botsAlive += bot ? 1 : 0;
     }
     state["botsAlive"] = arena ? nlohmann::ordered_json(botsAlive) : nullptr;
-    if (player) {
-        const engine::Vec3 at = player->transform().position();
+    if (player || runner) {
+        const engine::Vec3 at = runner ? runner->transform().position() : player->transform().position();
         state["playerPosition"] = {Millimetres(at.x), Millimetres(at.y), Millimetres(at.z)};
     } else {
         state["playerPosition"] = nullptr;
     }
     state["isGameStart"] = arena ? nlohmann::ordered_json(arena->isGameStart) : nullptr;
     state["isLevelPass"] = arena ? nlohmann::ordered_json(arena->isLevelPass) : nullptr;
+    // The challenge course: lives left, progress, the last checkpoint reached.
+    state["lives"] = runner ? nlohmann::ordered_json(runner->Health()) : nullptr;
+    state["progress"] = course ? nlohmann::ordered_json(Millimetres(course->Progress())) : nullptr;
+    const int checkpoint = course ? course->CurrentCheckPointIndex() : -1;
+    state["checkpoint"] = checkpoint >= 0 ? nlohmann::ordered_json(checkpoint) : nullptr;
+    state["challengeTrophies"] =
+        manager ? nlohmann::ordered_json(manager->data.user.challengeTrophyCount) : nullptr;
     return state;
 }
 

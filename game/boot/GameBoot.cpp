@@ -8,6 +8,8 @@
 #include "game/ads/AdsLinks.h"
 #include "game/arena/ArenaContent.h"
 #include "game/arena/ArenaScene.h"
+#include "game/challenge/ChallengeCourse.h"
+#include "game/challenge/ChallengeScene.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameContent.h"
@@ -61,12 +63,14 @@ void LinkPanelsAndAudio(GameLinks& links) {
 }
 
 // The level flow: main screen, modes, play screen, settings and rate; the
-// arena as the "Gameplay" scene; side modes that are not built yet get their
-// coming-soon scene.
+// arena as the "Gameplay" scene and the course as the "Challenge" scene;
+// side modes that are not built yet get their coming-soon scene.
 void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     LinkLevelFlow(links);
     if (!factories.gameplay)
         factories.gameplay = BuildArenaScene;
+    if (!factories.challenge)
+        factories.challenge = BuildChallengeScene;
     for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
                                   std::pair{&factories.challenge, SceneIndex::Challenge}}) {
         if (!*factory)
@@ -125,6 +129,11 @@ std::optional<std::string> BootGame(engine::World& world) {
     // A theme naming scenery or stickers the arena lacks stops the start.
     if (auto problem = CheckArenaContent(ShippedContent::Get()))
         return problem->Message();
+    // So does a challenge course that cannot be played through.
+    ChallengeCourse::ReadResult course = ChallengeCourse::Load();
+    if (!course.course)
+        return course.error->Message();
+    ChallengeCourse::Install(std::move(*course.course));
     auto sceneOrBare = [](const std::function<void(engine::World&)>& factory, const char* name) {
         return [factory, name](engine::World& target) {
             if (factory) {

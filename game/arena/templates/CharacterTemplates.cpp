@@ -179,6 +179,20 @@ engine::Template BotTemplate() {
     };
 }
 
+engine::Template SideModePlayerTemplate(std::function<void(const SideModeCharacter&)> finish) {
+    return [finish](engine::Transform* parent) -> engine::GameObject* {
+        CharacterBuild parts = BuildCharacter(parent, "Player", true, true);
+        engine::GameObject& root = *parts.root;
+        SetLayerAndTag(root, ArenaLayers::kPlayer, nullptr);
+        root.tag = ArenaTags::kPlayer;
+        AddBackpacks(parts);
+        SideModeCharacter character{&root, parts.skins, AddConfetti(root.transform())};
+        if (finish)
+            finish(character);
+        return &root;
+    };
+}
+
 engine::Template PreviewTemplate() {
     return [](engine::Transform* parent) -> engine::GameObject* {
         CharacterBuild parts =

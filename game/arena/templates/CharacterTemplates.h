@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/World.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
+
+class SkinManager;
 
 // The templates of the arena's characters. Each builds one humanoid rig with
 // the 18 skin groups drawn on its bones (SkinManager), a ragdoll, a blob
@@ -19,5 +27,16 @@ namespace game {
 engine::Template PlayerTemplate();
 engine::Template BotTemplate();
 engine::Template PreviewTemplate();
+
+// The person's character as the side modes dress it: the rig with the saved
+// skin and backpack, the ragdoll switch, the blob shadow and the confetti,
+// on layer and tag "Player", without the arena's grab pack, target zone and
+// name tag. `finish` adds the mode's own behaviour to the root.
+struct SideModeCharacter {
+    engine::GameObject* root = nullptr;
+    SkinManager* skinManager = nullptr;
+    engine::ParticleSystem* confetti = nullptr;
+};
+engine::Template SideModePlayerTemplate(std::function<void(const SideModeCharacter&)> finish);
 
 }  // namespace game

@@ -1,0 +1,26 @@
+#include "game/challenge/MovingPlatform.h"
+
+#include "engine/core/Time.h"
+#include "game/challenge/CourseGeometry.h"
+
+namespace game {
+
+void MovingPlatform::Start() {
+    _origin = transform().position();
+    _steps = 0;
+    _started = true;
+}
+
+double MovingPlatform::elapsed() const {
+    return static_cast<double>(_steps) * engine::Time::fixedDeltaTime();
+}
+
+void MovingPlatform::FixedUpdate() {
+    if (!_started)
+        return;
+    ++_steps;
+    const float fraction = CourseGeometry::ShuttleFraction(elapsed(), moveTime, waitTime);
+    transform().SetPosition(_origin + to * fraction);
+}
+
+}  // namespace game
