@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/challenge/CourseCheck.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
@@ -29,6 +30,8 @@ std::optional<ChallengeCourse>& Installed() {
     static std::optional<ChallengeCourse> installed;
     return installed;
 }
+
+[[maybe_unused]] const bool kInstalledReset = engine::ProcessState::Register([] { Installed().reset(); });
 
 void ReadVector(const Json& object, const std::string& path, const char* name, engine::Vec3& out,
                 ContentReader& read, float min, float max) {
@@ -217,10 +220,6 @@ const ChallengeCourse* ChallengeCourse::Current() {
 
 void ChallengeCourse::Install(ChallengeCourse course) {
     Installed() = std::move(course);
-}
-
-void ChallengeCourse::Clear() {
-    Installed().reset();
 }
 
 }  // namespace game

@@ -59,7 +59,6 @@ struct ChallengeCourse {
     // read on first use (a bad file is logged once and leaves no course).
     static const ChallengeCourse* Current();
     static void Install(ChallengeCourse course);
-    static void Clear();
 
     static constexpr const char* kFile = "config/ChallengeCourse.json";
 };

@@ -31,13 +31,13 @@ bool OnTop(const ChallengeCourse::Piece& piece, const engine::Vec3& point) {
            print.Contains({point.x, point.z}, kEdgeMargin);
 }
 
+}  // namespace
+
 bool Crossable(float gap, float rise) {
     if (rise > kMaxHopRise || -rise > kMaxDrop || gap > kMaxHopGap)
         return false;
     return gap >= kStepGap || rise <= kMaxStepRise;
 }
-
-}  // namespace
 
 std::optional<float> BestCrossing(const ChallengeCourse::Piece& from, const ChallengeCourse::Piece& to) {
     const bool still = from.kind == Kind::Static && to.kind == Kind::Static;

@@ -35,6 +35,10 @@ struct Problem {
 // The first problem, or none.
 std::optional<Problem> Check(const ChallengeCourse& course);
 
+// Whether a player gets from one top to the next across that gap, the next
+// top `rise` higher (below when negative).
+bool Crossable(float gap, float rise);
+
 // The smallest gap between two consecutive platforms over the watch that a
 // player can cross (the next top no higher than the rise allows at that
 // gap); none when there is no such moment.

@@ -53,6 +53,12 @@ Vec2 Footprint::Nearest(Vec2 point) const {
     return ToWorld(*this, {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)});
 }
 
+Vec2 Footprint::Inside(Vec2 point, float margin) const {
+    const Vec2 local = ToLocal(*this, point);
+    const Vec2 room{std::max(half.x - margin, 0.0f), std::max(half.y - margin, 0.0f)};
+    return ToWorld(*this, {std::clamp(local.x, -room.x, room.x), std::clamp(local.y, -room.y, room.y)});
+}
+
 bool Footprint::Contains(Vec2 point, float margin) const {
     const Vec2 local = ToLocal(*this, point);
     return std::abs(local.x) <= half.x - margin && std::abs(local.y) <= half.y - margin;

@@ -26,6 +26,9 @@ struct Footprint {
     engine::Vec2 Nearest(engine::Vec2 point) const;
     // Whether the point lies on the top, at least margin inside its edges.
     bool Contains(engine::Vec2 point, float margin = 0) const;
+    // The point of the top nearest to point that keeps margin from its
+    // edges (the centre line where the top is narrower than that).
+    engine::Vec2 Inside(engine::Vec2 point, float margin) const;
 };
 
 // The piece's top at that share of its motion.

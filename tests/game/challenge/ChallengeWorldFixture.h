@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -90,24 +91,14 @@ protected:
 
     ~ChallengeWorldTest() override {
         DropWorld();
-        ChallengeCourse::Clear();
-        SideModes::Reset();
         engine::Log::RemoveSink(_sink);
         engine::Log::SetStderrEnabled(true);
     }
 
     void MakeWorld(ChallengeCourse course, std::uint64_t seed = 7) {
         DropWorld();
-        GameHost::Reset();
-        GameLinks::Reset();
+        engine::ProcessState::ResetAll();
         GameLinks::Current().shouldShowAds = [] { return std::optional<bool>(false); };
-        for (bool* quitting : {&Singleton<GameManager>::applicationIsQuitting,
-                               &Singleton<ConfigManager>::applicationIsQuitting,
-                               &Singleton<EventGlobalManager>::applicationIsQuitting,
-                               &Singleton<AudioAssistant>::applicationIsQuitting,
-                               &Singleton<GUIManager>::applicationIsQuitting}) {
-            *quitting = false;
-        }
         if (!ShippedContent::IsInstalled())
             ShippedContent::LoadFromContentPaths();
         engine::Random::Shared().Seed(seed);
@@ -128,8 +119,7 @@ protected:
             return;
         world->System<engine::RenderSystem>().SetBackend(nullptr);
         world.reset();
-        GameLinks::Reset();
-        GameHost::Reset();
+        engine::ProcessState::ResetAll();
     }
 
     // Sets the course up as the main screen does and starts it.
