@@ -9,6 +9,8 @@
 #include "game/arena/GameController.h"
 #include "game/arena/Player.h"
 #include "game/automation/PlayField.h"
+#include "game/challenge/ChallengeGameController.h"
+#include "game/challenge/ChallengePlayer.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
 
@@ -114,7 +116,7 @@ void AutoPlayer::BeforeFrame() {
         _input.OnPointerUp(0, _input.pointerPosition());
         _pointerDown = false;
     }
-    const engine::Vec2 stick = SteerInArena();
+    const engine::Vec2 stick = ChallengeGameController::Instance ? SteerOnCourse() : SteerInArena();
     const bool held = glm::length(stick) > 0;
     if (held || _stickHeld)
         _input.OnStick(kStickId, stick);
@@ -133,6 +135,19 @@ engine::Vec2 AutoPlayer::SteerInArena() {
     if (!running)
         return {0, 0};
     return _pilot.Steer(_world, *arena, *player);
+}
+
+engine::Vec2 AutoPlayer::SteerOnCourse() {
+    ChallengeGameController* course = ChallengeGameController::Instance.Get();
+    ChallengePlayer* runner = course ? course->player() : nullptr;
+    const bool running = runner && runner->controlAllow && !runner->isDead();
+    // A new course, or a revive: it finds its platform again.
+    if (running && !_courseRunning)
+        _coursePilot.Reset();
+    _courseRunning = running;
+    if (!running)
+        return {0, 0};
+    return _coursePilot.Steer(*course, *runner);
 }
 
 bool AutoPlayer::PlayOverlay(double now) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "game/automation/ArenaPilot.h"
+#include "game/automation/ChallengePilot.h"
 #include "game/ui/UiPanelType.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ private:
     void Observe(std::string_view kind, std::string_view name, const nlohmann::ordered_json& params);
     void Release();
     engine::Vec2 SteerInArena();
+    engine::Vec2 SteerOnCourse();
     void PlayPanels(double now);
     // Presses on the SDKs' views; true while one covers the game.
     bool PlayOverlay(double now);
@@ -86,10 +88,12 @@ private:
     engine::EventLog& _log;
     int _observer = 0;
     ArenaPilot _pilot;
+    ChallengePilot _coursePilot;
     bool _enabled = false;
     bool _pointerDown = false;  // a tap's pointer goes up the frame after
     bool _stickHeld = false;
     bool _matchRunning = false;
+    bool _courseRunning = false;
     double _nextAction = 0;                                // presses and taps come no faster than a person's
     std::map<std::string, double, std::less<>> _openedAt;  // panel name -> when it last opened (unscaled s)
     std::set<std::string> _madeSinceOpen;                  // "Panel/choice" made, by panel
