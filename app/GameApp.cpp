@@ -140,8 +140,8 @@ int RunGame(const AppOptions& options) {
     engine::EventLog eventLog;
     // Tools read this run's log: a run that cannot write it must not pass
     // for one that did (and leave an older run's log behind as its own).
-    if (!eventLog.OpenInDirectory(dataDir) &&
-        (options.headless || options.autoplay || !options.scriptFile.empty())) {
+    const bool logRequired = options.headless || options.autoplay || !options.scriptFile.empty();
+    if (!eventLog.OpenInDirectory(dataDir) && logRequired) {
         std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
         return kExitBadInput;
     }
@@ -151,6 +151,8 @@ int RunGame(const AppOptions& options) {
     engine::PreferencesStore prefs((std::filesystem::path(dataDir) / "prefs.json").string(),
                                    deviceClock.get());
     prefs.Load();
+    // Saves are written on the store's worker, so that none stalls a frame.
+    prefs.WriteInBackground();
     game::GameHost::AttachPrefs(&prefs);
     game::GameHost::AttachDeviceClock(deviceClock.get());
     game::GameHost::SetReachability([offline = options.offline] { return !offline; });
@@ -225,6 +227,13 @@ int RunGame(const AppOptions& options) {
             world.Frame();
         }
         levels.Connect();
+        prefs.ReportWriteProblems();
+        eventLog.WriteReady();
+        if (logRequired && eventLog.failed()) {
+            std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
+            exitCode = kExitBadInput;
+            break;
+        }
         if (!levelStarted && arenaReady) {
             levelStarted = true;
             if (!game::StartLevelDirectly(world, options.startLevel)) {
@@ -259,7 +268,13 @@ int RunGame(const AppOptions& options) {
     eventLog.RemoveObserver(mainScreenWatch);
     world.Shutdown();
     prefs.Flush();
+    // Quitting waits for the last save, and the log then tells of it.
+    prefs.WaitForWrites();
     eventLog.Flush();
+    if (logRequired && eventLog.failed() && exitCode == kExitDone) {
+        std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
+        exitCode = kExitBadInput;
+    }
     engine::EventLog::SetCurrent(nullptr);
     return exitCode;
 }

@@ -1,37 +1,20 @@
 #include "engine/prefs/PreferencesStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/FileText.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreWriter.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int kMaxDepth = 4;
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t result = ::write(fd, text.data() + written, text.size() - written);
-        if (result < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
-}
 
 std::string Timestamp(const DeviceClock& clock) {
     std::time_t instant = static_cast<std::time_t>(clock.UnixSeconds());
@@ -44,12 +27,16 @@ std::string Timestamp(const DeviceClock& clock) {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::string filePath, const DeviceClock* clock)
-    : _filePath(std::move(filePath)), _clock(clock) {}
+PreferencesStore::PreferencesStore(std::string filePath, const DeviceClock* clock, FileSystem& fileSystem)
+    : _filePath(std::move(filePath)), _clock(clock), _fileSystem(fileSystem) {}
+
+PreferencesStore::~PreferencesStore() = default;
 
 bool PreferencesStore::Load() {
     _values.clear();
+    _otherValues.clear();
     _quarantined.reset();
+    _leaveFileAlone = false;
     if (_filePath.empty())
         return true;
     std::error_code error;
@@ -73,13 +60,23 @@ bool PreferencesStore::Load() {
     }
     if (!readable) {
         SystemDeviceClock systemClock;
-        std::string aside = _filePath + ".unreadable-" + Timestamp(_clock ? *_clock : systemClock);
-        std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        const std::string stem = _filePath + ".unreadable-" + Timestamp(_clock ? *_clock : systemClock);
+        std::string aside = stem;
+        // Without overwriting, the copy is made anew and never through a planted symlink.
+        for (int attempt = 2; attempt < 100; ++attempt) {
+            error.clear();
+            if (std::filesystem::copy_file(_filePath, aside, std::filesystem::copy_options::none, error) ||
+                error != std::errc::file_exists) {
+                break;
+            }
+            aside = stem + "-" + std::to_string(attempt);
+        }
         if (error) {
+            // Writing over the only copy would lose it for good: play on in memory.
+            _leaveFileAlone = true;
             Log::Error("Preferences: " + _filePath + " is unreadable (" + problem +
                        ") and could not be kept aside (" + error.message() +
-                       "); starting empty without overwriting it until the next save");
+                       "); this run keeps its progress in memory only and leaves the file as it is");
         } else {
             Log::Error("Preferences: " + _filePath + " is unreadable (" + problem + "); kept it as " + aside +
                        " and started empty");
@@ -95,6 +92,7 @@ bool PreferencesStore::Load() {
         } else if (value.is_number_float()) {
             _values[key] = value.get<double>();
         } else {
+            _otherValues[key] = value.dump();
             Log::Warning("Preferences: ignored key '" + SanitizeUtf8(key) +
                          "' with a value that is not a string or a number");
         }
@@ -102,9 +100,7 @@ bool PreferencesStore::Load() {
     return true;
 }
 
-bool PreferencesStore::Flush() {
-    if (_filePath.empty())
-        return true;
+std::string PreferencesStore::Serialise() const {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
         std::string safeKey = SanitizeUtf8(key);
@@ -117,41 +113,54 @@ bool PreferencesStore::Flush() {
             document[safeKey] = std::isfinite(number) ? number : 0.0;
         }
     }
-    const std::string text = document.dump(1) + "\n";
+    return document.dump(1) + "\n";
+}
 
-    std::filesystem::path target(_filePath);
-    std::filesystem::path folder =
-        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string temporary = _filePath + kTempSuffix;
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Preferences: cannot write " + temporary + ": " + std::strerror(errno));
+bool PreferencesStore::Flush() {
+    if (_filePath.empty())
+        return true;
+    if (_leaveFileAlone)
         return false;
+    if (_writer) {
+        _lastWrite = _writer->Submit(Serialise());
+        return true;
     }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        Log::Error("Preferences: writing " + temporary + " failed: " + std::strerror(savedErrno) +
-                   "; the old store is kept");
-        ::unlink(temporary.c_str());
+    auto ticket = std::make_shared<WriteTicket>();
+    const auto problem = AtomicFile::Replace(_filePath, Serialise(), _fileSystem);
+    ticket->Resolve(!problem);
+    _lastWrite = std::move(ticket);
+    if (problem) {
+        Log::Error("Preferences: " + *problem + "; the old store is kept");
         return false;
-    }
-    if (::rename(temporary.c_str(), _filePath.c_str()) != 0) {
-        Log::Error("Preferences: cannot replace " + _filePath + ": " + std::strerror(errno) +
-                   "; the old store is kept");
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
     }
     return true;
+}
+
+void PreferencesStore::WriteInBackground() {
+    if (!_writer && !_filePath.empty())
+        _writer = std::make_unique<StoreWriter>(_filePath, _fileSystem);
+}
+
+bool PreferencesStore::WaitForWrites() {
+    if (!_writer)
+        return !_lastWrite || _lastWrite->state() == WriteTicket::State::Durable;
+    _writer->WaitIdle();
+    ReportWriteProblems();
+    return !_lastWrite || _lastWrite->state() == WriteTicket::State::Durable;
+}
+
+void PreferencesStore::ReportWriteProblems() {
+    if (!_writer)
+        return;
+    for (const std::string& problem : _writer->TakeProblems())
+        Log::Error("Preferences: " + problem + "; the old store is kept");
+}
+
+std::optional<std::string> PreferencesStore::OtherValueText(const std::string& key) const {
+    auto found = _otherValues.find(key);
+    if (found == _otherValues.end())
+        return std::nullopt;
+    return found->second;
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const {

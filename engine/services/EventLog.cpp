@@ -69,6 +69,7 @@ bool EventLog::Open(const std::string& filePath, OpenMode mode, FlushPolicy poli
 
 void EventLog::Close() {
     StopCapture();
+    WriteHeld(true);
     if (_file.is_open()) {
         _file.flush();
         _file.close();
@@ -98,6 +99,11 @@ void EventLog::RemoveObserver(int id) {
 }
 
 void EventLog::Append(std::string_view kind, std::string_view name, const Params& given) {
+    Append(kind, name, given, nullptr);
+}
+
+void EventLog::Append(std::string_view kind, std::string_view name, const Params& given,
+                      std::shared_ptr<const WriteTicket> after) {
     ++_recordCount;
     // Observers get what the file gets, so they can read keys without checking the type.
     const Params& params = given.is_object() ? given : EmptyParams();
@@ -112,19 +118,55 @@ void EventLog::Append(std::string_view kind, std::string_view name, const Params
         time = world->time().time;
         frame = world->time().frameCount;
     }
-    const std::string line = FormatRecord(time, frame, kind, name, params);
+    std::string line = FormatRecord(time, frame, kind, name, params);
+    if (!_held.empty() || (after && after->pending())) {
+        _held.push_back({std::move(line), std::move(after)});
+        WriteHeld(false);
+        return;
+    }
+    if (after && after->state() == WriteTicket::State::Failed)
+        return;
+    WriteLine(line);
+}
+
+void EventLog::WriteLine(const std::string& line) {
+    if (_failed)
+        return;
     _file << line << '\n';
     _unflushedBytes += line.size() + 1;
-    if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes)
-        Flush();
+    if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes) {
+        _file.flush();
+        _unflushedBytes = 0;
+    }
     if (!_file) {
         _failed = true;
+        _held.clear();
         // Reported after the flag is set: the capture sink must not write again.
         Log::Error("Event log: writing " + _filePath + " failed; later records are dropped");
     }
 }
 
+void EventLog::WriteHeld(bool wait) {
+    while (!_held.empty()) {
+        HeldLine& front = _held.front();
+        if (front.after && front.after->pending()) {
+            if (!wait)
+                return;
+            front.after->Wait();
+        }
+        HeldLine line = std::move(front);
+        _held.pop_front();
+        if (!line.after || line.after->state() == WriteTicket::State::Durable)
+            WriteLine(line.line);
+    }
+}
+
+void EventLog::WriteReady() {
+    WriteHeld(false);
+}
+
 void EventLog::Flush() {
+    WriteHeld(true);
     if (!_file.is_open())
         return;
     _file.flush();
@@ -164,6 +206,12 @@ void EventLog::SetCurrent(EventLog* log) {
 void EventLog::Record(std::string_view kind, std::string_view name, const Params& params) {
     if (EventLog* log = CurrentLog())
         log->Append(kind, name, params);
+}
+
+void EventLog::Record(std::string_view kind, std::string_view name, const Params& params,
+                      std::shared_ptr<const WriteTicket> after) {
+    if (EventLog* log = CurrentLog())
+        log->Append(kind, name, params, std::move(after));
 }
 
 }  // namespace engine

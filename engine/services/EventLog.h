@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/WriteTicket.h"
 
 namespace engine {
 
@@ -21,6 +25,11 @@ namespace engine {
 // "analytics" (events and user properties exactly as sent to analytics),
 // "attribution", "ad", "panel", "scene", "save", "snapshot", "log".
 // The stamp comes from the current world's clocks (0 and 0 without a world).
+// A record may wait for a file write (a save done on a worker): it and every
+// record after it reach the file once that write is durable, in their order,
+// so the file never claims a write the disk does not hold, and its bytes do
+// not depend on how long the write took. A record whose write failed is left
+// out of the file.
 // Writing never throws: text that is not valid UTF-8 is written with
 // replacement characters, and an unwritable file is reported once and the
 // records dropped.
@@ -55,7 +64,16 @@ public:
     // and handed to observers, as an empty object). Without an open file the
     // record only counts.
     void Append(std::string_view kind, std::string_view name, const Params& params = Params::object());
+    // The same, reaching the file only once after is durable (dropped if it fails).
+    void Append(std::string_view kind, std::string_view name, const Params& params,
+                std::shared_ptr<const WriteTicket> after);
+    // Writes the records whose writes have become durable since. Never waits;
+    // the application calls it once a frame.
+    void WriteReady();
+    // Waits for every write that records wait for, then writes them all.
     void Flush();
+    // A write to the file failed: later records are dropped.
+    bool failed() const { return _failed; }
 
     // Called with every record as it is appended (whether or not a file is
     // open), so automation can wait for what the game reports. Returns an id
@@ -75,13 +93,23 @@ public:
     static void SetCurrent(EventLog* log);
     // Appends to Current(), if there is one.
     static void Record(std::string_view kind, std::string_view name, const Params& params = Params::object());
+    static void Record(std::string_view kind, std::string_view name, const Params& params,
+                       std::shared_ptr<const WriteTicket> after);
 
     // The text of one record line (without the newline), as Append writes it.
     static std::string FormatRecord(double time, std::int64_t frame, std::string_view kind,
                                     std::string_view name, const Params& params);
 
 private:
+    struct HeldLine {
+        std::string line;
+        std::shared_ptr<const WriteTicket> after;  // null: waits only for the lines before it
+    };
+
     void StopCapture();
+    void WriteLine(const std::string& line);
+    // Writes held lines from the front; with wait, blocks on their writes.
+    void WriteHeld(bool wait);
 
     std::ofstream _file;
     std::string _filePath;
@@ -92,6 +120,7 @@ private:
     std::optional<int> _logSink;
     bool _inSink = false;
     std::vector<std::pair<int, Observer>> _observers;
+    std::deque<HeldLine> _held;
     int _nextObserverId = 1;
 };
 

@@ -494,6 +494,11 @@ engine::Routine GameController::LevelPass(int killCount) {
     if (isLevelPass)
         co_return;
     isLevelPass = true;
+    const int victoryKills =
+        currentLevelType == LEVEL_TYPE::BONUS_FALL ? kFallingTilesVictoryValue : killCount;
+    // The level can no longer be lost: the win is kept whatever happens on its screens.
+    if (GameManager* manager = GameManager::Existing())
+        manager->LevelWon(GameManager::PlainWinReward(victoryKills), true);
     SetCloseCamera(true);
     StopHazards();
     AudioAssistant::Shot(TypeSound::Win);
@@ -502,11 +507,9 @@ engine::Routine GameController::LevelPass(int killCount) {
         co_return;
     switch (currentLevelType) {
         case LEVEL_TYPE::BONUS_FALL:
-            VictoryScreen::Show(kFallingTilesVictoryValue);
-            break;
         case LEVEL_TYPE::BONUS:
         case LEVEL_TYPE::BONUS_BOMB:
-            VictoryScreen::Show(killCount);
+            VictoryScreen::Show(victoryKills);
             break;
         default:
             ShowUnlockPopup(killCount);

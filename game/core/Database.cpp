@@ -1,10 +1,10 @@
 #include "game/core/Database.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 #include <variant>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -43,13 +43,27 @@ std::string StoredText(const engine::PreferencesStore::Value& value) {
     return std::to_string(std::get<double>(value));
 }
 
+// What kind of JSON value a text that is neither a string nor a number is.
+std::string OtherKind(std::string_view json) {
+    switch (json.empty() ? ' ' : json.front()) {
+        case '{':
+            return "object";
+        case '[':
+            return "array";
+        case 'n':
+            return "null";
+        default:
+            return "boolean";
+    }
+}
+
 }  // namespace
 
 bool Database::SaveData() {
     GameManager* manager = Singleton<GameManager>::Instance();
     if (!manager)
         return false;
-    return SaveData(manager->data);
+    return manager->SaveNow();
 }
 
 bool Database::SaveData(const GameData& data) {
@@ -57,21 +71,30 @@ bool Database::SaveData(const GameData& data) {
     store.SetString(kKey, GameDataJson::Write(data));
     if (!store.Flush())
         return false;
-    engine::EventLog::Record("save", "");
+    // The record reaches the log's file once the save is on disk.
+    engine::EventLog::Record("save", "", engine::EventLog::Params::object(), store.lastWrite());
     return true;
 }
 
 std::optional<GameData> Database::LoadData() {
     const engine::PreferencesStore& store = GameHost::Prefs();
     auto stored = store.values().find(kKey);
-    if (stored == store.values().end())
-        return std::nullopt;
-    std::string text = StoredText(stored->second);
+    std::string text;
     GameDataJson::ReadResult read;
-    if (std::holds_alternative<std::string>(stored->second)) {
-        read = GameDataJson::Read(text, DeviceOffset());
+    if (stored != store.values().end()) {
+        text = StoredText(stored->second);
+        if (std::holds_alternative<std::string>(stored->second)) {
+            read = GameDataJson::Read(text, DeviceOffset());
+        } else {
+            read.problem = "the store holds a number, not a text";
+        }
+    } else if (auto other = store.OtherValueText(kKey)) {
+        // An object, a list, a boolean or null in the save's place is someone's
+        // progress in a form this build does not read: kept aside like any other.
+        text = std::move(*other);
+        read.problem = "the store holds a JSON " + OtherKind(text) + ", not a text";
     } else {
-        read.problem = "the store holds a number, not a text";
+        return std::nullopt;
     }
     switch (read.status) {
         case GameDataJson::Status::Data:
@@ -101,16 +124,14 @@ std::optional<std::filesystem::path> Database::KeepUnreadableCopy(std::string_vi
         std::string name =
             "GameData.unreadable-" + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "") + ".json";
         auto path = folder / name;
-        if (std::filesystem::exists(path, error))
+        // Made anew, never through whatever (a symlink too) already has the name.
+        auto problem = engine::AtomicFile::CreateNew(path.string(), text);
+        if (!problem)
+            return path;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
             continue;
-        std::ofstream out(path, std::ios::binary);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            engine::Log::Error("Could not write " + path.string());
-            return std::nullopt;
-        }
-        return path;
+        engine::Log::Error("Could not keep the unreadable save: " + *problem);
+        return std::nullopt;
     }
     return std::nullopt;
 }

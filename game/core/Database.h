@@ -15,9 +15,11 @@ class Database {
 public:
     static constexpr const char* kKey = "GameData";
 
-    // Stores the game manager's data and flushes the store to disk at once.
-    // False when there is no game manager or the flush failed (logged).
+    // Stores the game manager's data (GameManager::SaveNow) and flushes the
+    // store to disk at once. False when there is no game manager or the
+    // flush failed (logged).
     static bool SaveData();
+    // Stores exactly this data and flushes the store.
     static bool SaveData(const GameData& data);
 
     // None when the store has no save or the save is the JSON literal null.

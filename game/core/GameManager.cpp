@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Time.h"
@@ -48,6 +49,25 @@ const GameConfig* LoadedGameConfig() {
     return config ? &config->gameCfg : nullptr;
 }
 
+// Where a won arena level leads: the next level, or (every interval-th
+// ordinary level) a bonus level of the same number.
+struct LevelAdvance {
+    int level = 1;
+    LEVEL_TYPE bonus = LEVEL_TYPE::DEFAULT;
+};
+
+LevelAdvance AdvanceAfterWin(int level) {
+    const GameConfig* config = LoadedGameConfig();
+    int interval = config ? config->UnlockSkinInterval : 0;
+    if (interval <= 0) {
+        // A loaded configuration never holds this; play on without bonus levels.
+        interval = INT_MAX;
+    }
+    if (level % interval != 0 || ArenaLevelType() != LEVEL_TYPE::DEFAULT)
+        return {SaturatingAdd(level, 1), LEVEL_TYPE::DEFAULT};
+    return {level, static_cast<LEVEL_TYPE>((level / interval - 1) % kBonusTypeCount + 1)};
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -73,7 +93,7 @@ void GameManager::LoadGameData() {
         backpacks.push_back(0);
     // Padded before the first save, so no stored text ever lacks the unlock lists.
     if (firstRun)
-        Database::SaveData(data);
+        SaveNow();
     _dataLoaded = true;
 }
 
@@ -96,7 +116,7 @@ void GameManager::SetupOfflinePN() {
         links.scheduleNotification(PushNotificationType::RemindComeback, kComebackReminderText,
                                    secondToRemindComeback);
     }
-    Database::SaveData(data);
+    SaveNow();
 }
 
 void GameManager::OnEnable() {
@@ -149,21 +169,15 @@ void GameManager::Update() {
 
 void GameManager::NextLevel() {
     onLevelEnded.Dispatch(true);
-    const GameConfig* config = LoadedGameConfig();
-    int interval = config ? config->UnlockSkinInterval : 0;
-    if (interval <= 0) {
-        // A loaded configuration never holds this; play on without bonus levels.
-        interval = INT_MAX;
-    }
-    const int level = data.user.level;
-    LEVEL_TYPE next = LEVEL_TYPE::DEFAULT;
-    if (level % interval != 0 || ArenaLevelType() != LEVEL_TYPE::DEFAULT) {
-        data.user.level = SaturatingAdd(level, 1);
-    } else {
-        next = static_cast<LEVEL_TYPE>((level / interval - 1) % kBonusTypeCount + 1);
+    // What the claim still owes is no longer owed: the player moved on without it.
+    _pendingWin.reset();
+    const LevelAdvance advance = AdvanceAfterWin(data.user.level);
+    data.user.level = advance.level;
+    if (advance.bonus != LEVEL_TYPE::DEFAULT) {
         if (const auto& setType = GameLinks::Current().setCurrentLevelType)
-            setType(next);
+            setType(advance.bonus);
     }
+    const LEVEL_TYPE next = advance.bonus;
     ShowMainScreen(next);
     if (data.user.level == 5) {
         if (const auto& showRate = GameLinks::Current().showRatePopup)
@@ -172,10 +186,12 @@ void GameManager::NextLevel() {
     LogEvent("LevelPass", {{"level", std::to_string(data.user.level - 1)}});
     LogEvent("LevelPlayTime", {{"time", std::to_string(static_cast<long long>(levelPlaytime))}});
     levelPlaytime = 0;
+    SaveNow();
 }
 
 void GameManager::Retry() {
     onLevelEnded.Dispatch(false);
+    _pendingWin.reset();
     levelPlaytime = 0;
     LoadingManager* loading = Singleton<LoadingManager>::Instance();
     const SceneIndex scene = loading ? loading->currentScene : SceneIndex::Splash;
@@ -186,10 +202,39 @@ void GameManager::Retry() {
         ShowMainScreen(LEVEL_TYPE::DEFAULT);
         LogEvent("Retry" + std::string(SceneIndexName(scene)));
     }
+    SaveNow();
+}
+
+void GameManager::LevelWon(int plainReward, bool advancesLevel) {
+    _pendingWin = PendingWin{advancesLevel, std::max(0, plainReward)};
+    SaveNow();
+}
+
+int GameManager::PlainWinReward(int kills) {
+    return SaturatingAdd(100, 10LL * std::max(0, kills));
+}
+
+GameData GameManager::SettledData() const {
+    GameData saved = data;
+    if (_pendingWin) {
+        if (_pendingWin->advancesLevel)
+            saved.user.level = AdvanceAfterWin(saved.user.level).level;
+        saved.user.money = SaturatingAdd(saved.user.money, _pendingWin->rewardOwed);
+    }
+    return saved;
+}
+
+bool GameManager::SaveNow() {
+    return Database::SaveData(SettledData());
 }
 
 void GameManager::AddMoney(int value) {
     data.user.money = SaturatingAdd(data.user.money, value);
+    if (_pendingWin) {
+        _pendingWin->rewardOwed = std::max(0, _pendingWin->rewardOwed - std::max(0, value));
+        if (_pendingWin->rewardOwed == 0 && !_pendingWin->advancesLevel)
+            _pendingWin.reset();
+    }
     if (EventGlobalManager* hub = Singleton<EventGlobalManager>::Instance())
         hub->OnMoneyChange.Dispatch(true);
 }
@@ -235,7 +280,7 @@ std::string GameManager::GameVersion() const {
 
 void GameManager::Logout() {
     data.user.lastTimeLogOut = LocalDateTime::Now(GameHost::DeviceClock());
-    Database::SaveData(data);
+    SaveNow();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

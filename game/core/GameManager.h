@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -30,16 +31,32 @@ public:
 
     // After a won level: raises the level or schedules a bonus level, reopens
     // the main screen, offers the rate popup at level 5, reports "LevelPass"
-    // and "LevelPlayTime". Nothing is saved here.
+    // and "LevelPlayTime", and saves.
     void NextLevel();
     // Dispatched as NextLevel (true) or Retry (false) begins: a level has
     // ended and the game moves on. Automation counts levels with it.
     engine::Signal<bool> onLevelEnded;
     // After a lost level: reopens the main screen for the same level (a lost
-    // bonus level keeps its type) and reports the retry.
+    // bonus level keeps its type), reports the retry and saves.
     void Retry();
+    // A level has been won and can no longer be lost: from now on every save
+    // holds the level as NextLevel will leave it (when advancesLevel: the
+    // arena) and at least plainReward more money, of which whatever AddMoney
+    // pays meanwhile is counted as paid. Saves at once, so quitting or dying
+    // on the level-end screens keeps the win. NextLevel, Retry or the next
+    // LevelWon ends it.
+    void LevelWon(int plainReward, bool advancesLevel);
+    // The money a won level pays without the multiplier: 100 + 10 x kills.
+    static int PlainWinReward(int kills);
+    // Writes the player's data to the store now: the one way the game saves.
+    // A won level whose screens are still open is saved as settled (see
+    // LevelWon). False when the store could not take it (logged).
+    bool SaveNow();
+    // The data as a save holds it at this moment (see LevelWon).
+    GameData SettledData() const;
     // Adds value to the balance (saturating at the int range) and dispatches
-    // OnMoneyChange(true). Callers pass positive amounts.
+    // OnMoneyChange(true). Callers pass positive amounts. While a won level's
+    // reward is owed (LevelWon), the amount counts towards it.
     void AddMoney(int value);
     // Pays value when the balance covers it; dispatches OnMoneyChange with
     // the result. Never makes the balance negative.
@@ -75,8 +92,15 @@ private:
     // What the consent step continues with, once.
     void OnConsentDone();
 
+    // A won level whose reward and level advance are not yet in data.
+    struct PendingWin {
+        bool advancesLevel = true;
+        int rewardOwed = 0;
+    };
+
     bool _dataLoaded = false;
     bool _consentDone = false;
+    std::optional<PendingWin> _pendingWin;
 };
 
 }  // namespace game

@@ -373,6 +373,7 @@ void PopupRank::UpdateRankAnimation() {
         return;
     int& lifetimeKills = manager->data.user.killCount;
     lifetimeKills += _levelKillCount;
+    manager->SaveNow();
     playerRank->UpdateRank(lifetimeKills, 1, 0.3f);
     if (progressRank)
         progressRank->UpdateProgress(lifetimeKills, 1, 0.3f);

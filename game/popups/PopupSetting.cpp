@@ -4,7 +4,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioAssistant.h"
-#include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIManager.h"
@@ -126,7 +125,7 @@ void PopupSetting::SwitchSound() {
         return;
     int& sound = manager->data.setting.sound;
     sound = sound == 1 ? 0 : 1;
-    ApplySwitch(manager->data);
+    ApplySwitch(*manager);
 }
 
 void PopupSetting::SwitchVibrate() {
@@ -135,12 +134,12 @@ void PopupSetting::SwitchVibrate() {
         return;
     bool& haptic = manager->data.setting.haptic;
     haptic = !haptic;
-    ApplySwitch(manager->data);
+    ApplySwitch(*manager);
 }
 
-void PopupSetting::ApplySwitch(const GameData& data) {
+void PopupSetting::ApplySwitch(GameManager& manager) {
     ShowSettings();
-    Database::SaveData(data);
+    manager.SaveNow();
     if (EventGlobalManager* hub = Evm())
         hub->OnUpdateSetting.Dispatch();
     AudioAssistant::Shot(TypeSound::Button);

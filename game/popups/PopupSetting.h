@@ -7,6 +7,8 @@
 
 namespace game {
 
+class GameManager;
+
 // The settings popup: a sound switch and a vibration switch, each kept in
 // the save data and saved at once, so a switch survives the application
 // ending right after it. Opened from the main screen.
@@ -39,7 +41,7 @@ public:
 private:
     void ShowSettings();
     // Shows, saves and announces a switched setting.
-    void ApplySwitch(const GameData& data);
+    void ApplySwitch(GameManager& manager);
 
     static inline engine::Ref<PopupSetting> _instance;
 };

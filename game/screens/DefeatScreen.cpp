@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager.h"
 #include "game/arena/GameController.h"
-#include "game/core/Database.h"
 #include "game/core/GameManager.h"
 #include "game/meta/PopupRank.h"
 #include "game/screens/MoneyTween.h"
@@ -132,7 +131,8 @@ void DefeatScreen::Init(int killCount) {
         reviveText->text = revive;
     if (retryButton)
         retryButton->gameObject().SetActive(false);
-    Database::SaveData();
+    if (manager)
+        manager->SaveNow();
     if (AdManager* ads = AdManager::Instance())
         ads->ShowBanner(AdsNetwork::Admob);
 }
@@ -146,8 +146,10 @@ void DefeatScreen::Update() {
 void DefeatScreen::ClaimGold() {
     if (AdManager* ads = AdManager::Instance())
         ads->TryShowInterstitialAd("ClaimGoldLose", false);
-    if (GameManager* manager = Gm())
+    if (GameManager* manager = Gm()) {
         manager->AddMoney(kConsolation);
+        manager->SaveNow();
+    }
     const SceneIndex scene = LevelEnd::CurrentScene();
     if (scene == SceneIndex::Gameplay) {
         PopupRank::Show(_killCount, false);

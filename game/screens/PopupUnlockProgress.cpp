@@ -254,6 +254,7 @@ void PopupUnlockProgress::GrantSkin() {
             user.skinStatus1[static_cast<std::size_t>(index)] = 1;
             user.currentSkin1 = _skinId;
         }
+        manager->SaveNow();
     }
     if (EventGlobalManager* hub = Evm())
         hub->OnChangeSkin.Dispatch();

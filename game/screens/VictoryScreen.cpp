@@ -32,6 +32,12 @@ namespace {
 
 namespace ui = engine::ui;
 
+// The coins of a claim have all landed: the reward is paid, and kept.
+void SaveClaim() {
+    if (GameManager* manager = GameManager::Existing())
+        manager->SaveNow();
+}
+
 constexpr int kEventTag = 1;
 constexpr const char* kBreakPlacement = "WinLevel";
 
@@ -140,7 +146,7 @@ void VictoryScreen::OnAppear(int killCount) {
 
 void VictoryScreen::Init(int killCount) {
     _killCount = killCount;
-    rewardGold = killCount * 10 + 100;
+    rewardGold = GameManager::PlainWinReward(killCount);
     GameManager* manager = Gm();
     const int level = manager ? manager->data.user.level : 1;
     const SceneIndex scene = LevelEnd::CurrentScene();
@@ -211,6 +217,7 @@ void VictoryScreen::Claim() {
         engine::Ref<VictoryScreen> self(this);
         fx->OnFinish.RemoveAll();
         fx->OnFinish.Add(this, kEventTag, [self] {
+            SaveClaim();
             auto showRank = [self] {
                 if (self)
                     self->ShowRank();
@@ -265,6 +272,7 @@ void VictoryScreen::RewardMultipliedClaim() {
         engine::Ref<VictoryScreen> self(this);
         fx->OnFinish.RemoveAll();
         fx->OnFinish.Add(this, kEventTag, [self] {
+            SaveClaim();
             if (self)
                 self->ShowRank();
         });

@@ -75,13 +75,15 @@ void AnalyticsRevenueAds::SendEventThreshold(const ImpressionData& data, Analyti
     const bool dayPassed = CheckConditionDay(lastSent, maxDays);
     if (value < minimum && !dayPassed) {
         SetRevenueCache(type, static_cast<float>(value));
-        return;
+    } else {
+        if (engine::AnalyticsService* analytics = engine::OutsideServices::Analytics()) {
+            analytics->LogEvent(kThresholdEvent, ImpressionParameters(data, value));
+        }
+        SetRevenueCache(type, 0);
+        SetTimeLogin(type, LocalNowText());
     }
-    if (engine::AnalyticsService* analytics = engine::OutsideServices::Analytics()) {
-        analytics->LogEvent(kThresholdEvent, ImpressionParameters(data, value));
-    }
-    SetRevenueCache(type, 0);
-    SetTimeLogin(type, LocalNowText());
+    // One write for the impression: the reset sum and its time reach the disk together.
+    GameHost::Prefs().Flush();
 }
 
 void AnalyticsRevenueAds::SendEventAppsflyer(const ImpressionData& data) {
@@ -106,9 +108,7 @@ float AnalyticsRevenueAds::GetRevenueCache(AnalyticAdFormat type) {
 }
 
 void AnalyticsRevenueAds::SetRevenueCache(AnalyticAdFormat type, float rev) {
-    engine::PreferencesStore& prefs = GameHost::Prefs();
-    prefs.SetFloat(RevenueKey(type), rev);
-    prefs.Flush();
+    GameHost::Prefs().SetFloat(RevenueKey(type), rev);
 }
 
 std::string AnalyticsRevenueAds::GetTimeLogin(AnalyticAdFormat type) {
@@ -116,9 +116,7 @@ std::string AnalyticsRevenueAds::GetTimeLogin(AnalyticAdFormat type) {
 }
 
 void AnalyticsRevenueAds::SetTimeLogin(AnalyticAdFormat type, const std::string& time) {
-    engine::PreferencesStore& prefs = GameHost::Prefs();
-    prefs.SetString(TimeKey(type), time);
-    prefs.Flush();
+    GameHost::Prefs().SetString(TimeKey(type), time);
 }
 
 bool AnalyticsRevenueAds::CheckConditionDay(std::string_view stringTimeCheck, int maxDays) {

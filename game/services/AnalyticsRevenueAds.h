@@ -31,6 +31,7 @@ public:
 
     // The accumulated revenue of a format, at float precision; 0 when none.
     static float GetRevenueCache(AnalyticAdFormat type);
+    // Set in memory; SendEventThreshold flushes the store once per impression.
     static void SetRevenueCache(AnalyticAdFormat type, float rev);
     // The stored local date-time text of the last threshold event; empty when none.
     static std::string GetTimeLogin(AnalyticAdFormat type);

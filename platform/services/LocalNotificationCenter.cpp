@@ -1,5 +1,6 @@
 #include "platform/services/LocalNotificationCenter.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileText.h"
 #include "engine/core/JsonText.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 
@@ -197,23 +197,9 @@ void LocalNotificationCenter::Save() const {
     for (const auto& entry : _pending)
         root["pending"].push_back(PendingJson(entry));
 
-    std::error_code error;
-    const std::filesystem::path path(_filePath);
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), error);
-    const std::string temporary = _filePath + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << root.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        file.flush();
-        if (!file) {
-            engine::Log::Warning("Notifications: cannot write " + temporary);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        engine::Log::Warning("Notifications: cannot replace " + _filePath + ": " + error.message());
+    const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (auto problem = engine::AtomicFile::Replace(_filePath, text))
+        engine::Log::Warning("Notifications: " + *problem + "; the old file is kept");
 }
 
 void LocalNotificationCenter::DropFired() {

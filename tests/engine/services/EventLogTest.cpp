@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WriteTicket.h"
 #include "tests/engine/services/ScratchDir.h"
 
 namespace engine {
@@ -159,6 +161,44 @@ TEST_F(EventLogTest, RecordGoesToTheCurrentLogOnly) {
         EXPECT_EQ(log.recordCount(), 1u);
     }
     EXPECT_EQ(EventLog::Current(), nullptr);
+}
+
+// A record that waits for a write reaches the file, with every record after
+// it, only once the write is durable; one whose write failed never does.
+TEST_F(EventLogTest, RecordsThatWaitForAWriteReachTheFileInOrderOnceItIsDurable) {
+    EventLog log;
+    ASSERT_TRUE(log.Open(Path()));
+    auto saved = std::make_shared<WriteTicket>();
+    auto lost = std::make_shared<WriteTicket>();
+    int observed = 0;
+    log.AddObserver([&](std::string_view, std::string_view, const EventLog::Params&) { ++observed; });
+    log.Append("panel", "before");
+    log.Append("save", "", EventLog::Params::object(), saved);
+    log.Append("panel", "after");
+    EXPECT_EQ(observed, 3) << "observers hear of every record at once";
+    EXPECT_EQ(ReadLines(Path()).size(), 1u) << "the save is not on disk yet: nothing after it is written";
+    log.WriteReady();
+    EXPECT_EQ(ReadLines(Path()).size(), 1u);
+
+    saved->Resolve(true);
+    log.Append("save", "", EventLog::Params::object(), lost);
+    log.Append("panel", "last");
+    lost->Resolve(false);
+    log.Flush();
+    const auto lines = ReadLines(Path());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("\"before\""), std::string::npos);
+    EXPECT_NE(lines[1].find("\"save\""), std::string::npos);
+    EXPECT_NE(lines[2].find("\"after\""), std::string::npos);
+    EXPECT_NE(lines[3].find("\"last\""), std::string::npos) << "the failed save is left out";
+}
+
+TEST_F(EventLogTest, AWriteThatFailsPartWayIsReported) {
+    EventLog log;
+    ASSERT_TRUE(log.Open("/dev/full"));
+    EXPECT_FALSE(log.failed());
+    log.Append("panel", "MainScreen");
+    EXPECT_TRUE(log.failed());
 }
 
 }  // namespace

@@ -108,6 +108,38 @@ TEST_F(DatabaseTest, NumberUnderTheSaveKeyIsUnreadable) {
     EXPECT_EQ(ReadWhole(UnreadableCopies(dataFolder.path)[0]), "17");
 }
 
+// Someone's progress in a form this build does not read is kept aside before
+// the first save point replaces it, whatever JSON kind stands in its place.
+TEST_F(DatabaseTest, ASaveThatIsNotATextIsKeptAsideBeforeItIsReplaced) {
+    for (const char* value : {R"({"user":{"level":12}})", "[1,2]", "true", "null"}) {
+        SCOPED_TRACE(value);
+        std::filesystem::remove_all(dataFolder.path);
+        std::filesystem::create_directories(dataFolder.path);
+        { std::ofstream(store.filePath()) << R"({"GameData": )" << value << "}"; }
+        ASSERT_TRUE(store.Load());
+        GameManager* manager = CreateGameManager();
+        EXPECT_EQ(manager->data.user.level, 1);
+        auto copies = UnreadableCopies(dataFolder.path);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadWhole(copies[0]), value);
+        manager->SaveNow();
+        EXPECT_EQ(UnreadableCopies(dataFolder.path).size(), 1u);
+    }
+}
+
+// A symlink planted where the copy goes is not written through.
+TEST_F(DatabaseTest, TheUnreadableCopyIsMadeAnewBesideAPlantedName) {
+    const auto victim = dataFolder.path / "victim.txt";
+    { std::ofstream(victim) << "keep me"; }
+    std::filesystem::create_symlink(victim, dataFolder.path / "GameData.unreadable-20261220-094107.json");
+    store.SetString("GameData", "not json");
+    auto copy = Database::KeepUnreadableCopy("not json");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->filename(), "GameData.unreadable-20261220-094107-2.json");
+    EXPECT_EQ(ReadWhole(*copy), "not json");
+    EXPECT_EQ(ReadWhole(victim), "keep me");
+}
+
 using HostileSaveTest = CoreTest;
 
 TEST_F(HostileSaveTest, EveryHostileTextEndsInAPlayableState) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -121,13 +122,49 @@ TEST_F(GameManagerTest, NextLevelFollowsTheBonusSchedule) {
                      " type " + std::to_string(static_cast<int>(c.won)));
         links.mainScreens.clear();
         GameManager* manager = ManagerAt(c.level, c.won, c.interval);
+        manager->LevelWon(130, true);
+        // Reading a save brings a level past the counter limit back to it.
+        const int storedNext = std::min(c.nextLevel, GameDataJson::kMaxCounter);
+        EXPECT_EQ(StoredData().user.level, storedNext) << "the won level is saved as NextLevel leaves it";
+        EXPECT_EQ(manager->data.user.level, c.level) << "the screens still show the level played";
         manager->NextLevel();
         EXPECT_EQ(manager->data.user.level, c.nextLevel);
+        EXPECT_EQ(StoredData().user.level, storedNext);
         EXPECT_EQ(links.mainScreens, (std::vector<LEVEL_TYPE>{c.next}));
         if (c.next != LEVEL_TYPE::DEFAULT) {
             EXPECT_EQ(links.arenaType, c.next) << "stored in the arena at once";
         }
     }
+}
+
+// The reward of a won level is in every save from the win on, once: what the
+// claim has paid so far counts towards it, a multiplied claim beyond it.
+TEST_F(GameManagerTest, AWonLevelsRewardIsSavedOnceWhateverTheClaimHasPaid) {
+    GameManager* manager = ManagerAt(3, LEVEL_TYPE::DEFAULT);
+    manager->data.user.money = 1000;
+    manager->LevelWon(GameManager::PlainWinReward(3), true);
+    EXPECT_EQ(GameManager::PlainWinReward(3), 130);
+    EXPECT_EQ(StoredData().user.money, 1130);
+    const struct {
+        int paid;
+        int stored;
+    } steps[] = {{50, 1130}, {80, 1130}, {130, 1260}, {1, 1261}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.paid);
+        manager->AddMoney(step.paid);
+        manager->SaveNow();
+        EXPECT_EQ(StoredData().user.money, step.stored);
+    }
+    manager->NextLevel();
+    EXPECT_EQ(StoredData().user.money, 1261);
+    EXPECT_EQ(StoredData().user.level, 4);
+
+    // A side mode's win pays without moving the arena's level.
+    manager->LevelWon(100, false);
+    EXPECT_EQ(StoredData().user.level, 4);
+    EXPECT_EQ(StoredData().user.money, 1361);
+    manager->Retry();
+    EXPECT_EQ(StoredData().user.money, 1261) << "a level retried owes nothing";
 }
 
 TEST_F(GameManagerTest, WinningEveryLevelPlaysTheBonusTypesInTurn) {

@@ -19,9 +19,11 @@
 #include "game/arena/GameController.h"
 #include "game/arena/Player.h"
 #include "game/boot/GameBoot.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameContent.h"
+#include "game/core/GameDataJson.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
@@ -111,6 +113,21 @@ protected:
         Step();
     }
     GameManager& Manager() const { return *GameManager::Instance(); }
+    // What a run that ended right now would find in the store.
+    UserData StoredUser() const {
+        auto read =
+            GameDataJson::Read(GameHost::Prefs().GetString("GameData"), [](std::int64_t) { return 0; });
+        EXPECT_EQ(read.status, GameDataJson::Status::Data) << read.problem;
+        return read.data.user;
+    }
+    // Wins the started level by sending every bot over the edge.
+    void WinLevel(GameController& arena) {
+        RunSeconds(0.5);
+        std::vector<engine::Ref<Bot>> bots = arena.GetBots();
+        for (const auto& bot : bots)
+            arena.RemoveBot(bot.Get());
+        ASSERT_TRUE(RunUntil([&] { return arena.isLevelPass; }, 5)) << "the player wins on its platform";
+    }
     std::string Title() const {
         MainScreen* screen = MainScreen::Instance();
         return screen ? screen->levelLabel->text : "";
@@ -174,6 +191,45 @@ TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
     EXPECT_EQ(Title(), "LEVEL 2");
     EXPECT_GE(Manager().data.user.money, 100) << "the victory paid";
     EXPECT_FALSE(arena->isGameStart) << "the arena is rebuilt for the next level";
+}
+
+TEST_F(LevelFlowScenarioTest, AWonLevelIsInTheStoreOnEveryScreenAfterIt) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    GameController* arena = StartLevel();
+    ASSERT_NE(arena, nullptr);
+    const int moneyBefore = Manager().data.user.money;
+    ASSERT_NE(Player::Instance.Get(), nullptr);
+    Player::Instance->killCount = 3;
+    WinLevel(*arena);
+    const int plain = GameManager::PlainWinReward(Player::Instance->killCount);
+    // A run killed on any of the level-end screens comes back at level 2 with the
+    // plain reward, however far the claim got, and never with it twice.
+    auto expectKept = [&](const char* where, int atLeast, int atMost) {
+        SCOPED_TRACE(where);
+        const UserData stored = StoredUser();
+        EXPECT_EQ(stored.level, 2);
+        EXPECT_GE(stored.money, atLeast);
+        EXPECT_LE(stored.money, atMost);
+    };
+    expectKept("the win itself", moneyBefore + plain, moneyBefore + plain);
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::PopupUnlockProgress); }, 5));
+    expectKept("the unlock progress", moneyBefore + plain, moneyBefore + plain);
+    ASSERT_TRUE(PressWhenShown("PopupUnlockProgress/Close"));
+    ASSERT_TRUE(PressWhenShown("VictoryScreen/ClaimAds"));
+    // Halfway through the coin flight: some coins have paid, the rest is still owed.
+    RunSeconds(0.6);
+    expectKept("the coin flight", moneyBefore + plain, moneyBefore + plain * 5);
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::PopupRank); }, 10));
+    const int claimed = Manager().data.user.money;
+    EXPECT_GT(claimed, moneyBefore + plain) << "the free first claim is multiplied";
+    expectKept("the kill rank", claimed, claimed);
+    ASSERT_TRUE(PressWhenShown("PopupRank/GetKill", 20));
+    ASSERT_TRUE(RunUntil([&] { return StoredUser().killCount == Manager().data.user.killCount; }, 5))
+        << "the kill claim is kept";
+    ASSERT_TRUE(PressWhenShown("PopupRank/Ok", 20));
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::MainScreen); }, 5));
+    EXPECT_EQ(Manager().data.user.level, 2);
+    expectKept("the next level", claimed, claimed);
 }
 
 TEST_F(LevelFlowScenarioTest, ALostLevelIsRetriedFromTheMainScreen) {
