@@ -178,8 +178,11 @@ void ChallengePlayer::Finish() {
     VLVibrate::Haptic(VlHapticTypes::RigidImpact);
     if (ChallengeGameController* course = ChallengeGameController::Instance.Get())
         course->SetProgress(1);
-    if (GameManager* manager = Gm())
+    if (GameManager* manager = Gm()) {
         manager->data.user.challengeTrophyCount += 1;
+        // The trophy and the victory's plain reward are kept from here on, whatever ends the run.
+        manager->LevelWon(GameManager::PlainWinReward(kVictoryKillCount), false);
+    }
     StartRoutine(AfterFinish());
 }
 
