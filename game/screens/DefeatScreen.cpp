@@ -12,7 +12,7 @@
 #include "game/arena/GameController.h"
 #include "game/core/GameManager.h"
 #include "game/meta/PopupRank.h"
-#include "game/screens/MoneyTween.h"
+#include "game/ui/MoneyTween.h"
 #include "game/screens/LevelEndScreens.h"
 #include "game/services/AnalyticManager.h"
 #include "game/ui/GUIManager.h"

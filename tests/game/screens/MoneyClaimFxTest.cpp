@@ -1,4 +1,4 @@
-#include "game/screens/MoneyClaimFx.h"
+#include "game/ui/MoneyClaimFx.h"
 
 #include <gtest/gtest.h>
 

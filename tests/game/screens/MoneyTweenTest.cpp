@@ -1,4 +1,4 @@
-#include "game/screens/MoneyTween.h"
+#include "game/ui/MoneyTween.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/meta/PopupRank.h"
-#include "game/screens/MoneyClaimFx.h"
+#include "game/ui/MoneyClaimFx.h"
 #include "game/screens/MultiplierBar.h"
 #include "game/screens/PopupTrophyCount.h"
 #include "game/ui/VLButton.h"

@@ -1,4 +1,4 @@
-#include "game/screens/MoneyClaimFx.h"
+#include "game/ui/MoneyClaimFx.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

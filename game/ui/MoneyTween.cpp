@@ -1,4 +1,4 @@
-#include "game/screens/MoneyTween.h"
+#include "game/ui/MoneyTween.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
