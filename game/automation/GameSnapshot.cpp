@@ -44,6 +44,17 @@ double Millimetres(float value) {
     return std::round(static_cast<double>(value) * 1000.0) / 1000.0 + 0.0;
 }
 
+// The names of the owned entries of an unlock list, in enumeration order.
+template <typename Name>
+nlohmann::ordered_json OwnedNames(const std::vector<int>& status, Name name) {
+    nlohmann::ordered_json owned = nlohmann::ordered_json::array();
+    for (std::size_t index = 0; index < status.size(); ++index) {
+        if (status[index] == 1)
+            owned.push_back(name(static_cast<int>(index)));
+    }
+    return owned;
+}
+
 }  // namespace
 
 nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
@@ -94,6 +105,18 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     state["checkpoint"] = checkpoint >= 0 ? nlohmann::ordered_json(checkpoint) : nullptr;
     state["challengeTrophies"] =
         manager ? nlohmann::ordered_json(manager->data.user.challengeTrophyCount) : nullptr;
+    if (manager) {
+        const UserData& user = manager->data.user;
+        state["skinsOwned"] =
+            OwnedNames(user.skinStatus1, [](int id) { return SkinName(static_cast<Skin>(id)); });
+        state["backpacksOwned"] =
+            OwnedNames(user.backPackStatus1, [](int id) { return BackpackName(static_cast<BACKPACK>(id)); });
+        state["currentSkin"] = SkinName(user.currentSkin1);
+        state["currentBackpack"] = BackpackName(user.currentBackpack);
+    } else {
+        for (const char* field : {"skinsOwned", "backpacksOwned", "currentSkin", "currentBackpack"})
+            state[field] = nullptr;
+    }
     return state;
 }
 

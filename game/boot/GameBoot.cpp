@@ -8,6 +8,7 @@
 #include "game/ads/AdsLinks.h"
 #include "game/arena/ArenaContent.h"
 #include "game/arena/ArenaScene.h"
+#include "game/arena/Player.h"
 #include "game/challenge/ChallengeCourse.h"
 #include "game/challenge/ChallengeScene.h"
 #include "game/audio/AudioAssistant.h"
@@ -16,9 +17,12 @@
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
+#include "game/meta/PopupShop.h"
+#include "game/meta/ShopConfig.h"
 #include "game/screens/ComingSoonScene.h"
 #include "game/screens/LevelEndScreens.h"
 #include "game/screens/LevelFlowLinks.h"
+#include "game/screens/MainScreen.h"
 #include "game/services/GameServices.h"
 #include "game/services/ServiceLinks.h"
 #include "game/ui/GUIManager.h"
@@ -92,6 +96,23 @@ std::optional<std::string> LinkLevelEnd() {
     return RegisterLevelEndScreens();
 }
 
+// The shop: its pages (a missing or malformed file stops the start), its
+// template with the item pictures, the main screen's SHOP button, and the
+// player's turn to show its back while the backpack page is open.
+std::optional<std::string> LinkShop() {
+    ShopConfig::ReadResult pages = ShopConfig::Load();
+    if (!pages.config)
+        return pages.error->Message();
+    ShopConfig::Install(std::move(*pages.config));
+    PopupShop::RegisterTemplate();
+    MainScreen::entryPoints.openShop = [] { PopupShop::Show(); };
+    PopupShop::setBackpackPreview = [](bool preview) {
+        if (Player* player = Player::Instance.Get())
+            player->SetBackpackPreview(preview);
+    };
+    return std::nullopt;
+}
+
 }  // namespace
 
 SceneFactories& Scenes() {
@@ -125,6 +146,8 @@ std::optional<std::string> BootGame(engine::World& world) {
     SceneFactories& factories = Scenes();
     LinkLevelFlowAndModes(links, factories);
     if (auto problem = LinkLevelEnd())
+        return problem;
+    if (auto problem = LinkShop())
         return problem;
     // A theme naming scenery or stickers the arena lacks stops the start.
     if (auto problem = CheckArenaContent(ShippedContent::Get()))

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/ConfigTypes.h"
+#include "game/util/ContentPaths.h"
 
 namespace game {
 
@@ -89,5 +90,17 @@ private:
     std::string _file;
     std::optional<ContentError> _error;
 };
+
+// Reads one shipped content file (ContentPaths, at most maxBytes) and gives
+// its text to parse. A missing, unreadable or too large file is the file's
+// error. Result is a content type's read result: {config, error}.
+template <typename Result>
+Result LoadContentFile(const char* file, std::size_t maxBytes, Result (*parse)(std::string_view)) {
+    std::string problem;
+    auto text = ContentPaths::ReadText(file, maxBytes, &problem);
+    if (!text)
+        return {std::nullopt, ContentError{file, "", problem}};
+    return parse(*text);
+}
 
 }  // namespace game

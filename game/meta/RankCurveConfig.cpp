@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 
 namespace game {
@@ -117,11 +116,7 @@ RankCurveConfig::ReadResult RankCurveConfig::Parse(std::string_view text) {
 }
 
 RankCurveConfig::ReadResult RankCurveConfig::Load() {
-    std::string problem;
-    auto text = ContentPaths::ReadText(kFile, kMaxFileBytes, &problem);
-    if (!text)
-        return {std::nullopt, ContentError{kFile, "", problem}};
-    return Parse(*text);
+    return LoadContentFile(kFile, kMaxFileBytes, &Parse);
 }
 
 const RankCurveConfig& RankCurveConfig::Current() {
