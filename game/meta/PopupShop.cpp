@@ -8,7 +8,6 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
 #include "game/audio/VLVibrate.h"
-#include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/meta/ShopButton.h"
@@ -30,8 +29,8 @@ constexpr int kEventTag = 1;
     engine::ProcessState::Register([] { PopupShop::setBackpackPreview = nullptr; });
 
 void Save() {
-    if (GameManager::Existing())
-        Database::SaveData();
+    if (GameManager* manager = GameManager::Existing())
+        manager->SaveNow();
 }
 
 // Owns the prize of a drawn unlock and saves, so a quit during the hops

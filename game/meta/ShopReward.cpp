@@ -11,7 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/audio/AudioAssistant.h"
 #include "game/audio/VLVibrate.h"
-#include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/meta/Wardrobe.h"
@@ -162,8 +161,8 @@ bool ShopReward::ClaimPending() {
 }
 
 void ShopReward::Save() {
-    if (GameManager::Existing())
-        Database::SaveData();
+    if (GameManager* manager = GameManager::Existing())
+        manager->SaveNow();
 }
 
 ShopReward* ShopReward::Build(engine::Transform& parent, UiPanelType host, engine::Transform* moneyIcon) {
