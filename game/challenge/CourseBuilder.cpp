@@ -50,21 +50,25 @@ Color Lighter(const Color& color) {
                  color.b + (1 - color.b) * 0.45f, 1};
 }
 
-// A platform's solid slab, its top at the parent's origin. It has no body,
-// also when its parent moves: a kinematic body would drag a rider along by
-// friction at its own speed on top of the carry its parent gives, and the
-// rider would slide forward on every leg. Moved as scenery it carries the
-// rider exactly.
-void AddSlab(Transform& parent, const ChallengeCourse::Piece& piece, const Color& color) {
-    GameObject* slab = parent.gameObject().world().CreateGameObject("Platform", &parent);
+// A platform's solid slab, its top at the parent's origin, and its look
+// (the meshes) as a child of its own, which a moving platform draws between
+// steps. The slab has no body, also when its parent moves: a kinematic body
+// would drag a rider along by friction at its own speed on top of the carry
+// its parent gives, and the rider would slide forward on every leg. Moved as
+// scenery it carries the rider exactly. Returns the look.
+Transform& AddSlab(Transform& parent, const ChallengeCourse::Piece& piece, const Color& color) {
+    engine::World& world = parent.gameObject().world();
+    GameObject* slab = world.CreateGameObject("Platform", &parent);
     slab->tag = ArenaTags::kPlatform;
     slab->layer = kPlatformLayer;
     slab->transform().SetLocalPosition({0, -piece.size.y * 0.5f, 0});
-    slab->AddComponent<engine::MeshRenderer>(Mesh::RoundedBox(piece.size, 0.15f, 2), Paint(color));
     slab->AddComponent<engine::BoxCollider>()->SetSize(piece.size);
+    GameObject* look = world.CreateGameObject("Look", &slab->transform());
+    look->AddComponent<engine::MeshRenderer>(Mesh::RoundedBox(piece.size, 0.15f, 2), Paint(color));
     // A lighter inlay on the top, so the edges read against the sky.
     const Vec3 inlay{std::max(piece.size.x - 0.5f, 0.5f), 0.04f, std::max(piece.size.z - 0.5f, 0.5f)};
-    Part(slab->transform(), "Top", Mesh::Box(inlay), Lighter(color), {0, piece.size.y * 0.5f + 0.01f, 0});
+    Part(look->transform(), "Top", Mesh::Box(inlay), Lighter(color), {0, piece.size.y * 0.5f + 0.01f, 0});
+    return look->transform();
 }
 
 CoursePiece BuildPiece(Transform& root, const ChallengeCourse::Piece& piece, const Color& sectionColor,
@@ -72,9 +76,9 @@ CoursePiece BuildPiece(Transform& root, const ChallengeCourse::Piece& piece, con
     engine::World& world = root.gameObject().world();
     const Color color = piece.color.value_or(sectionColor);
     CoursePiece built{piece, {}, {}};
-    const std::string name = "Piece " + std::to_string(index);
-    GameObject* holder = world.CreateGameObject(name, &root);
+    GameObject* holder = world.CreateGameObject("Piece " + std::to_string(index), &root);
     holder->transform().SetLocalPosition(piece.position);
+    const float top = piece.size.y * 0.5f;  // the top, in the look's frame
     switch (piece.kind) {
         case ChallengeCourse::Kind::Static:
             AddSlab(holder->transform(), piece, color);
@@ -85,11 +89,12 @@ CoursePiece BuildPiece(Transform& root, const ChallengeCourse::Piece& piece, con
             mover->moveTime = piece.moveTime;
             mover->waitTime = piece.waitTime;
             built.mover = mover;
-            AddSlab(holder->transform(), piece, color);
+            Transform& look = AddSlab(holder->transform(), piece, color);
+            mover->look = &look;
             // Hazard stripes at both ends: it will not wait for anyone.
             for (float side : {-1.0f, 1.0f}) {
-                Part(holder->transform(), "Stripe", Mesh::Box({piece.size.x, 0.06f, 0.3f}),
-                     HexColor("#FFD43B"), {0, 0.03f, side * (piece.size.z * 0.5f - 0.2f)});
+                Part(look, "Stripe", Mesh::Box({piece.size.x, 0.06f, 0.3f}), HexColor("#FFD43B"),
+                     {0, top + 0.03f, side * (piece.size.z * 0.5f - 0.2f)});
             }
             break;
         }
@@ -104,9 +109,9 @@ CoursePiece BuildPiece(Transform& root, const ChallengeCourse::Piece& piece, con
             turner->rotateTime = piece.moveTime;
             turner->waitTime = piece.waitTime;
             built.turner = turner;
-            AddSlab(turning->transform(), piece, color);
-            Part(turning->transform(), "Hub", Mesh::Cylinder(0.5f, 0.08f, 16), HexColor("#FFD43B"),
-                 {0, 0.05f, 0});
+            Transform& look = AddSlab(turning->transform(), piece, color);
+            turner->look = &look;
+            Part(look, "Hub", Mesh::Cylinder(0.5f, 0.08f, 16), HexColor("#FFD43B"), {0, top + 0.05f, 0});
             break;
         }
     }

@@ -9,6 +9,7 @@ void MovingPlatform::Start() {
     _origin = transform().position();
     _steps = 0;
     _started = true;
+    _drawn.Bind(transform(), look.Get());
 }
 
 double MovingPlatform::elapsed() const {
@@ -21,6 +22,11 @@ void MovingPlatform::FixedUpdate() {
     ++_steps;
     const float fraction = CourseGeometry::ShuttleFraction(elapsed(), moveTime, waitTime);
     transform().SetPosition(_origin + to * fraction);
+    _drawn.Stepped(transform());
+}
+
+void MovingPlatform::LateUpdate() {
+    _drawn.Draw();
 }
 
 }  // namespace game

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/Object.h"
+#include "game/challenge/SteppedLook.h"
 #include "game/core/GameBehaviour.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -19,13 +25,19 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     // Seconds of motion so far (whole physics steps since its start).
     double elapsed() const;
     // Where it starts (world), recorded when it starts.
     engine::Vec3 origin() const { return _origin; }
 
+    // What the platform looks like (its meshes), drawn between the steps;
+    // none: nothing is smoothed.
+    engine::Ref<engine::Transform> look;
+
 private:
+    SteppedLook _drawn;
     engine::Vec3 _origin{0, 0, 0};
     long long _steps = 0;
     bool _started = false;

@@ -14,6 +14,7 @@ void RotatePlatform::Start() {
         _turn[axis] = engine::Mathf::DeltaAngle(_from[axis], _from[axis] + to[axis]);
     _steps = 0;
     _started = true;
+    _drawn.Bind(*rotateRoot, look.Get());
 }
 
 double RotatePlatform::elapsed() const {
@@ -26,6 +27,11 @@ void RotatePlatform::FixedUpdate() {
     ++_steps;
     const float fraction = CourseGeometry::ShuttleFraction(elapsed(), rotateTime, waitTime);
     rotateRoot->SetLocalEulerAngles(_from + _turn * fraction);
+    _drawn.Stepped(*rotateRoot);
+}
+
+void RotatePlatform::LateUpdate() {
+    _drawn.Draw();
 }
 
 }  // namespace game

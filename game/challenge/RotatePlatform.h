@@ -2,6 +2,7 @@
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
+#include "game/challenge/SteppedLook.h"
 #include "game/core/GameBehaviour.h"
 
 namespace engine {
@@ -24,11 +25,17 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
     // Seconds of motion so far (whole physics steps since its start).
     double elapsed() const;
 
+    // What the platform looks like (its meshes), drawn between the steps;
+    // none: nothing is smoothed.
+    engine::Ref<engine::Transform> look;
+
 private:
+    SteppedLook _drawn;
     engine::Vec3 _from{0, 0, 0};
     engine::Vec3 _turn{0, 0, 0};  // to, each axis taken the shorter way
     long long _steps = 0;

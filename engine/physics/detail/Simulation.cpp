@@ -616,6 +616,7 @@ void Simulation::RebuildBody(BodySlot& body) {
     }
     body.syncedPosition = position;
     body.syncedRotation = rotation;
+    RecordPlacement(body);
     body.previous = body.current = Pose{position, rotation};
     body.dirty = false;
 }
@@ -727,6 +728,13 @@ void Simulation::SyncTransforms() {
         SyncOwnObject(*collider);
 }
 
+void Simulation::RecordPlacement(BodySlot& body) {
+    const Transform& placement = body.rigidbody->transform();
+    body.syncedParent = placement.parent();
+    body.syncedLocalPosition = placement.localPosition();
+    body.syncedLocalRotation = placement.localRotation();
+}
+
 void Simulation::SyncBody(BodySlot& body) {
     if (!body.body)
         return;
@@ -735,8 +743,10 @@ void Simulation::SyncBody(BodySlot& body) {
     const Transform& placement = body.rigidbody->transform();
     const Vec3 position = placement.position();
     const Quat rotation = placement.rotation();
-    if (position == body.syncedPosition && rotation == body.syncedRotation)
+    if (position == body.syncedPosition && rotation == body.syncedRotation) {
+        RecordPlacement(body);  // re-parented where it stands
         return;
+    }
     const btTransform pose = ToBullet(position + rotation * body.centerOfMass, rotation);
     body.body->setWorldTransform(pose);
     if (!body.kinematic) {
@@ -744,8 +754,16 @@ void Simulation::SyncBody(BodySlot& body) {
         // start of this step's motion, so Bullet gives it the velocity that pushes.
         body.body->setInterpolationWorldTransform(pose);
         body.body->updateInertiaTensor();
-        body.previous = body.current = Pose{position, rotation};
+        // Carried by a parent that moved (a rider on a moving platform), it is
+        // drawn on its way from where the last step left it, as the parent is;
+        // moved itself, it is drawn where it now is.
+        const bool carried = placement.parent() && placement.parent() == body.syncedParent &&
+                             placement.localPosition() == body.syncedLocalPosition &&
+                             placement.localRotation() == body.syncedLocalRotation;
+        if (!carried)
+            body.previous = body.current = Pose{position, rotation};
     }
+    RecordPlacement(body);
     if (body.body->isActive())
         _dynamics->updateSingleAabb(body.body.get());
     body.syncedPosition = position;
@@ -826,6 +844,7 @@ void Simulation::WriteBack() {
             const Transform& placement = body->rigidbody->transform();
             body->syncedPosition = placement.position();
             body->syncedRotation = placement.rotation();
+            RecordPlacement(*body);
         }
         body->previous = body->current;
         body->current = Pose{body->syncedPosition, body->syncedRotation};

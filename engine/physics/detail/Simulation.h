@@ -102,6 +102,8 @@ private:
     void RemoveConstraint(JointSlot& joint);
     void CheckForChanges();
     void SyncBody(BodySlot& body);
+    // Notes where the body sits under its parent (see BodySlot::syncedParent).
+    static void RecordPlacement(BodySlot& body);
     void SyncOwnObject(ColliderSlot& slot);
     void ApplyPendingForces();
     void WriteBack();

@@ -79,6 +79,11 @@ struct BodySlot {
     // The object pose Bullet holds (after a build, a sync or a write-back).
     Vec3 syncedPosition{0, 0, 0};
     Quat syncedRotation{1, 0, 0, 0};
+    // Its place under its parent then: a later move that leaves it unchanged
+    // came from the parent (compared, never followed).
+    const Transform* syncedParent = nullptr;
+    Vec3 syncedLocalPosition{0, 0, 0};
+    Quat syncedLocalRotation{1, 0, 0, 0};
     Pose previous;  // before the last step
     Pose current;   // after the last step
     Vec3 pendingForce{0, 0, 0};

@@ -212,6 +212,28 @@ TEST_F(RigidbodyTest, InterpolatedPoseBlendsTheLastStepUntilCodeMovesTheBody) {
     ExpectNear(body->InterpolatedPose(0).position, Vec3(3, 0, 0));
 }
 
+TEST_F(RigidbodyTest, ABodyCarriedByItsParentIsDrawnOnItsWayFromTheLastStep) {
+    // A rider at rest under a carrier that code moves by 1 before each step.
+    GameObject* carrier = Object("carrier", Vec3(0));
+    GameObject* rider = Object("rider", Vec3(0, 2, 0));
+    rider->transform().SetParent(&carrier->transform());
+    Ball(rider);
+    Rigidbody* body = FloatingBody(rider);
+    Steps(1);
+    for (float x : {1.0f, 2.0f}) {
+        carrier->transform().SetPosition(Vec3(x, 0, 0));
+        Steps(1);
+    }
+    // Drawn like its carrier would be: from where the step before left it.
+    ExpectNear(body->InterpolatedPose(0).position, Vec3(1, 2, 0));
+    ExpectNear(body->InterpolatedPose(0.5f).position, Vec3(1.5f, 2, 0));
+    ExpectNear(body->InterpolatedPose(1).position, Vec3(2, 2, 0));
+    // Moved itself (its place under the carrier changes), it is drawn where it is put.
+    rider->transform().SetLocalPosition(Vec3(0, 5, 0));
+    Steps(1);
+    ExpectNear(body->InterpolatedPose(0).position, Vec3(2, 5, 0));
+}
+
 TEST_F(RigidbodyTest, VelocitySetInFixedUpdateMovesTheBodyInThatSameFixedPass) {
     struct Runner : Component {
         int steps = 0;

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/challenge/MovingPlatform.h"
@@ -68,6 +72,44 @@ TEST_F(RidingTest, APlayerWhoDiesWhileRidingComesBackWithoutAParent) {
     const engine::Vec3 at = PlayerAt();
     Run(1);
     EXPECT_NEAR(PlayerAt().x, at.x, 0.01f);
+}
+
+// What the renderer shows of a body this frame.
+engine::Vec3 Drawn(engine::World& world, const engine::Rigidbody& body) {
+    const engine::TimeState& time = world.time();
+    const float share =
+        std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f);
+    return body.InterpolatedPose(share).position;
+}
+
+TEST_F(RidingTest, ARiderAndItsShuttleAreDrawnTogetherAndSmoothlyAt30And60FramesASecond) {
+    for (const double frame : {1.0 / 30.0, 1.0 / 60.0}) {
+        PutPlayer({mover->transform().position().x, 0.05f, 6});
+        RunUntil([this] { return player()->isOnPlatform(); }, 1);
+        // Wait for the start of a leg out (8 in 2 s: 4 a second).
+        RunUntil([this] { return mover->transform().position().x == 0; }, 8);
+        RunUntil([this] { return mover->transform().position().x > 0; }, 8);
+        const auto* body = player()->GetComponent<engine::Rigidbody>();
+        engine::Transform* look = mover->look.Get();
+        ASSERT_NE(look, nullptr);
+        std::optional<engine::Vec3> offset;
+        engine::Vec3 lastLook = look->position();
+        for (int index = 0; index < static_cast<int>(1.5 / frame); ++index) {
+            world->StepFrame(frame);
+            const engine::Vec3 seen = look->position();
+            if (index > 0 && seen.x < 7.5f) {
+                const float stride = seen.x - lastLook.x;
+                EXPECT_NEAR(stride, 4 * frame, 4 * frame * 0.35)
+                    << "frame " << index << " at " << 1 / frame << " fps";
+            }
+            lastLook = seen;
+            const engine::Vec3 apart = Drawn(*world, *body) - seen;
+            if (!offset)
+                offset = apart;
+            EXPECT_NEAR(apart.x, offset->x, 0.002f) << "frame " << index << " at " << 1 / frame << " fps";
+            EXPECT_NEAR(apart.z, offset->z, 0.002f);
+        }
+    }
 }
 
 TEST_F(RidingTest, AShuttleWithoutRestMovesOnEveryStep) {
