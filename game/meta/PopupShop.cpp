@@ -116,6 +116,12 @@ void PopupShop::Close() {
     UIPanel::Close();
 }
 
+void PopupShop::Hide() {
+    if (ShopReward* panel = reward.Get())
+        panel->SettleCoins();
+    UIPanel::Hide();
+}
+
 void PopupShop::SelectTab(int tabIndex) {
     if (!_selectTabAllow)
         return;

@@ -62,6 +62,9 @@ public:
     void OnDisappear() override;
     // Refused while a random unlock runs.
     void Close() override;
+    // A money claim's coins still on their way are paid (and saved) as the
+    // shop goes away.
+    void Hide() override;
 
     // A tab header's press; -1 shows no page. Refused while tab switching is locked.
     void SelectTab(int tabIndex);

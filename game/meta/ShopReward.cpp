@@ -160,6 +160,11 @@ bool ShopReward::ClaimPending() {
     return true;
 }
 
+void ShopReward::SettleCoins() {
+    if (MoneyClaimFx* fx = moneyClaimFx.Get())
+        fx->PayOutstanding();
+}
+
 void ShopReward::Save() {
     if (GameManager* manager = GameManager::Existing())
         manager->SaveNow();

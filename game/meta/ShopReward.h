@@ -68,6 +68,9 @@ public:
     bool ClaimPending();
 
     bool claimable() const { return _claimable; }
+    // Pays a money claim's coins that are not home yet at once (and saves,
+    // through the claim's finish): for a host that goes away.
+    void SettleCoins();
     int moneyReward() const { return _moneyReward; }
     int itemId() const { return _itemId; }
     ShopButton::BUTTON_TYPE typeReward() const { return _typeReward; }

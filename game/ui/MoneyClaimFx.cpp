@@ -21,19 +21,26 @@ void MoneyClaimFx::ClaimMoney(int value, engine::Transform* spawn, int loops, fl
     if (spawn && spawnTrans)
         displacement = spawn->position() - spawnTrans->position();
     std::vector<int> parts = SplitParts(value, loops);
-    _unspawnedMoney += value;
-    StartRoutine(CoinRoutine(std::move(parts), displacement, interval));
+    auto claim = std::make_shared<Claim>();
+    claim->unspawned = value;
+    _claims.push_back(claim);
+    StartRoutine(CoinRoutine(std::move(parts), displacement, interval, std::move(claim)));
 }
 
-engine::Routine MoneyClaimFx::CoinRoutine(std::vector<int> parts, engine::Vec3 displacement, float interval) {
+engine::Routine MoneyClaimFx::CoinRoutine(std::vector<int> parts, engine::Vec3 displacement, float interval,
+                                          std::shared_ptr<Claim> claim) {
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        _unspawnedMoney -= parts[index];
-        SpawnCoin(parts[index], index + 1 == parts.size(), displacement);
+        const bool isLast = index + 1 == parts.size();
+        claim->unspawned -= parts[index];
+        claim->inFlight += parts[index];
+        claim->lastSpawned = isLast;
+        SpawnCoin(parts[index], isLast, displacement, claim);
         co_await engine::WaitForSeconds{interval};
     }
 }
 
-void MoneyClaimFx::SpawnCoin(int part, bool isLast, const engine::Vec3& displacement) {
+void MoneyClaimFx::SpawnCoin(int part, bool isLast, const engine::Vec3& displacement,
+                             const std::shared_ptr<Claim>& claim) {
     if (maxRdTrans)
         _maxRdPos = maxRdTrans->position();
     if (minRdTrans)
@@ -48,7 +55,7 @@ void MoneyClaimFx::SpawnCoin(int part, bool isLast, const engine::Vec3& displace
         moneyIconTemplate ? world().Instantiate(moneyIconTemplate, &transform()) : nullptr;
     if (!object) {
         // Without a coin to fly the money still arrives.
-        Land(transform(), part, isLast);
+        Land(transform(), part, isLast, *claim);
         return;
     }
     engine::Transform& coin = object->transform();
@@ -67,15 +74,18 @@ void MoneyClaimFx::SpawnCoin(int part, bool isLast, const engine::Vec3& displace
             .SetDelay(kDiveDelay)
             .OnComplete([=] {
                 if (self && flying)
-                    self->Land(*flying, part, isLast);
+                    self->Land(*flying, part, isLast, *claim);
             });
     });
 }
 
-void MoneyClaimFx::Land(engine::Transform& coin, int part, bool isLast) {
+void MoneyClaimFx::Land(engine::Transform& coin, int part, bool isLast, Claim& claim) {
     VLVibrate::Haptic(VlHapticTypes::LightImpact);
-    if (GameManager* manager = Gm())
-        manager->AddMoney(part);
+    if (!claim.settled) {
+        claim.inFlight -= part;
+        if (GameManager* manager = Gm())
+            manager->AddMoney(part);
+    }
     if (engine::Transform* icon = moneyIcon.Get()) {
         engine::Tween::Kill(icon);
         engine::Tween::Sequence()
@@ -90,19 +100,50 @@ void MoneyClaimFx::Land(engine::Transform& coin, int part, bool isLast) {
                 engine::Destroy(coinObject.Get());
         });
     }
-    if (isLast)
+    if (isLast && !claim.settled) {
+        Forget(claim);
         OnFinish.Dispatch();
+    }
+}
+
+void MoneyClaimFx::Forget(const Claim& claim) {
+    std::erase_if(_claims,
+                  [&claim](const std::shared_ptr<Claim>& running) { return running.get() == &claim; });
 }
 
 void MoneyClaimFx::OnDisable() {
     // Switched off, the coin routines end here (a disabled component keeps its routines otherwise).
     StopAllRoutines();
-    const int owed = _unspawnedMoney;
-    _unspawnedMoney = 0;
+    int owed = 0;
+    for (const auto& claim : _claims) {
+        owed += claim->unspawned;
+        claim->unspawned = 0;
+    }
+    // A claim whose last coin never came out will not finish; its coins in the air still pay.
+    std::erase_if(_claims, [](const std::shared_ptr<Claim>& claim) { return !claim->lastSpawned; });
     if (owed != 0) {
         if (GameManager* manager = Gm())
             manager->AddMoney(owed);
     }
+}
+
+void MoneyClaimFx::PayOutstanding() {
+    StopAllRoutines();
+    if (_claims.empty())
+        return;
+    int owed = 0;
+    for (const auto& claim : _claims) {
+        owed += claim->unspawned + claim->inFlight;
+        claim->unspawned = 0;
+        claim->inFlight = 0;
+        claim->settled = true;
+    }
+    _claims.clear();
+    if (owed != 0) {
+        if (GameManager* manager = Gm())
+            manager->AddMoney(owed);
+    }
+    OnFinish.Dispatch();
 }
 
 }  // namespace game

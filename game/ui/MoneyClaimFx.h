@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -41,6 +42,11 @@ public:
     // Coins not yet out when the effect is switched off are paid at once, so
     // no claim is lost; OnFinish is not dispatched for them.
     void OnDisable() override;
+    // Pays at once every coin of the running claims that has not landed
+    // (those still to come out and those in the air, which then land without
+    // paying again) and dispatches OnFinish once if any claim was running:
+    // for a panel that goes away before its coins are home.
+    void PayOutstanding();
 
     static constexpr float kGrowTime = 0.3f;
     static constexpr float kScatterTime = 0.5f;
@@ -48,14 +54,25 @@ public:
     static constexpr float kDiveTime = 0.3f;
 
 private:
-    engine::Routine CoinRoutine(std::vector<int> parts, engine::Vec3 displacement, float interval);
-    void SpawnCoin(int part, bool isLast, const engine::Vec3& displacement);
-    void Land(engine::Transform& coin, int part, bool isLast);
+    // One ClaimMoney's money on its way.
+    struct Claim {
+        int unspawned = 0;         // in coins not out yet
+        int inFlight = 0;          // in coins in the air
+        bool lastSpawned = false;  // its last coin is out
+        bool settled = false;      // paid by PayOutstanding: its coins land without paying
+    };
+
+    engine::Routine CoinRoutine(std::vector<int> parts, engine::Vec3 displacement, float interval,
+                                std::shared_ptr<Claim> claim);
+    void SpawnCoin(int part, bool isLast, const engine::Vec3& displacement,
+                   const std::shared_ptr<Claim>& claim);
+    void Land(engine::Transform& coin, int part, bool isLast, Claim& claim);
+    void Forget(const Claim& claim);
 
     engine::Vec3 _maxRdPos{0, 0, 0};
     engine::Vec3 _minRdPos{0, 0, 0};
-    // Money of running claims whose coins have not appeared yet.
-    int _unspawnedMoney = 0;
+    // The claims whose last coin has not landed.
+    std::vector<std::shared_ptr<Claim>> _claims;
 };
 
 }  // namespace game

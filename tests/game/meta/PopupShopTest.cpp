@@ -311,6 +311,20 @@ TEST_F(PopupShopTest, ARewardLeftOnThePanelIsGivenWhenTheShopCloses) {
     }
 }
 
+TEST_F(PopupShopTest, ClosingWhileTheCoinsFlyKeepsEveryCoinInTheStore) {
+    PopupShop* shop = Open();
+    ASSERT_TRUE(Press("PopupShop/Tab1"));
+    ASSERT_TRUE(Press("PopupShop/unlockAdsButton"));
+    ASSERT_TRUE(Press("PopupShop/okButton"));
+    Step();
+    ASSERT_TRUE(Press("PopupShop/Close"));
+    RunSeconds(3);
+    EXPECT_FALSE(shop->gameObject().activeSelf());
+    EXPECT_EQ(user().money, 250);
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->user.money, 250);
+}
+
 TEST_F(PopupShopTest, ClosingGivesTheTimeScaleBackAndAnnouncesItself) {
     int opened = 0;
     int closed = 0;

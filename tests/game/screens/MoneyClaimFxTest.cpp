@@ -97,5 +97,18 @@ TEST_F(MoneyClaimFxTest, SwitchedOffMidClaimTheCoinsNotYetOutArePaidAtOnce) {
     EXPECT_TRUE(finishedAt.empty());
 }
 
+TEST_F(MoneyClaimFxTest, PaidOutstandingTheWholeClaimArrivesAtOnceAndTheCoinsInTheAirPayNothingMore) {
+    fx->ClaimMoney(100, nullptr, 10, 0.5f);
+    RunSeconds(0.6);  // two coins in the air, eight still to come
+    fx->PayOutstanding();
+    EXPECT_EQ(user().money, 100);
+    EXPECT_EQ(finishedAt, std::vector<int>{100});
+    RunSeconds(2);
+    EXPECT_EQ(user().money, 100);
+    EXPECT_EQ(finishedAt.size(), 1u);
+    fx->PayOutstanding();
+    EXPECT_EQ(finishedAt.size(), 1u) << "nothing was running any more";
+}
+
 }  // namespace
 }  // namespace game::testing
