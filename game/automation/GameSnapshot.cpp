@@ -10,6 +10,8 @@
 #include "game/arena/Player.h"
 #include "game/challenge/ChallengeGameController.h"
 #include "game/challenge/ChallengePlayer.h"
+#include "game/colorrace/ColorRaceGameController.h"
+#include "game/colorrace/ColorRacePlayer.h"
 #include "game/core/GameManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
@@ -117,6 +119,16 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
         for (const char* field : {"skinsOwned", "backpacksOwned", "currentSkin", "currentBackpack"})
             state[field] = nullptr;
     }
+
+    const ColorRaceGameController* race = ColorRaceGameController::Instance.Get();
+    const ColorPlatformConfig* called = race ? race->announcedColor() : nullptr;
+    state["announcedColor"] = called ? nlohmann::ordered_json(called->colorName) : nullptr;
+    state["platformsDown"] = race ? nlohmann::ordered_json(race->isPlatformFalling) : nullptr;
+    const ColorRacePlayer* racer = race ? race->player() : nullptr;
+    state["racerZ"] = racer ? nlohmann::ordered_json(Millimetres(racer->transform().position().z)) : nullptr;
+    state["finishZ"] = race ? nlohmann::ordered_json(Millimetres(race->finishZ())) : nullptr;
+    state["colorRaceTrophies"] =
+        manager ? nlohmann::ordered_json(manager->data.user.colorRaceTrophyCount) : nullptr;
     return state;
 }
 

@@ -24,6 +24,12 @@ public:
     //   "botsAlive"      the arena's live bot list, or null without an arena
     //   "playerPosition" [x, y, z] rounded to millimetres, or null without a player
     //   "isGameStart", "isLevelPass"        the arena's match flags, or null without an arena
+    //   (the challenge's and the shop's fields), then the color race's:
+    //   "announcedColor" the color race's called color (its name) until it is restored, else null
+    //   "platformsDown"  the race's isPlatformFalling, or null without a race
+    //   "racerZ"         the player's racer's z (millimetres), or null without one
+    //   "finishZ"        the race's finish line z, or null without a race
+    //   "colorRaceTrophies"                 the saved colorRaceTrophyCount
     static nlohmann::ordered_json Capture(engine::World& world);
 };
 

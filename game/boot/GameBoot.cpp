@@ -12,6 +12,8 @@
 #include "game/challenge/ChallengeCourse.h"
 #include "game/challenge/ChallengeScene.h"
 #include "game/audio/AudioAssistant.h"
+#include "game/colorrace/ColorRaceScene.h"
+#include "game/colorrace/ColorRaceTrack.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameLinks.h"
@@ -67,14 +69,17 @@ void LinkPanelsAndAudio(GameLinks& links) {
 }
 
 // The level flow: main screen, modes, play screen, settings and rate; the
-// arena as the "Gameplay" scene and the course as the "Challenge" scene;
-// side modes that are not built yet get their coming-soon scene.
+// arena as the "Gameplay" scene, the course as the "Challenge" scene and the
+// color race as "ColorRace"; side modes that are not built yet get their
+// coming-soon scene.
 void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     LinkLevelFlow(links);
     if (!factories.gameplay)
         factories.gameplay = BuildArenaScene;
     if (!factories.challenge)
         factories.challenge = BuildChallengeScene;
+    if (!factories.colorRace)
+        factories.colorRace = BuildColorRaceScene;
     for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
                                   std::pair{&factories.challenge, SceneIndex::Challenge}}) {
         if (!*factory)
@@ -157,6 +162,9 @@ std::optional<std::string> BootGame(engine::World& world) {
     if (!course.course)
         return course.error->Message();
     ChallengeCourse::Install(std::move(*course.course));
+    // A race track, color or symbol the race cannot play stops the start too.
+    if (auto problem = CheckColorRaceContent(ShippedContent::Get()))
+        return problem->Message();
     auto sceneOrBare = [](const std::function<void(engine::World&)>& factory, const char* name) {
         return [factory, name](engine::World& target) {
             if (factory) {

@@ -163,13 +163,16 @@ void ReadColorPlatforms(const Json& root, ContentReader& read, std::vector<Color
     std::size_t count =
         read.Array(root, "", "colorPlatformConfigs", [&](const Json& element, const std::string& field) {
             ColorPlatformConfig color;
-            if (!read.Object(element, field, {"colorName", "material", "color"}))
+            if (!read.Object(element, field, {"colorName", "material", "color", "symbol"}))
                 return;
             read.String(element, field, "colorName", color.colorName);
             read.String(element, field, "material", color.material);
             read.Color(element, field, "color", color.color);
+            read.String(element, field, "symbol", color.symbol);
             if (read.Ok() && color.colorName.empty())
                 read.Fail(field + ".colorName", "must not be empty");
+            if (read.Ok() && color.symbol.empty())
+                read.Fail(field + ".symbol", "must name the color's symbol");
             colors.push_back(color);
         });
     if (read.Ok() && count < 2)

@@ -47,14 +47,6 @@ constexpr float kLimbMassScale = 3;
 constexpr float kShadowRadius = 0.5f;
 const Vec3 kNameOffset{0, 0.62f, 0};
 
-// What every arena character is made of.
-struct CharacterBuild {
-    engine::GameObject* root = nullptr;
-    engine::CharacterRig* rig = nullptr;
-    engine::Animator* animator = nullptr;
-    SkinManager* skins = nullptr;
-};
-
 void SetLayerAndTag(engine::GameObject& object, int layer, const char* tag) {
     object.layer = layer;
     if (tag)
@@ -63,10 +55,32 @@ void SetLayerAndTag(engine::GameObject& object, int layer, const char* tag) {
         SetLayerAndTag(child->gameObject(), layer, tag);
 }
 
-// The rig with its skins on a root of the given name; with a body, the
-// capsule and rigid body that carry it, the ragdoll switch and the shadow.
+Name* AddName(engine::GameObject& root, bool isPlayer) {
+    engine::GameObject* tag = root.world().CreateGameObject("Name", &root.transform());
+    tag->transform().SetLocalPosition(Vec3(0, engine::HumanoidProportions{}.Height(), 0) + kNameOffset);
+    auto* name = tag->AddComponent<Name>();
+    name->isPlayer = isPlayer;
+    name->offset = kNameOffset;
+    if (isPlayer)
+        name->color = CharacterParts::Rgb(0xFFE66D);
+    return name;
+}
+
+engine::Transform* HeadOf(const CharacterBuild& parts) {
+    return parts.rig->GetBone(engine::HumanBoneName(engine::HumanBone::Head));
+}
+
+BackpackManager* AddBackpacks(const CharacterBuild& parts) {
+    auto* backpacks = parts.root->AddComponent<BackpackManager>();
+    if (engine::Transform* back = parts.rig->GetAttachment(engine::RigPoint::Back))
+        BuildBackpacks(*back, *backpacks);
+    return backpacks;
+}
+
+}  // namespace
+
 CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool isPlayer, bool physical,
-                              std::shared_ptr<const engine::AnimatorController> controller = nullptr) {
+                              std::shared_ptr<const engine::AnimatorController> controller) {
     engine::World& world = parent ? parent->gameObject().world() : engine::World::Current();
     CharacterBuild parts;
     parts.root = world.CreateGameObject(name, parent);
@@ -107,30 +121,6 @@ CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool 
     }
     return parts;
 }
-
-Name* AddName(engine::GameObject& root, bool isPlayer) {
-    engine::GameObject* tag = root.world().CreateGameObject("Name", &root.transform());
-    tag->transform().SetLocalPosition(Vec3(0, engine::HumanoidProportions{}.Height(), 0) + kNameOffset);
-    auto* name = tag->AddComponent<Name>();
-    name->isPlayer = isPlayer;
-    name->offset = kNameOffset;
-    if (isPlayer)
-        name->color = CharacterParts::Rgb(0xFFE66D);
-    return name;
-}
-
-engine::Transform* HeadOf(const CharacterBuild& parts) {
-    return parts.rig->GetBone(engine::HumanBoneName(engine::HumanBone::Head));
-}
-
-BackpackManager* AddBackpacks(const CharacterBuild& parts) {
-    auto* backpacks = parts.root->AddComponent<BackpackManager>();
-    if (engine::Transform* back = parts.rig->GetAttachment(engine::RigPoint::Back))
-        BuildBackpacks(*back, *backpacks);
-    return backpacks;
-}
-
-}  // namespace
 
 engine::Template PlayerTemplate() {
     return [](engine::Transform* parent) -> engine::GameObject* {

@@ -1,16 +1,35 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/World.h"
 
 namespace engine {
+class Animator;
+class AnimatorController;
+class CharacterRig;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
 class SkinManager;
+
+// What every character of the game is made of.
+struct CharacterBuild {
+    engine::GameObject* root = nullptr;
+    engine::CharacterRig* rig = nullptr;
+    engine::Animator* animator = nullptr;
+    SkinManager* skins = nullptr;
+};
+
+// The rig with its 18 skins on a root of the given name under parent; with a
+// body (physical), the capsule and rigid body that carry it, the ragdoll
+// switch and the blob shadow. The arena's and the side modes' characters are
+// all built on it.
+CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool isPlayer, bool physical,
+                              std::shared_ptr<const engine::AnimatorController> controller = nullptr);
 
 // The templates of the arena's characters. Each builds one humanoid rig with
 // the 18 skin groups drawn on its bones (SkinManager), a ragdoll, a blob

@@ -81,16 +81,37 @@ TEST_F(EventRecordsTest, SnapshotNamesTheScreensAndLeavesTheAbsentArenaNull) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : state.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (Records{"scene",      "screen",         "popups",        "level",
-                             "levelType",  "money",          "lifetimeKills", "levelKills",
-                             "botsAlive",  "playerPosition", "isGameStart",   "isLevelPass",
-                             "lives",      "progress",       "checkpoint",    "challengeTrophies",
-                             "skinsOwned", "backpacksOwned", "currentSkin",   "currentBackpack"}));
+    EXPECT_EQ(keys, (Records{"scene",
+                             "screen",
+                             "popups",
+                             "level",
+                             "levelType",
+                             "money",
+                             "lifetimeKills",
+                             "levelKills",
+                             "botsAlive",
+                             "playerPosition",
+                             "isGameStart",
+                             "isLevelPass",
+                             "lives",
+                             "progress",
+                             "checkpoint",
+                             "challengeTrophies",
+                             "skinsOwned",
+                             "backpacksOwned",
+                             "currentSkin",
+                             "currentBackpack",
+                             "announcedColor",
+                             "platformsDown",
+                             "racerZ",
+                             "finishZ",
+                             "colorRaceTrophies"}));
     EXPECT_EQ(state["screen"], "PlayScreen");
     EXPECT_EQ(state["popups"], nlohmann::ordered_json::array({"PopupSetting", "PopupShop"}));
     for (const char* absent :
          {"level", "levelType", "money", "levelKills", "botsAlive", "playerPosition", "isGameStart", "lives",
-          "progress", "checkpoint", "challengeTrophies", "skinsOwned", "currentSkin"}) {
+          "progress", "checkpoint", "challengeTrophies", "skinsOwned", "currentSkin", "announcedColor",
+          "platformsDown", "racerZ", "finishZ", "colorRaceTrophies"}) {
         EXPECT_TRUE(state[absent].is_null()) << absent;
     }
 }
