@@ -3,6 +3,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/arena/VCamController.h"
@@ -26,6 +27,11 @@ void TearDownChildren(engine::Transform* parent) {
         child->gameObject().world().Destroy(&child->gameObject());
     }
 }
+
+[[maybe_unused]] const bool kHooksReset = engine::ProcessState::Register([] {
+    ColorRaceGameController::Instance.Reset();
+    ColorRaceGameController::outcome = {};
+});
 
 }  // namespace
 

@@ -76,8 +76,11 @@ void ColorRacePlayer::Finish() {
     if (confettiFx)
         confettiFx->Play();
     AudioAssistant::Shot(TypeSound::Win);
-    if (GameManager* manager = Gm())
+    if (GameManager* manager = Gm()) {
         manager->data.user.colorRaceTrophyCount += 1;
+        // The trophy and the victory's plain reward are kept from here on, whatever ends the run.
+        manager->LevelWon(GameManager::PlainWinReward(ColorRaceGameController::kWinKillCount), false);
+    }
     if (ColorRaceGameController* race = ColorRaceGameController::Instance.Get())
         race->ReportWin(kScreenDelay);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/colorrace/ColorRaceMaterials.h"
 #include "game/colorrace/ColorSymbols.h"
 #include "game/util/ContentPaths.h"
@@ -27,6 +28,8 @@ std::optional<ColorRaceTrack>& Installed() {
     static std::optional<ColorRaceTrack> installed;
     return installed;
 }
+
+[[maybe_unused]] const bool kInstalledReset = engine::ProcessState::Register([] { Installed().reset(); });
 
 // A point given as [a, b] of numbers within +-limit.
 bool ReadPair(const Json& value, const std::string& field, ContentReader& read, engine::Vec2& out,
