@@ -11,6 +11,8 @@
 #include "game/automation/PlayField.h"
 #include "game/challenge/ChallengeGameController.h"
 #include "game/challenge/ChallengePlayer.h"
+#include "game/colorrace/ColorRaceGameController.h"
+#include "game/colorrace/ColorRacePlayer.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
 
@@ -116,7 +118,9 @@ void AutoPlayer::BeforeFrame() {
         _input.OnPointerUp(0, _input.pointerPosition());
         _pointerDown = false;
     }
-    const engine::Vec2 stick = ChallengeGameController::Instance ? SteerOnCourse() : SteerInArena();
+    const engine::Vec2 stick = ChallengeGameController::Instance   ? SteerOnCourse()
+                               : ColorRaceGameController::Instance ? SteerInRace()
+                                                                   : SteerInArena();
     const bool held = glm::length(stick) > 0;
     if (held || _stickHeld)
         _input.OnStick(kStickId, stick);
@@ -148,6 +152,19 @@ engine::Vec2 AutoPlayer::SteerOnCourse() {
     if (!running)
         return {0, 0};
     return _coursePilot.Steer(*course, *runner);
+}
+
+engine::Vec2 AutoPlayer::SteerInRace() {
+    ColorRaceGameController* race = ColorRaceGameController::Instance.Get();
+    ColorRacePlayer* racer = race ? race->player() : nullptr;
+    const bool running = racer && racer->controlAllow;
+    // A new race, or a revive: the last call's plan does not apply.
+    if (running && !_raceRunning)
+        _racePilot.Reset();
+    _raceRunning = running;
+    if (!running)
+        return {0, 0};
+    return _racePilot.Steer(_world.time().time, *race, *racer);
 }
 
 bool AutoPlayer::PlayOverlay(double now) {

@@ -11,6 +11,7 @@
 #include "engine/core/MathUtil.h"
 #include "game/automation/ArenaPilot.h"
 #include "game/automation/ChallengePilot.h"
+#include "game/automation/ColorRacePilot.h"
 #include "game/ui/UiPanelType.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ private:
     void Release();
     engine::Vec2 SteerInArena();
     engine::Vec2 SteerOnCourse();
+    engine::Vec2 SteerInRace();
     void PlayPanels(double now);
     // Presses on the SDKs' views; true while one covers the game.
     bool PlayOverlay(double now);
@@ -89,11 +91,13 @@ private:
     int _observer = 0;
     ArenaPilot _pilot;
     ChallengePilot _coursePilot;
+    ColorRacePilot _racePilot;
     bool _enabled = false;
     bool _pointerDown = false;  // a tap's pointer goes up the frame after
     bool _stickHeld = false;
     bool _matchRunning = false;
     bool _courseRunning = false;
+    bool _raceRunning = false;
     double _nextAction = 0;                                // presses and taps come no faster than a person's
     std::map<std::string, double, std::less<>> _openedAt;  // panel name -> when it last opened (unscaled s)
     std::set<std::string> _madeSinceOpen;                  // "Panel/choice" made, by panel
