@@ -1,4 +1,8 @@
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <iostream>
 #include <string>
 
@@ -9,6 +13,8 @@
 namespace app {
 
 namespace {
+
+constexpr double kMaxClockOffsetSeconds = 1e10;
 
 bool ParseStopCondition(const std::string& text, StopCondition& out) {
     auto colon = text.find(':');
@@ -35,6 +41,34 @@ bool ParseStopCondition(const std::string& text, StopCondition& out) {
     }
     out.amount = value;
     return true;
+}
+
+// An option given with nothing after its "=" or as "" would fall back to a
+// default (the player's own data folder, say): refused by name instead.
+const CLI::Validator kNotEmpty(
+    [](std::string& value) {
+        return value.empty() ? std::string("takes a value, not an empty text") : std::string();
+    },
+    "", "NOTEMPTY");
+
+// Digits only: CLI11 would read "-1" as 2^64 - 1 and clamp numbers past 64 bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseClockOffset(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    // NaN passes any range check, and turned into the device clock it stamps
+    // saves with times the game cannot read back.
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || std::fabs(value) > kMaxClockOffsetSeconds)
+        return std::nullopt;
+    return value;
 }
 
 bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
@@ -66,19 +100,23 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         "Exit codes: 0 done, 2 bad command line, content or script, 3 a script step failed, 4 a crash was\n"
         "caught (its message on stderr).");
     std::string until;
+    std::string seed;
+    std::string clockOffset;
     std::vector<std::string> screenshots;
     cli.add_flag("--headless", options.headless,
                  "Run without a window; each frame advances a virtual clock by 1/60 s");
     cli.add_flag("--realtime", options.realtime, "With --headless: keep wall-clock pace");
-    cli.add_option("--seed", options.seed,
-                   "Seed of every random draw (default 1 headless, fresh in a window)")
-        ->each([&](const std::string&) { options.seedGiven = true; });
-    cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications");
-    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files");
+    cli.add_option("--seed", seed,
+                   "Seed of every random draw, 0 to 2^64-1 (default 1 headless, fresh in a window)")
+        ->check(kNotEmpty);
+    cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications")
+        ->check(kNotEmpty);
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files")
+        ->check(kNotEmpty);
     cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")
         ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", options.autoplay, "The built-in player plays from the start");
-    cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S");
+    cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S")->check(kNotEmpty);
     cli.add_option("--ads", options.ads, "Test ad network: fill, nofill, flaky or off")
         ->check(CLI::IsMember({"fill", "nofill", "flaky", "off"}));
     cli.add_option("--consent", options.consent, "Consent: required, notrequired or denied")
@@ -90,9 +128,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_flag("--no-analytics", options.noAnalytics, "Make the analytics service fail its start-up check");
     cli.add_option("--start-level", options.startLevel, "Build and start this arena level at once")
         ->check(CLI::Range(1, 1000000));
-    cli.add_option("--clock-offset", options.clockOffsetSeconds,
-                   "Shift the device clock by this many seconds")
-        ->check(CLI::Range(-1e10, 1e10));
+    cli.add_option("--clock-offset", clockOffset,
+                   "Shift the device clock by this many seconds (at most 1e10 either way)")
+        ->check(kNotEmpty);
     cli.add_option("--screenshot-at", screenshots,
                    "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
     cli.add_flag("--list-notifications", options.listNotifications,
@@ -104,6 +142,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     } catch (const CLI::ParseError& error) {
         int code = cli.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (!seed.empty()) {
+        auto value = ParseSeed(seed);
+        if (!value) {
+            std::cerr << "knockabout: --seed takes a whole number from 0 to 18446744073709551615, not '"
+                      << seed << "'\n";
+            return 2;
+        }
+        options.seed = *value;
+        options.seedGiven = true;
+    }
+    if (!clockOffset.empty()) {
+        auto value = ParseClockOffset(clockOffset);
+        if (!value) {
+            std::cerr << "knockabout: --clock-offset takes a number of seconds from -1e10 to 1e10, not '"
+                      << clockOffset << "'\n";
+            return 2;
+        }
+        options.clockOffsetSeconds = *value;
     }
     if (!until.empty() && !ParseStopCondition(until, options.until)) {
         std::cerr

@@ -99,6 +99,10 @@ private:
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+    std::vector<game::ScriptStep> steps;
+    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps))
+        return kExitBadInput;
+
     const std::string dataDir = ResolveDataDir(options);
     std::error_code folderError;
     std::filesystem::create_directories(dataDir, folderError);
@@ -125,10 +129,6 @@ int RunGame(const AppOptions& options) {
         return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone
                                                                                      : kExitBadInput;
     }
-
-    std::vector<game::ScriptStep> steps;
-    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps))
-        return kExitBadInput;
 
     if (!options.contentDir.empty())
         game::ContentPaths::Use(options.contentDir);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -58,6 +59,7 @@ std::int64_t CalendarTime::SecondsSinceEpoch() const {
 }
 
 CalendarTime CalendarTime::FromSecondsSinceEpoch(std::int64_t seconds) {
+    seconds = std::clamp(seconds, kFirstSeconds, kLastSeconds);
     const std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
     const std::int64_t secondOfDay = seconds - days * kSecondsPerDay;
     // civil_from_days
@@ -109,7 +111,12 @@ std::optional<CalendarTime> CalendarTime::Parse(std::string_view text) {
 }
 
 CalendarTime LocalTimeAt(const DeviceClock& clock, std::int64_t unixSeconds) {
-    return CalendarTime::FromSecondsSinceEpoch(unixSeconds + clock.UtcOffsetSeconds(unixSeconds));
+    // Any offset moves an instant at the far ends of the range out of every calendar: clamp, never wrap.
+    const std::int64_t offset = clock.UtcOffsetSeconds(unixSeconds);
+    std::int64_t local = 0;
+    if (__builtin_add_overflow(unixSeconds, offset, &local))
+        local = offset > 0 ? CalendarTime::kLastSeconds : CalendarTime::kFirstSeconds;
+    return CalendarTime::FromSecondsSinceEpoch(local);
 }
 
 CalendarTime LocalNow(const DeviceClock& clock) {

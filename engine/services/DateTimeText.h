@@ -22,8 +22,15 @@ struct CalendarTime {
 
     bool operator==(const CalendarTime&) const = default;
 
+    // 0001-01-01 00:00:00 and 9999-12-31 23:59:59 as seconds since the epoch:
+    // the span the text form holds.
+    static constexpr std::int64_t kFirstSeconds = -62'135'596'800;
+    static constexpr std::int64_t kLastSeconds = 253'402'300'799;
+
     // Seconds from 1970-01-01 00:00:00 of the same (unnamed) zone.
     std::int64_t SecondsSinceEpoch() const;
+    // Seconds outside kFirstSeconds...kLastSeconds give the nearest end of
+    // that span, so that the time's text always reads back.
     static CalendarTime FromSecondsSinceEpoch(std::int64_t seconds);
     // Day of the year, 1 for the first of January, up to 366.
     int DayOfYear() const;

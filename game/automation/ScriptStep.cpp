@@ -1,6 +1,9 @@
 #include "game/automation/ScriptStep.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/JsonText.h"
 
@@ -11,7 +14,46 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxScriptDepth = 8;
-constexpr double kMaxSeconds = 1e7;
+// No step of a test or a tool needs more; a longer one is a typo that would hang the run.
+constexpr double kMaxSeconds = 86400;
+
+constexpr const char* kActions[] = {"wait", "waitFor", "tap",   "press",    "joystick", "key",
+                                    "type", "focus",   "pause", "snapshot", "autoplay", "quit"};
+
+// The members a step of that action may carry besides its action and "label".
+std::vector<std::string_view> OptionalMembers(std::string_view action) {
+    if (action == "waitFor" || action == "tap")
+        return {"timeout"};
+    if (action == "joystick")
+        return {"seconds"};
+    return {};
+}
+
+// The step's one action, or the problem: none, more than one, or a member no step of it knows.
+std::string CheckMembers(const json& object, std::string& action) {
+    std::vector<std::string> actions;
+    for (const char* name : kActions) {
+        if (object.contains(name))
+            actions.emplace_back(name);
+    }
+    if (actions.empty()) {
+        return "has no known action (wait, waitFor, tap, press, joystick, key, type, focus, pause, snapshot, "
+               "autoplay, quit)";
+    }
+    if (actions.size() > 1)
+        return "has more than one action (\"" + actions[0] + "\" and \"" + actions[1] + "\")";
+    action = actions[0];
+    const auto optional = OptionalMembers(action);
+    for (const auto& [member, value] : object.items()) {
+        if (member == action || member == "label" ||
+            std::find(optional.begin(), optional.end(), member) != optional.end()) {
+            continue;
+        }
+        return "has a member \"" + engine::SanitizeUtf8(member) + "\" that a \"" + action +
+               "\" step does not take";
+    }
+    return "";
+}
 
 bool ReadSeconds(const json& value, double& out) {
     if (!value.is_number())
@@ -24,6 +66,9 @@ bool ReadSeconds(const json& value, double& out) {
 std::string ReadStep(const json& object, ScriptStep& step) {
     if (!object.is_object())
         return "is not a JSON object";
+    std::string action;
+    if (std::string problem = CheckMembers(object, action); !problem.empty())
+        return problem;
     if (object.contains("label")) {
         if (!object["label"].is_string())
             return "\"label\" is not a text";
@@ -31,11 +76,13 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     }
     auto has = [&](const char* key) { return object.contains(key); };
     if (has("timeout") && !ReadSeconds(object["timeout"], step.seconds)) {
-        return "\"timeout\" is not a number of seconds from 0";
+        return "\"timeout\" is not a number of seconds from 0 to a day (86400)";
     }
     if (has("wait")) {
         step.kind = ScriptStep::Kind::Wait;
-        return ReadSeconds(object["wait"], step.seconds) ? "" : "\"wait\" is not a number of seconds from 0";
+        return ReadSeconds(object["wait"], step.seconds)
+                   ? ""
+                   : "\"wait\" is not a number of seconds from 0 to a day (86400)";
     }
     if (has("waitFor")) {
         const json& what = object["waitFor"];
@@ -78,7 +125,7 @@ std::string ReadStep(const json& object, ScriptStep& step) {
             return "\"joystick\" values must lie in -1...1";
         }
         if (!has("seconds") || !ReadSeconds(object["seconds"], step.seconds))
-            return "\"joystick\" needs \"seconds\"";
+            return "\"joystick\" needs \"seconds\", up to a day (86400)";
         return "";
     }
     if (has("key")) {
@@ -116,15 +163,13 @@ std::string ReadStep(const json& object, ScriptStep& step) {
     }
     if (has("autoplay")) {
         step.kind = ScriptStep::Kind::Autoplay;
-        return ReadSeconds(object["autoplay"], step.seconds) ? "" : "\"autoplay\" takes game seconds";
+        return ReadSeconds(object["autoplay"], step.seconds)
+                   ? ""
+                   : "\"autoplay\" takes game seconds, up to a day (86400)";
     }
-    if (has("quit")) {
-        step.kind = ScriptStep::Kind::Quit;
-        return object["quit"] == true ? "" : "\"quit\" takes true";
-    }
-    return "has no known action (wait, waitFor, tap, press, joystick, key, type, focus, pause, snapshot, "
-           "autoplay, "
-           "quit)";
+    // CheckMembers left one action, and every other one is handled above.
+    step.kind = ScriptStep::Kind::Quit;
+    return object["quit"] == true ? "" : "\"quit\" takes true";
 }
 
 }  // namespace

@@ -122,7 +122,12 @@ void ContentReader::String(const Json& object, const std::string& path, const ch
         return;
     if (!member->is_string())
         return Fail(Join(path, name), "must be a string, found " + JsonText::TypeName(*member));
-    out = member->get<std::string>();
+    const auto& text = member->get_ref<const std::string&>();
+    if (text.size() > kMaxTextBytes) {
+        return Fail(Join(path, name), "is " + std::to_string(text.size()) + " bytes long, more than the " +
+                                          std::to_string(kMaxTextBytes) + " a text may hold");
+    }
+    out = text;
 }
 
 void ContentReader::Color(const Json& object, const std::string& path, const char* name, game::Color& out) {
@@ -147,6 +152,11 @@ std::size_t ContentReader::Array(const Json& object, const std::string& path, co
         Fail(field, "must be an array, found " + JsonText::TypeName(*member));
         return 0;
     }
+    if (member->size() > kMaxListLength) {
+        Fail(field, "holds " + std::to_string(member->size()) + " entries, more than the " +
+                        std::to_string(kMaxListLength) + " a list may hold");
+        return 0;
+    }
     for (std::size_t index = 0; index < member->size() && Ok(); ++index) {
         each((*member)[index], field + "[" + std::to_string(index) + "]");
     }
@@ -159,7 +169,12 @@ void ContentReader::StringList(const Json& object, const std::string& path, cons
     Array(object, path, name, [&](const Json& element, const std::string& field) {
         if (!element.is_string())
             return Fail(field, "must be a string, found " + JsonText::TypeName(element));
-        values.push_back(element.get<std::string>());
+        const auto& text = element.get_ref<const std::string&>();
+        if (text.size() > kMaxTextBytes) {
+            return Fail(field, "is " + std::to_string(text.size()) + " bytes long, more than the " +
+                                   std::to_string(kMaxTextBytes) + " a text may hold");
+        }
+        values.push_back(text);
     });
     if (Ok() && Has(object, name))
         out = std::move(values);

@@ -52,6 +52,7 @@ public:
     void Float(const Json& object, const std::string& path, const char* name, float& out, float min,
                float max);
     void Bool(const Json& object, const std::string& path, const char* name, bool& out);
+    // A text of at most kMaxTextBytes.
     void String(const Json& object, const std::string& path, const char* name, std::string& out);
     // "#RRGGBB" or "#RRGGBBAA".
     void Color(const Json& object, const std::string& path, const char* name, game::Color& out);
@@ -70,14 +71,21 @@ public:
             Fail(Join(path, name), "\"" + text + "\" is not a known name");
         }
     }
-    // Calls each(element, elementField) for every element of an array member;
-    // returns the element count (0 when missing or wrong).
+    // Calls each(element, elementField) for every element of an array member
+    // of at most kMaxListLength elements; returns the element count (0 when
+    // missing or wrong).
     std::size_t Array(const Json& object, const std::string& path, const char* name,
                       const std::function<void(const Json&, const std::string&)>& each);
     void StringList(const Json& object, const std::string& path, const char* name,
                     std::vector<std::string>& out);
     void IntList(const Json& object, const std::string& path, const char* name, std::vector<int>& out,
                  int min, int max);
+
+    // The longest text and list any content field holds: authored content
+    // stays far below them, and a runaway file (a name of a megabyte) would
+    // make the game crawl at every frame it is drawn or walked.
+    static constexpr std::size_t kMaxTextBytes = 1024;
+    static constexpr std::size_t kMaxListLength = 4096;
 
     static bool Has(const Json& object, const char* name) {
         return object.is_object() && object.contains(name);

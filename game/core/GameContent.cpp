@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 
 constexpr JsonLimits kContentLimits{1024 * 1024, 32};
 constexpr float kMaxFloat = 1e9f;
+constexpr std::size_t kMaxNameBytes = 64;
 
 // The parsed root object of one content file, or the error in reader.
 std::optional<Json> ReadFile(const std::filesystem::path& root, ContentReader& reader) {
@@ -338,9 +339,20 @@ void ReadNames(const std::filesystem::path& root, ContentReader& read, std::vect
         return read.Fail("names", problem);
     if (list->names.empty())
         return read.Fail("names", "must hold at least one name");
+    if (list->names.size() > ContentReader::kMaxListLength) {
+        return read.Fail("names", "holds " + std::to_string(list->names.size()) + " names, more than the " +
+                                      std::to_string(ContentReader::kMaxListLength) + " a list may hold");
+    }
     for (std::size_t index = 0; index < list->names.size(); ++index) {
+        const std::string field = "names[" + std::to_string(index) + "]";
         if (list->names[index].empty())
-            return read.Fail("names[" + std::to_string(index) + "]", "must not be empty");
+            return read.Fail(field, "must not be empty");
+        // The bots and the leaderboard wear these on name tags.
+        if (list->names[index].size() > kMaxNameBytes) {
+            return read.Fail(field, "is " + std::to_string(list->names[index].size()) +
+                                        " bytes long, more than the " + std::to_string(kMaxNameBytes) +
+                                        " a name may hold");
+        }
     }
     names = std::move(list->names);
 }

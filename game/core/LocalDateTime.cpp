@@ -1,6 +1,8 @@
 #include "game/core/LocalDateTime.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/services/DateTimeText.h"
@@ -25,6 +27,17 @@ bool ReadDigits(std::string_view text, std::size_t& position, std::size_t count,
 }
 
 constexpr std::size_t kDateTimeLength = 19;  // "yyyy-MM-ddTHH:mm:ss"
+constexpr int kMaxOffsetSeconds = 14 * 3600 + 59 * 60;
+constexpr int kTicksPerSecond = 10'000'000;
+
+// The local wall-clock seconds of an instant, saturating at the int64 range.
+std::int64_t LocalSeconds(std::int64_t unixSeconds, int offsetSeconds) {
+    std::int64_t local = 0;
+    if (__builtin_add_overflow(unixSeconds, static_cast<std::int64_t>(offsetSeconds), &local))
+        return offsetSeconds > 0 ? std::numeric_limits<std::int64_t>::max()
+                                 : std::numeric_limits<std::int64_t>::min();
+    return local;
+}
 
 }  // namespace
 
@@ -36,25 +49,30 @@ LocalDateTime LocalDateTime::Now(const engine::DeviceClock& clock) {
 }
 
 std::string LocalDateTime::ToIso8601() const {
-    std::string text = engine::CalendarTime::FromSecondsSinceEpoch(unixSeconds + utcOffsetSeconds).ToText();
+    // No zone lies further than 14:59 from UTC; a clock that says otherwise is
+    // written at the nearest offset the text can say.
+    const int offset = std::clamp(utcOffsetSeconds, -kMaxOffsetSeconds, kMaxOffsetSeconds);
+    std::string text =
+        engine::CalendarTime::FromSecondsSinceEpoch(LocalSeconds(unixSeconds, offset)).ToText();
     text[10] = 'T';
     char buffer[16];
     if (ticks > 0) {
-        std::snprintf(buffer, sizeof buffer, "%07d", ticks);
+        std::snprintf(buffer, sizeof buffer, "%07d", std::min(ticks, kTicksPerSecond - 1));
         std::string fraction = buffer;
         while (fraction.back() == '0')
             fraction.pop_back();
         text += "." + fraction;
     }
-    const int offsetMinutes = (utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds) / 60;
-    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", utcOffsetSeconds < 0 ? '-' : '+', offsetMinutes / 60,
+    const int offsetMinutes = (offset < 0 ? -offset : offset) / 60;
+    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', offsetMinutes / 60,
                   offsetMinutes % 60);
     return text + buffer;
 }
 
 bool LocalDateTime::IsWritable() const {
-    const int year = engine::CalendarTime::FromSecondsSinceEpoch(unixSeconds + utcOffsetSeconds).year;
-    return year >= 1 && year <= 9999;
+    const std::int64_t local = LocalSeconds(unixSeconds, utcOffsetSeconds);
+    return local >= engine::CalendarTime::kFirstSeconds && local <= engine::CalendarTime::kLastSeconds &&
+           utcOffsetSeconds >= -kMaxOffsetSeconds && utcOffsetSeconds <= kMaxOffsetSeconds;
 }
 
 std::optional<LocalDateTime> LocalDateTime::FromIso8601(std::string_view text,

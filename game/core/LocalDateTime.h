@@ -26,10 +26,12 @@ struct LocalDateTime {
 
     // ISO 8601 with up to seven fraction digits (trailing zeros and an empty
     // fraction dropped) and the offset: "2026-12-20T09:41:07.25+07:00".
+    // Always text that FromIso8601 reads: a local date outside the years
+    // 1...9999 is written as the nearest end of them, an offset beyond
+    // +-14:59 as that bound.
     std::string ToIso8601() const;
-    // False when the local date falls outside the years 1...9999, which the
-    // text form above cannot hold (an instant near either end re-expressed in
-    // another zone can cross it).
+    // False when ToIso8601 has to bend the time so (an instant near either
+    // end re-expressed in another zone can cross it).
     bool IsWritable() const;
 
     // Reads the form above; a missing offset means local time, "Z" UTC. The

@@ -35,6 +35,33 @@ expect 3 "a step that cannot be done" "$game" --headless --data-dir "$work/d4" -
 grep -q "Nowhere/button" "$work/out.txt" || { echo "FAIL: the failure does not name the step"; failed=$((failed + 1)); }
 mkdir -p "$work/d5/events.jsonl"
 expect 2 "an event log that cannot be written" "$game" --headless --data-dir "$work/d5" --until seconds:1
+# Opened fine, then every write fails: the run stops instead of passing for one that was logged.
+mkdir -p "$work/d7" && ln -s /dev/full "$work/d7/events.jsonl"
+expect 2 "an event log that fails part-way" "$game" --headless --data-dir "$work/d7" --until seconds:5
+
+# Options and steps the game does not understand are refused by name, before anything starts.
+echo '[{"wait": 1, "press": "MainScreen/x"}]' > "$work/two-actions.json"
+echo '[{"tap": "field", "timeuot": 5}]' > "$work/unknown-member.json"
+echo '[{"wait": 90000}]' > "$work/long-wait.json"
+refused() {  # refused WHAT NAME ARGS...: exit 2 and a message naming NAME
+  local what=$1 name=$2
+  shift 2
+  expect 2 "$what" "$game" --headless --data-dir "$work/d8" --until seconds:1 "$@"
+  grep -q -- "$name" "$work/out.txt" || { echo "FAIL: $what: the message does not name $name"; failed=$((failed + 1)); }
+}
+refused "an empty --until" --until --until ""
+refused "an empty --data-dir" --data-dir --data-dir ""
+refused "an empty --content-dir" --content-dir --content-dir ""
+refused "an empty --seed" --seed --seed ""
+refused "a negative seed" --seed --seed -1
+refused "a seed beyond 64 bits" --seed --seed 18446744073709551616
+refused "a NaN clock offset" --clock-offset --clock-offset nan
+refused "an infinite clock offset" --clock-offset --clock-offset inf
+refused "a clock offset past 1e10" --clock-offset --clock-offset 2e10
+refused "a step with two actions" "step 1" --script "$work/two-actions.json"
+refused "a step with an unknown member" timeuot --script "$work/unknown-member.json"
+refused "a wait longer than a day" "step 1" --script "$work/long-wait.json"
+[ ! -e "$work/d8" ] || { echo "FAIL: a refused run touched its data folder"; failed=$((failed + 1)); }
 
 # A crash from outside the game's code (here an abort sent to a run that
 # keeps wall-clock pace) still ends with its own code and a line on stderr.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 
 namespace engine {
@@ -29,6 +31,21 @@ TEST(CalendarTimeTest, SecondsRoundTripAcrossCenturiesAndLeapDays) {
     }
     EXPECT_EQ(CalendarTime::FromSecondsSinceEpoch(951782400).ToText(), "2000-02-29 00:00:00");
     EXPECT_EQ(CalendarTime::FromSecondsSinceEpoch(-1).ToText(), "1969-12-31 23:59:59");
+}
+
+// The revenue times are stored as this text: a clock gone wild must not make one the game cannot read.
+TEST(CalendarTimeTest, InstantsPastEitherEndOfTheCalendarAreWrittenAtThatEnd) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (std::int64_t seconds :
+         {Limits::min(), CalendarTime::kFirstSeconds - 1, CalendarTime::kLastSeconds + 1, Limits::max()}) {
+        SCOPED_TRACE(seconds);
+        const std::string text = CalendarTime::FromSecondsSinceEpoch(seconds).ToText();
+        EXPECT_TRUE(CalendarTime::Parse(text)) << text;
+        EXPECT_TRUE(CalendarTime::Parse(LocalTimeAt(FixedClock(seconds, 14 * 3600), seconds).ToText()));
+        EXPECT_TRUE(CalendarTime::Parse(LocalTimeAt(FixedClock(seconds, -14 * 3600), seconds).ToText()));
+    }
+    EXPECT_EQ(CalendarTime::FromSecondsSinceEpoch(Limits::max()).ToText(), "9999-12-31 23:59:59");
+    EXPECT_EQ(CalendarTime::FromSecondsSinceEpoch(Limits::min()).ToText(), "0001-01-01 00:00:00");
 }
 
 TEST(CalendarTimeTest, DayOfYearCountsFromOneAndReaches366InLeapYears) {

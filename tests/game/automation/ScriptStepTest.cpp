@@ -48,6 +48,13 @@ TEST(ScriptParse, RefusesBadScriptsNamingTheStep) {
         {R"([{"press": "claimBtn"}])", "Panel/button"},
         {R"([{"waitFor": {"screen": "x"}}])", "\"waitFor\""},
         {R"([{"fly": true}])", "no known action"},
+        {R"([{"wait": 1, "press": "A/b"}])", "step 1 has more than one action (\"wait\" and \"press\")"},
+        {R"([{"tap": "field", "timeuot": 5}])", "member \"timeuot\""},
+        {R"([{"press": "A/b", "timeout": 5}])", "member \"timeout\""},
+        {R"([{"key": "k", "seconds": 1}])", "member \"seconds\""},
+        {R"([{"wait": 86401}])", "a day"},
+        {R"([{"waitFor": {"panel": "MainScreen"}, "timeout": 1e6}])", "a day"},
+        {R"([{"autoplay": 100000}])", "a day"},
         {"[{\"wait\": 1}", "not valid JSON"},
     };
     for (const Case& test : cases) {

@@ -190,6 +190,21 @@ TEST(ContentValidationTest, BadFilesStopTheStartNamingFileAndField) {
              c.Edit("config/GameConfig.json", [](Json& j) { j["maxOfflineRemindMinute"] = 99999999; });
          },
          "config/GameConfig.json", "maxOfflineRemindMinute", "at most"},
+        {"a text of a hundred kilobytes",
+         [](BrokenContent& c) {
+             c.Edit("config/Skins.json", [](Json& j) { j["Skins"][3]["Icon"] = std::string(100000, 'x'); });
+         },
+         "config/Skins.json", "Skins[3].Icon", "a text may hold"},
+        {"a list of a hundred thousand entries",
+         [](BrokenContent& c) {
+             c.Edit("config/Levels.json", [](Json& j) { j["Levels"] = Json(std::vector<int>(100000, 0)); });
+         },
+         "config/Levels.json", "Levels", "a list may hold"},
+        {"a name longer than a name tag",
+         [](BrokenContent& c) {
+             c.Write("Texts/NamesList.txt", "{\"names\": [\"Ana\", \"" + std::string(500, 'n') + "\"]}");
+         },
+         "Texts/NamesList.txt", "names[1]", "a name may hold"},
         {"deep nesting", [](BrokenContent& c) { c.Write("config/Ui.json", std::string(5000, '[')); },
          "config/Ui.json", "", ""},
     };

@@ -241,5 +241,73 @@ TEST_F(GameDataText, SaveLoadSaveGivesTheSameTextForManyRandomPlayers) {
     }
 }
 
+// Whatever the clock and the counters say, the game never writes a save its
+// own reader refuses: extreme instants, offsets, fractions and numbers, and
+// random mixes of them, all read back as data and write back the same text.
+TEST(GameDataJsonProperty, EverySaveTheGameWritesReadsBack) {
+    using Limits64 = std::numeric_limits<std::int64_t>;
+    const std::vector<std::int64_t> instants = {
+        Limits64::min(), Limits64::min() + 1, -62'135'596'800,     -62'135'596'801, -1, 0, 1'767'225'600,
+        253'402'300'799, 253'402'300'800,     Limits64::max() - 1, Limits64::max()};
+    const std::vector<int> offsets = {std::numeric_limits<int>::min(),
+                                      -14 * 3600 - 59 * 60,
+                                      -1,
+                                      0,
+                                      1,
+                                      14 * 3600,
+                                      14 * 3600 + 59 * 60,
+                                      15 * 3600,
+                                      std::numeric_limits<int>::max()};
+    const std::vector<int> ticks = {-1, 0, 1, 9'999'999, 10'000'000, std::numeric_limits<int>::max()};
+    const std::vector<int> ints = {std::numeric_limits<int>::min(), -1, 0, 1,
+                                   std::numeric_limits<int>::max()};
+    const std::vector<float> floats = {std::nanf(""),
+                                       INFINITY,
+                                       -INFINITY,
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       -0.0f,
+                                       0.1f,
+                                       1e30f};
+    engine::Random random;
+    random.Seed(14);
+    auto pick = [&](const auto& values) { return values[random.Range(0, static_cast<int>(values.size()))]; };
+    auto check = [](const GameData& data) {
+        const std::string text = GameDataJson::Write(data);
+        for (int offset : {0, 14 * 3600, -12 * 3600}) {
+            auto read = GameDataJson::Read(text, [offset](std::int64_t) { return offset; });
+            ASSERT_EQ(read.status, GameDataJson::Status::Data) << read.problem << "\n" << text;
+            const std::string again = GameDataJson::Write(read.data);
+            EXPECT_EQ(GameDataJson::Read(again, [offset](std::int64_t) { return offset; }).status,
+                      GameDataJson::Status::Data);
+        }
+    };
+    for (std::int64_t instant : instants) {
+        for (int offset : offsets) {
+            SCOPED_TRACE(std::to_string(instant) + " at " + std::to_string(offset));
+            GameData data;
+            data.user.lastTimeLogOut = {instant, 0, offset};
+            check(data);
+        }
+    }
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        GameData data;
+        data.user.lastTimeLogOut = {pick(instants) + random.Range(-86400, 86401), pick(ticks), pick(offsets)};
+        data.user.money = pick(ints);
+        data.user.level = pick(ints);
+        data.user.killCount = pick(ints);
+        data.user.lastFreeSpinTime = pick(instants);
+        data.user.lastDailyRewardClaim = pick(instants);
+        data.user.playTime = pick(floats);
+        data.user.currentSkin1 = static_cast<Skin>(pick(ints));
+        data.user.skinStatus1 = {pick(ints), pick(ints)};
+        data.setting.sound = pick(ints);
+        check(data);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
