@@ -20,21 +20,12 @@ using engine::Transform;
 using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
 using MapBuilder::HexColor;
-using MapBuilder::Paint;
+using MapBuilder::Part;
 
 constexpr float kIslandSpacing = 22;  // along the course, alternating sides
 constexpr float kIslandSide = 24;     // off the course's centre line
 constexpr float kCloudSpacing = 15;
 constexpr float kBalloonSpacing = 35;
-
-GameObject* Part(Transform& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
-                 const Color& color, const Vec3& position, const Vec3& euler = {0, 0, 0}) {
-    GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
-    object->transform().SetLocalPosition(position);
-    object->transform().SetLocalEulerAngles(euler);
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), Paint(color));
-    return object;
-}
 
 void SetUpSky(engine::World& world) {
     engine::RenderEnvironment& environment = world.System<engine::RenderSystem>().environment();

@@ -28,6 +28,7 @@ using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
 using MapBuilder::HexColor;
 using MapBuilder::Paint;
+using MapBuilder::Part;
 
 constexpr float kGroundBelow = 8;  // the deadly floor's trigger, under the lowest top
 constexpr float kSeaBelow = 16;    // the land far below, where falling players vanish
@@ -35,15 +36,6 @@ constexpr float kTriggerSpan = 600;
 constexpr float kGateWidth = 5;
 constexpr float kGateHeight = 3.2f;
 constexpr float kSpawnLift = 0.05f;
-
-GameObject* Part(Transform& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
-                 const Color& color, const Vec3& position, const Vec3& euler = {0, 0, 0}) {
-    GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
-    object->transform().SetLocalPosition(position);
-    object->transform().SetLocalEulerAngles(euler);
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), Paint(color));
-    return object;
-}
 
 Color Lighter(const Color& color) {
     return Color{color.r + (1 - color.r) * 0.45f, color.g + (1 - color.g) * 0.45f,

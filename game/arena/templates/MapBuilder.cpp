@@ -73,6 +73,16 @@ std::shared_ptr<engine::Material> Paint(const engine::Color& color) {
     return slot;
 }
 
+engine::GameObject* Part(engine::Transform& parent, const std::string& name,
+                         std::shared_ptr<const engine::Mesh> mesh, const engine::Color& color,
+                         const engine::Vec3& position, const engine::Vec3& euler) {
+    engine::GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalEulerAngles(euler);
+    object->AddComponent<engine::MeshRenderer>(std::move(mesh), Paint(color));
+    return object;
+}
+
 Map* MakeMap(engine::Transform* parent, const char* name, std::vector<engine::Color> palette, float fallY,
              float groundY) {
     engine::World& world = engine::World::Current();

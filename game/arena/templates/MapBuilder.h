@@ -1,12 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
+
+namespace engine {
+class Mesh;
+}
 
 namespace game {
 
@@ -62,6 +67,12 @@ engine::Color HexColor(const char* text);
 
 // A shared plain material of one color (cached by color).
 std::shared_ptr<engine::Material> Paint(const engine::Color& color);
+
+// A scenery part: a mesh of one color under parent at a local position and
+// turn (Euler degrees), no collider.
+engine::GameObject* Part(engine::Transform& parent, const std::string& name,
+                         std::shared_ptr<const engine::Mesh> mesh, const engine::Color& color,
+                         const engine::Vec3& position, const engine::Vec3& euler = {0, 0, 0});
 
 }  // namespace MapBuilder
 

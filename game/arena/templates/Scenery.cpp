@@ -30,6 +30,7 @@ using engine::Transform;
 using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
 using MapBuilder::HexColor;
+using MapBuilder::Part;
 
 // What sets one theme's scenery apart.
 struct SceneryTheme {
@@ -54,15 +55,6 @@ constexpr Vec3 kWatcherPosition{6.4f, -2.2f, 15};
 constexpr float kWatcherScale = 1.7f;
 constexpr float kGroundY = -16;
 constexpr int kIslands = 7;
-
-GameObject* Part(Transform& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
-                 const Color& color, const Vec3& position, const Vec3& euler = {0, 0, 0}) {
-    GameObject* object = parent.gameObject().world().CreateGameObject(name, &parent);
-    object->transform().SetLocalPosition(position);
-    object->transform().SetLocalEulerAngles(euler);
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), MapBuilder::Paint(color));
-    return object;
-}
 
 std::shared_ptr<engine::Material> Glow(const Color& color) {
     auto material = engine::Material::Create(color);
