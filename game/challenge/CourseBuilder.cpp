@@ -38,8 +38,8 @@ constexpr float kGateHeight = 3.2f;
 constexpr float kSpawnLift = 0.05f;
 
 Color Lighter(const Color& color) {
-    return Color{color.r + (1 - color.r) * 0.45f, color.g + (1 - color.g) * 0.45f,
-                 color.b + (1 - color.b) * 0.45f, 1};
+    return Color{color.r + (1 - color.r) * 0.25f, color.g + (1 - color.g) * 0.25f,
+                 color.b + (1 - color.b) * 0.25f, 1};
 }
 
 // A platform's solid slab, its top at the parent's origin, and its look
