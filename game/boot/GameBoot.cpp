@@ -21,6 +21,9 @@
 #include "game/core/GameTypes.h"
 #include "game/meta/PopupShop.h"
 #include "game/meta/ShopConfig.h"
+#include "game/meta/PopupDailyReward.h"
+#include "game/meta/PopupRoulette.h"
+#include "game/meta/RewardPopups.h"
 #include "game/screens/ComingSoonScene.h"
 #include "game/screens/LevelEndScreens.h"
 #include "game/screens/LevelFlowLinks.h"
@@ -118,6 +121,16 @@ std::optional<std::string> LinkShop() {
     return std::nullopt;
 }
 
+// The prize wheel and the daily reward, opened from the main screen; a
+// missing or malformed daily prizes file stops the start.
+std::optional<std::string> LinkRewards() {
+    if (auto problem = RegisterRewardPopups())
+        return problem;
+    MainScreen::entryPoints.openRoulette = [] { PopupRoulette::Show(); };
+    MainScreen::entryPoints.openDailyReward = [] { PopupDailyReward::Show(); };
+    return std::nullopt;
+}
+
 }  // namespace
 
 SceneFactories& Scenes() {
@@ -153,6 +166,8 @@ std::optional<std::string> BootGame(engine::World& world) {
     if (auto problem = LinkLevelEnd())
         return problem;
     if (auto problem = LinkShop())
+        return problem;
+    if (auto problem = LinkRewards())
         return problem;
     // A theme naming scenery or stickers the arena lacks stops the start.
     if (auto problem = CheckArenaContent(ShippedContent::Get()))

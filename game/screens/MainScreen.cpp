@@ -20,6 +20,9 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/meta/DailyRewardButton.h"
+#include "game/meta/GiftButton.h"
+#include "game/meta/RouletteButton.h"
 #include "game/popups/PopupNoInternet.h"
 #include "game/popups/PopupSetting.h"
 #include "game/screens/PlayScreen.h"
@@ -179,14 +182,17 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
     BuildCentre(*screen, root);
     SideButton(*screen, root, "OpenShop", UiIcons::Shop, "SHOP", {0, 0.5f}, {120, 180},
                &MainScreen::OpenShop);
-    SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, -40},
-               &MainScreen::OpenRoulette);
-    SideButton(*screen, root, "OpenDailyReward", UiIcons::Calendar, "DAILY", {0, 0.5f}, {120, -260},
-               &MainScreen::OpenDailyReward);
+    VLButton* spin = SideButton(*screen, root, "OpenRoulette", UiIcons::Wheel, "SPIN", {0, 0.5f}, {120, -40},
+                                &MainScreen::OpenRoulette);
+    RouletteButton::Attach(spin->transform().parent()->gameObject());
+    VLButton* daily = SideButton(*screen, root, "OpenDailyReward", UiIcons::Calendar, "DAILY", {0, 0.5f},
+                                 {120, -260}, &MainScreen::OpenDailyReward);
+    DailyRewardButton::Attach(daily->transform().parent()->gameObject());
     SideButton(*screen, root, "OpenChangeModePopup", UiIcons::Modes, "MODES", {1, 0.5f}, {-120, 180},
                &MainScreen::OpenChangeModePopup);
-    SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40},
-               &MainScreen::OpenGift);
+    VLButton* gift = SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40},
+                                &MainScreen::OpenGift);
+    GiftButton::Attach(gift->transform().parent()->gameObject());
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }
