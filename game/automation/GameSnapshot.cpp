@@ -57,6 +57,20 @@ nlohmann::ordered_json OwnedNames(const std::vector<int>& status, Name name) {
     return owned;
 }
 
+// The wheel's, the daily reward's and the online gift's counters, stamps and ready flags; the play time
+// rounded to three decimals like the positions.
+void AddRewardTimers(nlohmann::ordered_json& state, const GameManager* manager) {
+    const UserData* user = manager ? &manager->data.user : nullptr;
+    state["numSpin"] = user ? nlohmann::ordered_json(user->numSpin) : nullptr;
+    state["numDailyReward"] = user ? nlohmann::ordered_json(user->numDailyReward) : nullptr;
+    state["lastFreeSpinTime"] = user ? nlohmann::ordered_json(user->lastFreeSpinTime) : nullptr;
+    state["lastDailyRewardClaim"] = user ? nlohmann::ordered_json(user->lastDailyRewardClaim) : nullptr;
+    state["playTime"] = user ? nlohmann::ordered_json(Millimetres(user->playTime)) : nullptr;
+    state["freeSpin"] = manager ? nlohmann::ordered_json(manager->freeSpin) : nullptr;
+    state["claimDailyReward"] = manager ? nlohmann::ordered_json(manager->claimDailyReward) : nullptr;
+    state["claimGift"] = manager ? nlohmann::ordered_json(manager->claimGift) : nullptr;
+}
+
 }  // namespace
 
 nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
@@ -129,6 +143,7 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     state["finishZ"] = race ? nlohmann::ordered_json(Millimetres(race->finishZ())) : nullptr;
     state["colorRaceTrophies"] =
         manager ? nlohmann::ordered_json(manager->data.user.colorRaceTrophyCount) : nullptr;
+    AddRewardTimers(state, manager);
     return state;
 }
 

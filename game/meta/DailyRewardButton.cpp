@@ -2,15 +2,12 @@
 
 #include "game/core/ConfigManager.h"
 #include "game/core/GameManager.h"
-#include "game/meta/ButtonBadge.h"
 #include "game/meta/RewardClock.h"
 
 namespace game {
 
 DailyRewardButton* DailyRewardButton::Attach(engine::GameObject& holder) {
-    auto* button = holder.AddComponent<DailyRewardButton>();
-    button->notif = ButtonBadge::BuildNotif(holder.transform());
-    return button;
+    return AttachTo<DailyRewardButton>(holder);
 }
 
 void DailyRewardButton::UpdateTime() {

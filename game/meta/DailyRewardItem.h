@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::GameObject> claimed;
     engine::Ref<engine::GameObject> claimable;
     engine::Ref<engine::ui::Label> coinVal;
-    engine::Ref<VLButton> button;  // claims the prize of this day
+    engine::Ref<VLButton> button;             // claims the prize of this day
     engine::Ref<engine::ui::Image> giftIcon;  // the skin's picture, under gift
     ITEM_TYPE type = ITEM_TYPE::COIN;
     int val = 0;  // coins

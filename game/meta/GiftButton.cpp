@@ -1,20 +1,15 @@
 #include "game/meta/GiftButton.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
-#include "game/meta/ButtonBadge.h"
 #include "game/meta/RouletteButton.h"
 
 namespace game {
 
 GiftButton* GiftButton::Attach(engine::GameObject& holder) {
-    auto* button = holder.AddComponent<GiftButton>();
-    button->timeText = ButtonBadge::BuildTimeText(holder.transform());
-    button->notif = ButtonBadge::BuildNotif(holder.transform());
-    return button;
+    return AttachTo<GiftButton>(holder);
 }
 
 void GiftButton::OnEnable() {
@@ -27,13 +22,10 @@ void GiftButton::UpdateTime() {
     GameManager* manager = Gm();
     if (!manager)
         return;
-    float& playTime = manager->data.user.playTime;
-    // A save can hold any number: a negative count would keep the gift away for ever.
-    if (!(playTime >= 0))
-        playTime = 0;
+    // The save's reader keeps playTime finite and at least 0, so the cut to whole seconds fits.
+    const float playTime = manager->data.user.playTime;
     const float left = manager->rewardTime - playTime;
-    // Whole seconds; the clamp keeps a huge count from overflowing the cut.
-    const auto seconds = static_cast<std::int64_t>(left > 0 ? std::min(left, 1e9f) : 0.0f);
+    const auto seconds = static_cast<std::int64_t>(left > 0 ? left : 0.0f);
     if (timeText)
         timeText->text = RouletteButton::SecondToTime(seconds);
     manager->claimGift = playTime >= manager->rewardTime;

@@ -1,7 +1,5 @@
 #include "game/meta/PopupDailyReward.h"
 
-#include <climits>
-
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
 #include "game/core/ConfigManager.h"
@@ -76,7 +74,7 @@ void PopupDailyReward::Close() {
 int PopupDailyReward::Today() const {
     GameManager* manager = GameManager::Existing();
     const int taken = manager ? manager->data.user.numDailyReward : 0;
-    return (taken % kDays + kDays) % kDays;
+    return taken % kDays;
 }
 
 void PopupDailyReward::UpdateItemStatus() {
@@ -143,7 +141,7 @@ void PopupDailyReward::TakeDay() {
     _claiming = false;
     if (GameManager* manager = Gm()) {
         UserData& user = manager->data.user;
-        user.numDailyReward = user.numDailyReward == INT_MAX ? 0 : user.numDailyReward + 1;
+        ++user.numDailyReward;
         user.lastDailyRewardClaim = RewardClock::Now();
     }
     // The reward panel saves the claim with this day once every listener has run.

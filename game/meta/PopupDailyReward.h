@@ -26,7 +26,7 @@ class RewardPopup;
 // saved with the prize, so neither can be lost without the other.
 class PopupDailyReward : public UIPanel {
 public:
-    engine::Ref<engine::GameObject> timer;  // the countdown, shown while waiting
+    engine::Ref<engine::GameObject> timer;        // the countdown, shown while waiting
     engine::Ref<engine::GameObject> rewardTitle;  // shown when a prize is ready
     engine::Ref<engine::ui::Label> timerText;
     std::vector<engine::Ref<DailyRewardItem>> items;  // seven, day 1 first

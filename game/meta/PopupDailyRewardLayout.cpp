@@ -33,8 +33,8 @@ DailyRewardItem* BuildDay(PopupDailyReward& popup, engine::Transform& card, int 
     const std::string name = "Day" + std::to_string(day);
     const bool last = day == PopupDailyReward::kDays;
     // The glow around today's prize sits behind it.
-    ui::Image* glow = UiStyle::Box(card, name + "Glow", size + Vec2{28, 28}, UiPalette::Fill,
-                                   UiStyle::kCornerRadius + 14);
+    ui::Image* glow =
+        UiStyle::Box(card, name + "Glow", size + Vec2{28, 28}, UiPalette::Fill, UiStyle::kCornerRadius + 14);
     glow->raycastTarget = false;
     glow->rectTransform()->Place({0.5f, 1}, size + Vec2{28, 28}, at + Vec2{0, 14});
     VLButton* button = UiStyle::Button(card, name, "", last ? UiPalette::Reward : UiPalette::Primary, size);

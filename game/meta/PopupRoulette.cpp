@@ -1,6 +1,5 @@
 #include "game/meta/PopupRoulette.h"
 
-#include <climits>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -194,10 +193,8 @@ void PopupRoulette::Spin() {
     if (_isSpinning || items.empty() || (rewardPopup && rewardPopup->IsShowing()))
         return;
     _isSpinning = true;
-    if (GameManager* manager = Gm()) {
-        int& spins = manager->data.user.numSpin;
-        spins = spins < 0 ? 1 : (spins == INT_MAX ? spins : spins + 1);
-    }
+    if (GameManager* manager = Gm())
+        ++manager->data.user.numSpin;
     UpdateProgress(0.5f);
 
     const int slots = static_cast<int>(items.size());

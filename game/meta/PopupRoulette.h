@@ -30,7 +30,7 @@ class VLButton;
 // the popup does not close.
 class PopupRoulette : public UIPanel {
 public:
-    engine::Ref<engine::Transform> spin;  // the wheel node that turns
+    engine::Ref<engine::Transform> spin;              // the wheel node that turns
     engine::Ref<engine::GameObject> progressReward1;  // milestone marks of spins 3, 5 and 10
     engine::Ref<engine::GameObject> progressReward2;
     engine::Ref<engine::GameObject> progressReward3;
@@ -39,10 +39,10 @@ public:
     engine::Ref<VLButton> spinButtonAds;
     engine::Ref<engine::ui::Label> spinText;
     engine::Ref<engine::ui::Label> progressText;
-    engine::Ref<engine::ui::Image> progressBar;  // its fill shows the progress
+    engine::Ref<engine::ui::Image> progressBar;    // its fill shows the progress
     std::vector<engine::Ref<RouletteItem>> items;  // the slots in wheel order, 45 degrees apart
     engine::Ref<RewardPopup> rewardPopup;
-    float skinRate = 12;  // percent: the chance that a spin lands on the skin slot
+    float skinRate = 12;                            // percent: the chance that a spin lands on the skin slot
     engine::Ref<engine::GameObject> spinButtonEff;  // the free-spin button's grey-out
 
     static constexpr float kSpinTime = 5;

@@ -58,8 +58,8 @@ RouletteItem* BuildSlot(engine::Transform& wheel, int index) {
     // Slot i stands i x 45 degrees anticlockwise from the top, where the pointer is.
     const Vec2 at{-kSlotRing * std::sin(radians), kSlotRing * std::cos(radians)};
     const engine::Color& face = index % 2 == 0 ? UiPalette::Primary : UiPalette::Header;
-    ui::Image* plate = UiStyle::Box(wheel, "Slot" + std::to_string(index), {kSlotSize, kSlotSize}, face,
-                                    kSlotSize / 2);
+    ui::Image* plate =
+        UiStyle::Box(wheel, "Slot" + std::to_string(index), {kSlotSize, kSlotSize}, face, kSlotSize / 2);
     plate->raycastTarget = false;
     plate->rectTransform()->SetAnchoredPosition(at);
     auto* item = plate->gameObject().AddComponent<RouletteItem>();
@@ -77,7 +77,8 @@ RouletteItem* BuildSlot(engine::Transform& wheel, int index) {
 }
 
 void BuildWheel(PopupRoulette& popup, engine::Transform& card) {
-    ui::Image* rim = UiStyle::Box(card, "wheelRim", {kWheelSize, kWheelSize}, UiPalette::GoldDark, kWheelSize / 2);
+    ui::Image* rim =
+        UiStyle::Box(card, "wheelRim", {kWheelSize, kWheelSize}, UiPalette::GoldDark, kWheelSize / 2);
     rim->raycastTarget = false;
     rim->rectTransform()->Place({0.5f, 1}, {kWheelSize, kWheelSize}, {0, -190});
     ui::Image* disc = UiStyle::Box(rim->transform(), "wheelDisc", {kWheelSize - 40, kWheelSize - 40},
@@ -96,8 +97,8 @@ void BuildWheel(PopupRoulette& popup, engine::Transform& card) {
 }
 
 // A milestone on the bar: a plate with its bonus, and the tick shown once it has been passed.
-engine::GameObject* BuildMilestone(engine::Transform& track, const char* name, float at, std::string_view icon,
-                                   const std::string& caption) {
+engine::GameObject* BuildMilestone(engine::Transform& track, const char* name, float at,
+                                   std::string_view icon, const std::string& caption) {
     ui::Image* plate = UiStyle::Box(track, name, {110, 110}, UiPalette::Panel, 55);
     plate->raycastTarget = false;
     plate->rectTransform()->SetAnchoredPosition({(at - 0.5f) * kBarWidth, 70});
@@ -121,7 +122,8 @@ void BuildProgress(PopupRoulette& popup, engine::Transform& card) {
     ui::Image* track = UiStyle::Box(area->transform(), "track", {kBarWidth, 50}, UiPalette::Track, 25);
     track->raycastTarget = false;
     track->rectTransform()->SetAnchoredPosition({0, -35});
-    ui::Image* fill = UiStyle::Box(track->transform(), "progressBar", {kBarWidth - 12, 38}, UiPalette::Fill, 19);
+    ui::Image* fill =
+        UiStyle::Box(track->transform(), "progressBar", {kBarWidth - 12, 38}, UiPalette::Fill, 19);
     fill->raycastTarget = false;
     fill->type = ui::Image::Type::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;

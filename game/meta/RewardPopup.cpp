@@ -157,7 +157,8 @@ void RewardPopup::Claim() {
     if (manager) {
         UserData& user = manager->data.user;
         const int skinIndex = static_cast<int>(_unlockedSkin);
-        if (skin && skin->activeSelf() && skinIndex >= 0 && skinIndex < static_cast<int>(user.skinStatus1.size())) {
+        if (skin && skin->activeSelf() && skinIndex >= 0 &&
+            skinIndex < static_cast<int>(user.skinStatus1.size())) {
             user.skinStatus1[static_cast<std::size_t>(skinIndex)] = 1;
             user.currentSkin1 = _unlockedSkin;
             changedLook = true;
@@ -229,7 +230,9 @@ RewardPopup* RewardPopup::Build(engine::Transform& parent, UiPanelType owner, en
     ui::Image* body = UiStyle::Body(holder->transform(), {880, 820});
     engine::Transform& card = body->transform();
     reward->popup = &card;
-    UiStyle::Title(card, "title", "REWARD", 96, {800, 130})->rectTransform()->Place({0.5f, 1}, {800, 130}, {0, -70});
+    UiStyle::Title(card, "title", "REWARD", 96, {800, 130})
+        ->rectTransform()
+        ->Place({0.5f, 1}, {800, 130}, {0, -70});
 
     ui::Image* coinIcon = BuildPart(card, "coin", UiIcons::Coin, reward->coin);
     reward->coinVal = UiStyle::Title(reward->coin->transform(), "coinVal", "0", 64, {300, 90});

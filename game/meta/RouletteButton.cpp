@@ -4,7 +4,6 @@
 #include "engine/ui/Label.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/GameManager.h"
-#include "game/meta/ButtonBadge.h"
 #include "game/meta/RewardClock.h"
 #include "game/util/Utils.h"
 
@@ -15,10 +14,7 @@ std::string RouletteButton::SecondToTime(std::int64_t seconds) {
 }
 
 RouletteButton* RouletteButton::Attach(engine::GameObject& holder) {
-    auto* button = holder.AddComponent<RouletteButton>();
-    button->timeText = ButtonBadge::BuildTimeText(holder.transform());
-    button->notif = ButtonBadge::BuildNotif(holder.transform());
-    return button;
+    return AttachTo<RouletteButton>(holder);
 }
 
 void RouletteButton::OnEnable() {

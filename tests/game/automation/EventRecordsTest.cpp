@@ -105,13 +105,38 @@ TEST_F(EventRecordsTest, SnapshotNamesTheScreensAndLeavesTheAbsentArenaNull) {
                              "platformsDown",
                              "racerZ",
                              "finishZ",
-                             "colorRaceTrophies"}));
+                             "colorRaceTrophies",
+                             "numSpin",
+                             "numDailyReward",
+                             "lastFreeSpinTime",
+                             "lastDailyRewardClaim",
+                             "playTime",
+                             "freeSpin",
+                             "claimDailyReward",
+                             "claimGift"}));
     EXPECT_EQ(state["screen"], "PlayScreen");
     EXPECT_EQ(state["popups"], nlohmann::ordered_json::array({"PopupSetting", "PopupShop"}));
-    for (const char* absent :
-         {"level", "levelType", "money", "levelKills", "botsAlive", "playerPosition", "isGameStart", "lives",
-          "progress", "checkpoint", "challengeTrophies", "skinsOwned", "currentSkin", "announcedColor",
-          "platformsDown", "racerZ", "finishZ", "colorRaceTrophies"}) {
+    for (const char* absent : {"level",
+                               "levelType",
+                               "money",
+                               "levelKills",
+                               "botsAlive",
+                               "playerPosition",
+                               "isGameStart",
+                               "lives",
+                               "progress",
+                               "checkpoint",
+                               "challengeTrophies",
+                               "skinsOwned",
+                               "currentSkin",
+                               "announcedColor",
+                               "platformsDown",
+                               "racerZ",
+                               "finishZ",
+                               "colorRaceTrophies",
+                               "numSpin",
+                               "playTime",
+                               "claimGift"}) {
         EXPECT_TRUE(state[absent].is_null()) << absent;
     }
 }
