@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "game/util/ContentPaths.h"
 #include "game/util/JsonText.h"
 
@@ -17,6 +18,8 @@ std::optional<DailyPrizesConfig>& Installed() {
     static std::optional<DailyPrizesConfig> installed;
     return installed;
 }
+
+[[maybe_unused]] const bool kInstalledResets = engine::ProcessState::Register([] { Installed().reset(); });
 
 void ReadPrize(const nlohmann::json& element, const std::string& field, ContentReader& read,
                std::vector<DailyPrizesConfig::Prize>& prizes) {
@@ -100,10 +103,6 @@ const DailyPrizesConfig& DailyPrizesConfig::Current() {
 
 void DailyPrizesConfig::Install(DailyPrizesConfig config) {
     Installed() = std::move(config);
-}
-
-void DailyPrizesConfig::Clear() {
-    Installed().reset();
 }
 
 }  // namespace game

@@ -34,10 +34,9 @@ struct DailyPrizesConfig {
 
     // The prizes in use: the installed ones, else the shipped file read on
     // first use (a bad file is logged once and a plain row of coins used).
+    // engine::ProcessState::ResetAll forgets the installed prizes.
     static const DailyPrizesConfig& Current();
     static void Install(DailyPrizesConfig config);
-    // Forgets the installed prizes (tests).
-    static void Clear();
 };
 
 // Checked prizes or the first problem found.
