@@ -24,6 +24,8 @@
 #include "game/meta/PopupDailyReward.h"
 #include "game/meta/PopupRoulette.h"
 #include "game/meta/RewardPopups.h"
+#include "game/meta/OnlineGift.h"
+#include "game/meta/ShopReward.h"
 #include "game/screens/ComingSoonScene.h"
 #include "game/screens/LevelEndScreens.h"
 #include "game/screens/LevelFlowLinks.h"
@@ -121,13 +123,18 @@ std::optional<std::string> LinkShop() {
     return std::nullopt;
 }
 
-// The prize wheel and the daily reward, opened from the main screen; a
-// missing or malformed daily prizes file stops the start.
+// The prize wheel and the daily reward, opened from the main screen, and the
+// online gift, paid on the main screen's reward panel; a missing or
+// malformed daily prizes file stops the start.
 std::optional<std::string> LinkRewards() {
     if (auto problem = RegisterRewardPopups())
         return problem;
     MainScreen::entryPoints.openRoulette = [] { PopupRoulette::Show(); };
     MainScreen::entryPoints.openDailyReward = [] { PopupDailyReward::Show(); };
+    MainScreen::entryPoints.showGiftReward = [](int money, std::function<void()> onClaim) {
+        if (MainScreen* screen = MainScreen::Instance(); screen && screen->reward)
+            OnlineGift::Show(*screen->reward, money, std::move(onClaim));
+    };
     return std::nullopt;
 }
 

@@ -224,8 +224,11 @@ GameData GameManager::SettledData() const {
     return saved;
 }
 
-bool GameManager::SaveNow() {
-    return Database::SaveData(SettledData());
+bool GameManager::SaveNow(int moneyStillLanding) {
+    GameData saved = SettledData();
+    if (moneyStillLanding > 0)
+        saved.user.money = SaturatingAdd(saved.user.money, moneyStillLanding);
+    return Database::SaveData(saved);
 }
 
 void GameManager::AddMoney(int value) {

@@ -50,8 +50,11 @@ public:
     static int PlainWinReward(int kills);
     // Writes the player's data to the store now: the one way the game saves.
     // A won level whose screens are still open is saved as settled (see
-    // LevelWon). False when the store could not take it (logged).
-    bool SaveNow();
+    // LevelWon). moneyStillLanding is money a claim has granted whose coins
+    // are still flying in (MoneyClaimFx pays as they land): the save counts it
+    // as paid, so a crash during the flight keeps it. False when the store
+    // could not take it (logged).
+    bool SaveNow(int moneyStillLanding = 0);
     // The data as a save holds it at this moment (see LevelWon).
     GameData SettledData() const;
     // Adds value to the balance (saturating at the int range) and dispatches

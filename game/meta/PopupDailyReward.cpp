@@ -3,7 +3,6 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
 #include "game/core/ConfigManager.h"
-#include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/meta/DailyRewardItem.h"
@@ -157,7 +156,7 @@ void PopupDailyReward::SkipDay() {
             if (!manager)
                 return;
             manager->data.user.lastDailyRewardClaim = 0;
-            Database::SaveData(manager->data);
+            manager->SaveNow();
         });
     }
 }

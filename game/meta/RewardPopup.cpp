@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/meta/PrizePictures.h"
@@ -147,7 +146,10 @@ void RewardPopup::Claim() {
         if (MoneyClaimFx* fx = moneyClaimFx.Get()) {
             fx->OnFinish.RemoveAll();
             // Once every coin has landed the balance in memory is the one already saved.
-            fx->OnFinish.Add(this, kSaveTag, [] { Database::SaveData(); });
+            fx->OnFinish.Add(this, kSaveTag, [] {
+                if (GameManager* game = GameManager::Existing())
+                    game->SaveNow();
+            });
             fx->ClaimMoney(_coinValue, nullptr, kCoinFlights, kCoinInterval);
         } else if (manager) {
             manager->AddMoney(_coinValue);
@@ -183,18 +185,8 @@ void RewardPopup::Claim() {
 }
 
 void RewardPopup::SaveClaim(int coinsInFlight) {
-    GameManager* manager = Gm();
-    if (!manager)
-        return;
-    if (coinsInFlight <= 0) {
-        Database::SaveData(manager->data);
-        return;
-    }
-    // The coins land over the next second; the store already holds them.
-    GameData claimed = manager->data;
-    int& money = claimed.user.money;
-    money = static_cast<int>(std::min<long long>(static_cast<long long>(money) + coinsInFlight, INT_MAX));
-    Database::SaveData(claimed);
+    if (GameManager* manager = Gm())
+        manager->SaveNow(coinsInFlight);
 }
 
 void RewardPopup::Close(float time) {

@@ -23,6 +23,7 @@
 #include "game/meta/DailyRewardButton.h"
 #include "game/meta/GiftButton.h"
 #include "game/meta/RouletteButton.h"
+#include "game/meta/ShopReward.h"
 #include "game/popups/PopupNoInternet.h"
 #include "game/popups/PopupSetting.h"
 #include "game/screens/PlayScreen.h"
@@ -77,9 +78,9 @@ void BuildTopBar(MainScreen& screen, engine::Transform& root) {
     engine::ui::Image* money = UiStyle::Box(root, "Money", {330, 96}, UiPalette::Track, 48);
     money->raycastTarget = false;
     money->rectTransform()->Place({0, 1}, {330, 96}, {205, -110});
-    UiStyle::Icon(money->transform(), "Coin", UiIcons::Coin, {96, 96})
-        ->rectTransform()
-        ->SetAnchoredPosition({-125, 0});
+    engine::ui::Image* coin = UiStyle::Icon(money->transform(), "Coin", UiIcons::Coin, {96, 96});
+    coin->rectTransform()->SetAnchoredPosition({-125, 0});
+    screen.moneyIcon = &coin->transform();
     screen.moneyLabel = UiStyle::Title(money->transform(), "moneyLabel", "0", 56, {230, 90});
     screen.moneyLabel->rectTransform()->SetAnchoredPosition({35, 0});
 
@@ -193,6 +194,8 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
     VLButton* gift = SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40},
                                 &MainScreen::OpenGift);
     GiftButton::Attach(gift->transform().parent()->gameObject());
+    // Built last, so that it covers the rest of the screen while it waits for its claim.
+    screen->reward = ShopReward::Build(root, UiPanelType::MainScreen, screen->moneyIcon.Get());
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }

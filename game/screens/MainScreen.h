@@ -16,6 +16,7 @@ class Label;
 namespace game {
 
 class ProgressBar;
+class ShopReward;
 struct SideModeController;
 
 // The home screen of each game scene. Opening it prepares the next game of
@@ -33,6 +34,8 @@ public:
     engine::Ref<ProgressBar> progressBar;        // the arena's theme progress
     engine::Ref<engine::GameObject> comingSoon;  // a side mode that is not built yet
     engine::Ref<engine::ui::Label> moneyLabel;
+    engine::Ref<engine::Transform> moneyIcon;  // the top bar's coin, where flying coins land
+    engine::Ref<ShopReward> reward;            // the online gift's money reward
 
     // The meta-game popups opened from here. Each popup's feature installs
     // its opener; the button of a missing one is hidden.
