@@ -10,6 +10,7 @@
 #include "game/meta/RewardPopup.h"
 #include "game/meta/RouletteButton.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/MoneyClaimFx.h"
 
 namespace game {
 
@@ -57,6 +58,9 @@ void PopupDailyReward::Init() {
 
 void PopupDailyReward::OnDisappear() {
     UIPanel::OnDisappear();
+    // Coins of a claim still in the air when the popup goes are paid at once.
+    if (rewardPopup && rewardPopup->moneyClaimFx)
+        rewardPopup->moneyClaimFx->PayOutstanding();
     StopRoutine(_countdown);
     if (_instance == this)
         _instance.Reset();

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdManager.h"
 #include "game/core/ConfigManager.h"
@@ -17,6 +18,7 @@
 #include "game/meta/RouletteButton.h"
 #include "game/meta/RouletteItem.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/MoneyClaimFx.h"
 #include "game/ui/VLButton.h"
 
 namespace game {
@@ -24,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kSlotDegrees = 45;
+constexpr float kButtonOffset = 240;  // the spin buttons side by side
 constexpr float kRewardShowTime = 0.3f;
 constexpr int kFirstMilestone = 3;
 constexpr int kSecondMilestone = 5;
@@ -81,6 +84,9 @@ void PopupRoulette::Init() {
 
 void PopupRoulette::OnDisappear() {
     UIPanel::OnDisappear();
+    // Coins of a claim still in the air when the popup goes are paid at once.
+    if (rewardPopup && rewardPopup->moneyClaimFx)
+        rewardPopup->moneyClaimFx->PayOutstanding();
     if (EventGlobalManager* hub = EventGlobalManager::Existing())
         hub->OnTryShowInterAds.Dispatch();
     StopRoutine(_countdown);
@@ -133,8 +139,12 @@ void PopupRoulette::UpdateSkinReward() {
 }
 
 void PopupRoulette::SetWaiting(bool waiting) {
-    if (VLButton* button = spinButton.Get())
+    if (VLButton* button = spinButton.Get()) {
         button->interactable = !waiting;
+        // Alone, the free spin takes the middle; beside the ad spin, the left.
+        if (auto* rect = button->GetComponent<engine::ui::RectTransform>())
+            rect->SetAnchoredPosition({waiting ? -kButtonOffset : 0.0f, rect->anchoredPosition().y});
+    }
     SetShown(spinButtonEff, waiting);
     SetShown(clockIcon, waiting);
     if (VLButton* button = spinButtonAds.Get())

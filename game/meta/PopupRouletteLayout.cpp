@@ -80,7 +80,7 @@ void BuildWheel(PopupRoulette& popup, engine::Transform& card) {
     ui::Image* rim =
         UiStyle::Box(card, "wheelRim", {kWheelSize, kWheelSize}, UiPalette::GoldDark, kWheelSize / 2);
     rim->raycastTarget = false;
-    rim->rectTransform()->Place({0.5f, 1}, {kWheelSize, kWheelSize}, {0, -190});
+    rim->rectTransform()->Place({0.5f, 1}, {kWheelSize, kWheelSize}, {0, -235});
     ui::Image* disc = UiStyle::Box(rim->transform(), "wheelDisc", {kWheelSize - 40, kWheelSize - 40},
                                    UiPalette::Gold, (kWheelSize - 40) / 2);
     disc->raycastTarget = false;

@@ -124,6 +124,20 @@ TEST_F(PopupRouletteTest, ThirdSpinOnA200SlotPays700InTenFlightsOf70) {
     EXPECT_EQ(SavedUser()["money"], 700);
 }
 
+TEST_F(PopupRouletteTest, ClosingWhileTheCoinsFlyPaysThemAtOnce) {
+    OwnAllSkins(true);
+    user().money = 0;
+    PopupRoulette* popup = Open();
+    SpinOnto(*popup, 1500);
+    ASSERT_TRUE(Press("PopupRoulette/Claim"));
+    RunSeconds(0.5);
+    ASSERT_TRUE(Press("PopupRoulette/Close"));
+    EXPECT_EQ(user().money, 1500);
+    RunSeconds(2);
+    EXPECT_EQ(user().money, 1500);
+    EXPECT_EQ(SavedUser()["money"], 1500);
+}
+
 TEST_F(PopupRouletteTest, TenthSpinAddsABackpackOr2000Coins) {
     struct Case {
         const char* name;
