@@ -43,16 +43,16 @@ engine::GameObject* BuildColorRacePlayScreen(engine::Transform* parent) {
     // The swatch carries the symbol too, so the called color reads without its tint.
     engine::ui::Image* swatch = UiStyle::Box(at, "platformColorImage", kSwatchSize, UiPalette::TextLight, 36);
     swatch->raycastTarget = false;
-    swatch->rectTransform()->Place({0, 0.5f}, kSwatchSize, {20 + kSwatchSize.x * 0.5f, 0});
+    swatch->rectTransform()->Place({0, 0.5f}, kSwatchSize, {20, 0});
     engine::GameObject* symbolObject =
         UiStyle::Element(swatch->transform(), "platformSymbolImage", {150, 150});
     auto* symbol = symbolObject->AddComponent<engine::ui::Image>();
     symbol->preserveAspect = true;
     symbol->raycastTarget = false;
-    engine::ui::Label* name = UiStyle::Text(at, "platformColorText", "", 78, UiPalette::TextDark, {360, 110});
-    name->rectTransform()->Place({0, 0.5f}, {360, 110}, {230 + 180, 0});
+    engine::ui::Label* name = UiStyle::Text(at, "platformColorText", "", 78, UiPalette::TextDark, {340, 110});
+    name->rectTransform()->Place({0, 0.5f}, {340, 110}, {230, 0});
     engine::ui::Label* number = UiStyle::Title(at, "countDownText", "4", 150, {150, 200});
-    number->rectTransform()->Place({1, 0.5f}, {150, 200}, {-20 - 75, 0});
+    number->rectTransform()->Place({1, 0.5f}, {150, 200}, {-20, 0});
     screen->countDown = &panel->gameObject();
     screen->platformColorImage = swatch;
     screen->platformSymbolImage = symbol;
