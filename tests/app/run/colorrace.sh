@@ -9,12 +9,21 @@ script="$(dirname "$0")/colorrace.json"
 seeds=${COLOR_RACE_SEEDS:-1 2 3 4 5 6 7 8 9 10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for seed in $seeds; do
-  mkdir -p "$work/$seed"
+# The seeds race side by side: each run is its own process with its own data folder.
+race() {
+  mkdir -p "$work/$1"
   status=0
-  timeout 280 "$game" --headless --seed "$seed" --data-dir "$work/$seed" --script "$script" \
-    >"$work/$seed/out.txt" 2>&1 || status=$?
-  [ "$status" -eq 0 ] || { echo "FAIL: seed $seed ended with exit code $status"; tail -5 "$work/$seed/out.txt"; exit 1; }
+  timeout 500 "$game" --headless --seed "$1" --data-dir "$work/$1" --script "$script" >"$work/$1/out.txt" 2>&1 ||
+    status=$?
+  [ "$status" -eq 0 ] || { echo "FAIL: seed $1 ended with exit code $status"; tail -5 "$work/$1/out.txt"; return 1; }
+}
+pids=()
+for seed in $seeds; do
+  race "$seed" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || exit 1
 done
 python3 - "$work" $seeds <<'PY'
 import json, os, sys
