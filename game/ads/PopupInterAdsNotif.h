@@ -31,6 +31,8 @@ public:
     static void RegisterTemplate();
 
     UiPanelType GetId() const override { return UiPanelType::PopupInterAdsNotif; }
+    // The panel's own opening stays callable beside this one.
+    using UIPanel::OnAppear;
     // The common opening, then Init.
     void OnAppear(std::function<void()> onClose, int delay);
     void OnDisappear() override;

@@ -88,7 +88,7 @@ void LinkLevelFlowAndModes(GameLinks& links, SceneFactories& factories) {
     for (auto [factory, scene] : {std::pair{&factories.colorRace, SceneIndex::ColorRace},
                                   std::pair{&factories.challenge, SceneIndex::Challenge}}) {
         if (!*factory)
-            *factory = [scene](engine::World& target) { BuildComingSoonScene(target, scene); };
+            *factory = [scene = scene](engine::World& target) { BuildComingSoonScene(target, scene); };
     }
 }
 

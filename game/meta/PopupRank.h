@@ -56,6 +56,8 @@ public:
     // Opens the popup for the level's kills; isWin chooses what OK does.
     // Null (logged by the manager) when the panel cannot be made.
     static PopupRank* Show(int lvKillCount, bool isWin);
+    // The panel's own opening stays callable beside this one.
+    using UIPanel::OnAppear;
     void OnAppear(int lvKillCount);
 
     // Button handlers. GetKill claims the kills (with none, it is OK);

@@ -24,6 +24,8 @@ public:
     static void RegisterTemplate();
 
     UiPanelType GetId() const override { return UiPanelType::PopupNotification; }
+    // The panel's own opening stays callable beside this one.
+    using UIPanel::OnAppear;
     // The common opening, the message, then the timed close.
     void OnAppear(const std::string& message, float duration);
 };

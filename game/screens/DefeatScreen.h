@@ -40,6 +40,8 @@ public:
     // Opens the screen through the panel manager with the mode's kill count;
     // null (logged by the manager) when the panel cannot be made.
     static DefeatScreen* Show(int killCount);
+    // The panel's own opening stays callable beside this one.
+    using UIPanel::OnAppear;
     void OnAppear(int killCount);
     // Texts by scene and level type, the retry hidden, the data saved, the AdMob banner.
     void Init(int killCount);

@@ -43,6 +43,8 @@ public:
     // Opens the screen through the panel manager with the level's kills;
     // null (logged by the manager) when the panel cannot be made.
     static VictoryScreen* Show(int killCount);
+    // The panel's own opening stays callable beside this one.
+    using UIPanel::OnAppear;
     void OnAppear(int killCount);
     // Fills the screen for a win with killCount kills (see the class comment).
     void Init(int killCount);

@@ -118,7 +118,7 @@ void TestAdNetwork::Show(const std::string& adUnitId, const std::string& placeme
         Record("reward_earned", {{"placement", info.placement}});
         Rewarded.OnAdReceivedRewardEvent.Dispatch(info.adUnitIdentifier, {"reward", 1}, info);
     };
-    auto onClosed = [this, &events, &units, info] {
+    auto onClosed = [&events, &units, info] {
         units[info.adUnitIdentifier].state = UnitState::Idle;
         Record("hidden", {{"placement", info.placement}});
         events.OnAdHiddenEvent.Dispatch(info.adUnitIdentifier, info);

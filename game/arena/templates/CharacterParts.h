@@ -14,7 +14,7 @@ class GameObject;
 class MeshRenderer;
 class Transform;
 struct Material;
-struct Mesh;
+class Mesh;
 }  // namespace engine
 
 // Shared pieces of the character templates: meshes and materials made once

@@ -29,7 +29,6 @@ constexpr float kHeadTop = 0.38f;
 constexpr float kHeadMid = 0.19f;
 constexpr float kHeadFront = 0.2f;
 constexpr float kHeadSide = 0.21f;
-constexpr float kChestMid = 0.22f;
 constexpr float kChestFront = 0.15f;
 constexpr float kChestBack = -0.15f;
 
