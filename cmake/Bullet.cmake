@@ -24,6 +24,8 @@ foreach(part ${knock_bullet_parts})
   target_compile_definitions(knock_bullet_${part} PRIVATE NDEBUG)
   set_target_properties(knock_bullet_${part} PROPERTIES CXX_STANDARD 11 POSITION_INDEPENDENT_CODE ON)
 endforeach()
+# The scalar wrappers call the deterministic functions (scripts/bullet/).
+target_link_libraries(knock_bullet_LinearMath PUBLIC engine_math)
 target_link_libraries(knock_bullet_BulletCollision PUBLIC knock_bullet_LinearMath)
 target_link_libraries(knock_bullet_BulletDynamics PUBLIC knock_bullet_BulletCollision)
 

@@ -59,7 +59,7 @@ void BodyPose::Crouch(float depth) {
     if (depth <= 0)
         return;
     float cosine = Mathf::Clamp(1 - depth / (kUpperLeg + kLowerLeg), -1.0f, 1.0f);
-    float angle = std::acos(cosine) * Mathf::Rad2Deg;
+    float angle = Mathf::Acos(cosine) * Mathf::Rad2Deg;
     HipsMove(Vec3(0, -depth, 0));
     Leg(Side::Left, angle, 0, 2 * angle);
     Leg(Side::Right, angle, 0, 2 * angle);
@@ -71,11 +71,11 @@ float CycleFraction(float normalizedTime) {
 }
 
 float Wave(float fraction, float beats, float phase) {
-    return std::sin(2 * Mathf::Pi * (beats * fraction + phase));
+    return Mathf::Sin(2 * Mathf::Pi * (beats * fraction + phase));
 }
 
 float CosWave(float fraction, float beats, float phase) {
-    return std::cos(2 * Mathf::Pi * (beats * fraction + phase));
+    return Mathf::Cos(2 * Mathf::Pi * (beats * fraction + phase));
 }
 
 }  // namespace engine

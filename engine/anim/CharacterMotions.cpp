@@ -12,7 +12,7 @@ namespace {
 constexpr float kBreathPeriod = 3.0f;
 
 float Seconds(const MotionContext& context, float period) {
-    return std::sin(2 * Mathf::Pi * context.stateTime / period);
+    return Mathf::Sin(2 * Mathf::Pi * context.stateTime / period);
 }
 
 // The slow rise and fall of the chest that every standing pose carries.

@@ -48,8 +48,8 @@ void PoseArms(SkeletonPose& pose, float arm, float forearm, float claw, float sp
 
 void RestMotion(const MotionContext& context, SkeletonPose& pose) {
     float fraction = context.normalizedTime - std::floor(context.normalizedTime);
-    float left = 5 * std::sin(2 * Mathf::Pi * fraction);
-    float right = 5 * std::sin(2 * Mathf::Pi * (fraction + 0.35f));
+    float left = 5 * Mathf::Sin(2 * Mathf::Pi * fraction);
+    float right = 5 * Mathf::Sin(2 * Mathf::Pi * (fraction + 0.35f));
     const SmashKey& rest = kSmashKeys.front();
     PoseArms(pose, rest.arm, rest.forearm, rest.claw, rest.spread, left, right);
 }

@@ -15,8 +15,8 @@ void TurnTowards(Transform& bone, const Vec3& target, float weight, float maxDeg
     if (glm::dot(toTarget, toTarget) < 1e-10f)
         return;
     Vec3 local = glm::inverse(bone.rotation()) * toTarget;
-    float yaw = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
-    float pitch = -std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * Mathf::Rad2Deg;
+    float yaw = Mathf::Atan2(local.x, local.z) * Mathf::Rad2Deg;
+    float pitch = -Mathf::Atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)) * Mathf::Rad2Deg;
     yaw = Mathf::Clamp(yaw, -maxDegrees, maxDegrees) * weight;
     pitch = Mathf::Clamp(pitch, -maxDegrees, maxDegrees) * weight;
     // Yaw about the bone's own up axis first, then pitch about the turned right axis.

@@ -35,8 +35,8 @@ void AddWiggle(const Wiggle& wiggle, float fraction, float weight, SkeletonPose&
     for (int segment = 0; segment < kTentacleSegments; ++segment) {
         float phase = 2 * Mathf::Pi * (wiggle.waves * fraction - wiggle.lag * segment);
         float grow = 0.6f + 0.4f * segment;  // the tip moves most
-        pose.Rotate(segment, weight * grow * wiggle.swingX * std::sin(phase), 0,
-                    weight * grow * wiggle.swingZ * std::cos(phase));
+        pose.Rotate(segment, weight * grow * wiggle.swingX * Mathf::Sin(phase), 0,
+                    weight * grow * wiggle.swingZ * Mathf::Cos(phase));
     }
 }
 

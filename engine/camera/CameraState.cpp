@@ -17,8 +17,8 @@ float Damp(float initial, float dampTime, float deltaTime) {
         return initial;
     if (deltaTime < kEpsilon)
         return 0;
-    const float decay = -std::log(0.01f) / dampTime;
-    return initial * (1 - std::exp(-decay * deltaTime));
+    const float decay = -Mathf::Log(0.01f) / dampTime;
+    return initial * (1 - Mathf::Exp(-decay * deltaTime));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/MathUtil.h"
 
+#include "engine/math/DeterministicMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -87,6 +89,37 @@ float SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
+float Sin(float radians) {
+    return DeterministicMath::Sin(radians);
+}
+float Cos(float radians) {
+    return DeterministicMath::Cos(radians);
+}
+float Tan(float radians) {
+    return DeterministicMath::Tan(radians);
+}
+float Asin(float value) {
+    return DeterministicMath::Asin(value);
+}
+float Acos(float value) {
+    return DeterministicMath::Acos(value);
+}
+float Atan(float value) {
+    return DeterministicMath::Atan(value);
+}
+float Atan2(float y, float x) {
+    return DeterministicMath::Atan2(y, x);
+}
+float Exp(float power) {
+    return DeterministicMath::Exp(power);
+}
+float Log(float value) {
+    return DeterministicMath::Log(value);
+}
+float Pow(float base, float power) {
+    return DeterministicMath::Pow(base, power);
+}
+
 }  // namespace Mathf
 
 namespace Vector3 {
@@ -132,7 +165,7 @@ float Angle(const Vec3& from, const Vec3& to) {
     if (denominator < 1e-15f)
         return 0;
     float cosine = Mathf::Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    return Mathf::Acos(cosine) * Mathf::Rad2Deg;
 }
 
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
@@ -145,11 +178,22 @@ float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
 
 namespace Quaternion {
 
+namespace {
+
+// The rotation of `radians` about a unit axis.
+Quat FromAxisAngle(float radians, const Vec3& unitAxis) {
+    const float half = radians * 0.5f;
+    const float sine = Mathf::Sin(half);
+    return Quat(Mathf::Cos(half), unitAxis.x * sine, unitAxis.y * sine, unitAxis.z * sine);
+}
+
+}  // namespace
+
 Quat AngleAxis(float degrees, const Vec3& axis) {
     Vec3 unit = Vector3::Normalized(axis);
     if (unit == Vec3(0))
         return identity;
-    return glm::angleAxis(degrees * Mathf::Deg2Rad, unit);
+    return FromAxisAngle(degrees * Mathf::Deg2Rad, unit);
 }
 
 Quat Euler(float x, float y, float z) {
@@ -175,13 +219,13 @@ Vec3 EulerAngles(const Quat& rotation) {
     sinX = Mathf::Clamp(sinX, -1.0f, 1.0f);
     float x, y, z;
     if (std::fabs(sinX) < 0.99999f) {
-        x = std::asin(sinX);
-        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-        z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        x = Mathf::Asin(sinX);
+        y = Mathf::Atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        z = Mathf::Atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
     } else {
         // Looking straight up or down: roll folds into yaw.
         x = std::copysign(Mathf::Pi / 2, sinX);
-        y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+        y = Mathf::Atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
         z = 0;
     }
     return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
@@ -199,7 +243,7 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
         Vec3 axis = glm::cross(Vector3::right, a);
         if (glm::dot(axis, axis) < 1e-6f)
             axis = glm::cross(Vector3::up, a);
-        return glm::angleAxis(Mathf::Pi, glm::normalize(axis));
+        return FromAxisAngle(Mathf::Pi, glm::normalize(axis));
     }
     Vec3 axis = glm::cross(a, b);
     Quat q(1.0f + cosine, axis.x, axis.y, axis.z);
@@ -227,20 +271,37 @@ Quat Lerp(const Quat& a, const Quat& b, float t) {
     return glm::normalize(blended);
 }
 
+// Spherical blend along the shorter arc, as glm's slerp, on the deterministic
+// functions.
+static Quat SlerpUnclamped(const Quat& a, const Quat& b, float t) {
+    Quat target = b;
+    float cosine = glm::dot(a, b);
+    if (cosine < 0) {
+        target = -b;
+        cosine = -cosine;
+    }
+    if (cosine > 1.0f - std::numeric_limits<float>::epsilon()) {
+        return Quat(Mathf::LerpUnclamped(a.w, target.w, t), Mathf::LerpUnclamped(a.x, target.x, t),
+                    Mathf::LerpUnclamped(a.y, target.y, t), Mathf::LerpUnclamped(a.z, target.z, t));
+    }
+    const float angle = Mathf::Acos(cosine);
+    return (Mathf::Sin((1.0f - t) * angle) * a + Mathf::Sin(t * angle) * target) / Mathf::Sin(angle);
+}
+
 Quat Slerp(const Quat& a, const Quat& b, float t) {
-    return glm::slerp(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
 float Angle(const Quat& a, const Quat& b) {
     float dot = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+    return dot > 1.0f - 1e-6f ? 0.0f : Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     float angle = Angle(from, to);
     if (angle == 0)
         return to;
-    return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
+    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 Quat Inverse(const Quat& q) {

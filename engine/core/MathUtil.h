@@ -42,6 +42,20 @@ float Sign(float value);
 bool Approximately(float a, float b);
 float SmoothStep(float from, float to, float t);
 
+// Trigonometry, exponentials and powers for everything that can reach the
+// simulation: the same bits on every machine (engine/math). Angles in radians,
+// like the C library's. Only drawing and sound may call the library directly.
+float Sin(float radians);
+float Cos(float radians);
+float Tan(float radians);
+float Asin(float value);
+float Acos(float value);
+float Atan(float value);
+float Atan2(float y, float x);
+float Exp(float power);
+float Log(float value);
+float Pow(float base, float power);
+
 }  // namespace Mathf
 
 namespace Vector3 {

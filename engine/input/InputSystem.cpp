@@ -224,7 +224,7 @@ float InputSystem::ReferenceScale() const {
     const float heightRatio = _screenPixels.y / kReferenceSize.y;
     // Written as one power of the ratio of ratios, so a window of the reference
     // aspect gets its exact scale.
-    return widthRatio * std::pow(heightRatio / widthRatio, match);
+    return widthRatio * Mathf::Pow(heightRatio / widthRatio, match);
 }
 
 void InputSystem::SetSettings(const InputSettings& settings) {

@@ -238,7 +238,7 @@ Pose Rigidbody::InterpolatedPose(float alpha) const {
         return now;
     const float t = std::clamp(alpha, 0.0f, 1.0f);
     return Pose{glm::mix(slot.previous.position, slot.current.position, t),
-                glm::slerp(slot.previous.rotation, slot.current.rotation, t)};
+                Quaternion::Slerp(slot.previous.rotation, slot.current.rotation, t)};
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 }
 
 Camera::ViewRay Camera::ViewportPointToRay(const Vec2& viewport) const {
-    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float tanHalf = Mathf::Tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     const Vec3 local((viewport.x * 2 - 1) * tanHalf * aspect, (viewport.y * 2 - 1) * tanHalf, 1);
     const Transform& own = transform();
     return {own.position(), glm::normalize(own.rotation() * local)};

@@ -76,7 +76,7 @@ private:
 };
 
 Vec3 OnCircle(float angle, float radius, float y) {
-    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+    return {Mathf::Cos(angle) * radius, y, Mathf::Sin(angle) * radius};
 }
 
 // A ring of flat-faced side quads around Y between two heights (prisms).
@@ -98,7 +98,7 @@ void Cap(Builder& builder, int sides, float radius, float y, bool up, float star
     for (int side = 0; side < sides; ++side) {
         const float angle = startAngle + kTwoPi * side / sides;
         rim.push_back(builder.Vertex(OnCircle(angle, radius, y), normal,
-                                     {0.5f + 0.5f * std::cos(angle), 0.5f - 0.5f * std::sin(angle)}));
+                                     {0.5f + 0.5f * Mathf::Cos(angle), 0.5f - 0.5f * Mathf::Sin(angle)}));
     }
     for (int side = 0; side < sides; ++side)
         builder.Triangle(center, rim[side], rim[(side + 1) % sides], normal);
@@ -119,7 +119,7 @@ void Revolve(Builder& builder, const std::vector<ProfilePoint>& profile, int seg
         for (int segment = 0; segment <= segments; ++segment) {
             const float angle = kTwoPi * segment / segments;
             const Vec3 normal = glm::normalize(
-                Vec3(std::cos(angle) * point.normal.x, point.normal.y, std::sin(angle) * point.normal.x));
+                Vec3(Mathf::Cos(angle) * point.normal.x, point.normal.y, Mathf::Sin(angle) * point.normal.x));
             builder.Vertex(OnCircle(angle, point.radius, point.y), normal,
                            {static_cast<float>(segment) / segments, point.v});
         }
@@ -133,7 +133,7 @@ void Revolve(Builder& builder, const std::vector<ProfilePoint>& profile, int seg
             const std::uint32_t d = a + segments + 1;
             const float angle = kTwoPi * (segment + 0.5f) / segments;
             const Vec2 n = glm::normalize(profile[row].normal + profile[row + 1].normal);
-            const Vec3 outward(std::cos(angle) * n.x, n.y, std::sin(angle) * n.x);
+            const Vec3 outward(Mathf::Cos(angle) * n.x, n.y, Mathf::Sin(angle) * n.x);
             builder.Quad(a, b, c, d, outward);
         }
     }
@@ -164,13 +164,15 @@ std::shared_ptr<Mesh> RoundedBox(const Vec3& size, float radius, int segments) {
     auto coordinates = [&](float half, float innerHalf) {
         std::vector<float> values;
         for (int step = segments; step >= 1; --step) {
-            values.push_back(-innerHalf - (half - innerHalf) * std::tan(Mathf::Pi * 0.25f * step / segments));
+            values.push_back(-innerHalf -
+                             (half - innerHalf) * Mathf::Tan(Mathf::Pi * 0.25f * step / segments));
         }
         values.push_back(-innerHalf);
         if (innerHalf > 0)
             values.push_back(innerHalf);
         for (int step = 1; step <= segments; ++step) {
-            values.push_back(innerHalf + (half - innerHalf) * std::tan(Mathf::Pi * 0.25f * step / segments));
+            values.push_back(innerHalf +
+                             (half - innerHalf) * Mathf::Tan(Mathf::Pi * 0.25f * step / segments));
         }
         return values;
     };
@@ -225,7 +227,7 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
     std::vector<ProfilePoint> profile;
     for (int ring = 0; ring <= rings; ++ring) {
         const float polar = Mathf::Pi * ring / rings;  // 0 at the top
-        const Vec2 normal(std::sin(polar), std::cos(polar));
+        const Vec2 normal(Mathf::Sin(polar), Mathf::Cos(polar));
         profile.push_back({radius * normal.x, radius * normal.y, normal, static_cast<float>(ring) / rings});
     }
     Revolve(builder, profile, segments);
@@ -240,7 +242,7 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capR
     Builder builder("Capsule");
     std::vector<ProfilePoint> profile;
     auto add = [&](float polar, float centerY) {
-        const Vec2 normal(std::sin(polar), std::cos(polar));
+        const Vec2 normal(Mathf::Sin(polar), Mathf::Cos(polar));
         const float y = centerY + radius * normal.y;
         profile.push_back({radius * normal.x, y, normal, (total * 0.5f - y) / total});
     };

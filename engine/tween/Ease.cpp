@@ -44,7 +44,7 @@ float ElasticShift(float& amplitude, float period) {
         amplitude = 1;
         return period / 4;
     }
-    return period / TwoPi * std::asin(1 / amplitude);
+    return period / TwoPi * Mathf::Asin(1 / amplitude);
 }
 
 // time and period in seconds, t = time / duration.
@@ -54,19 +54,20 @@ float Elastic(Ease ease, float t, float duration, float amplitude, float period)
             period = duration * (0.3f * 1.5f);
         const float shift = ElasticShift(amplitude, period);
         const float half = t * 2 - 1;  // -1 .. 1 around the middle
-        const float wave = std::sin((half * duration - shift) * TwoPi / period);
+        const float wave = Mathf::Sin((half * duration - shift) * TwoPi / period);
         if (half < 0)
-            return -0.5f * amplitude * std::exp2(10 * half) * wave;
-        return amplitude * std::exp2(-10 * half) * wave * 0.5f + 1;
+            return -0.5f * amplitude * Mathf::Pow(2.0f, 10 * half) * wave;
+        return amplitude * Mathf::Pow(2.0f, -10 * half) * wave * 0.5f + 1;
     }
     if (period == 0)
         period = duration * 0.3f;
     const float shift = ElasticShift(amplitude, period);
     if (ease == Ease::InElastic) {
         const float back = t - 1;
-        return -(amplitude * std::exp2(10 * back) * std::sin((back * duration - shift) * TwoPi / period));
+        return -(amplitude * Mathf::Pow(2.0f, 10 * back) *
+                 Mathf::Sin((back * duration - shift) * TwoPi / period));
     }
-    return amplitude * std::exp2(-10 * t) * std::sin((t * duration - shift) * TwoPi / period) + 1;
+    return amplitude * Mathf::Pow(2.0f, -10 * t) * Mathf::Sin((t * duration - shift) * TwoPi / period) + 1;
 }
 
 float Back(Ease ease, float t, float overshoot) {
@@ -90,11 +91,11 @@ float Penner(Ease ease, float t, float duration, float overshoot, float period) 
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1 - std::cos(t * Mathf::Pi / 2);
+            return 1 - Mathf::Cos(t * Mathf::Pi / 2);
         case Ease::OutSine:
-            return std::sin(t * Mathf::Pi / 2);
+            return Mathf::Sin(t * Mathf::Pi / 2);
         case Ease::InOutSine:
-            return -0.5f * (std::cos(Mathf::Pi * t) - 1);
+            return -0.5f * (Mathf::Cos(Mathf::Pi * t) - 1);
         case Ease::InQuad:
             return t * t;
         case Ease::InOutQuad:
@@ -118,11 +119,12 @@ float Penner(Ease ease, float t, float duration, float overshoot, float period) 
         case Ease::InOutQuint:
             return t < 0.5f ? 16 * Power<5>(t) : 1 + 16 * Power<5>(t - 1);
         case Ease::InExpo:
-            return std::exp2(10 * (t - 1));
+            return Mathf::Pow(2.0f, 10 * (t - 1));
         case Ease::OutExpo:
-            return 1 - std::exp2(-10 * t);
+            return 1 - Mathf::Pow(2.0f, -10 * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? 0.5f * std::exp2(10 * (2 * t - 1)) : 0.5f * (2 - std::exp2(-10 * (2 * t - 1)));
+            return t < 0.5f ? 0.5f * Mathf::Pow(2.0f, 10 * (2 * t - 1))
+                            : 0.5f * (2 - Mathf::Pow(2.0f, -10 * (2 * t - 1)));
         case Ease::InCirc:
             return 1 - std::sqrt(1 - t * t);
         case Ease::OutCirc:

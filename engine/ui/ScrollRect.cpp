@@ -184,7 +184,7 @@ void ScrollRect::LateUpdate() {
                     SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
                 _velocity[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
-                _velocity[axis] *= std::pow(decelerationRate, deltaTime);
+                _velocity[axis] *= Mathf::Pow(decelerationRate, deltaTime);
                 if (std::abs(_velocity[axis]) < 1)
                     _velocity[axis] = 0;
                 position[axis] += _velocity[axis] * deltaTime;

@@ -103,7 +103,7 @@ void UiSystem::SetMatchWidthOrHeight(float match) {
 
 void UiSystem::UpdateScale() {
     Vec2 ratio = _screenPixels / Canvas2D::kReferenceSize;
-    _scale = std::pow(ratio.x, 1 - _match) * std::pow(ratio.y, _match);
+    _scale = Mathf::Pow(ratio.x, 1 - _match) * Mathf::Pow(ratio.y, _match);
 }
 
 Vec2 UiSystem::CanvasToWorld(Vec2 canvasPoint) const {

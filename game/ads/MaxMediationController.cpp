@@ -48,7 +48,7 @@ const VLGameSetting& Settings() {
 }  // namespace
 
 float MaxMediationController::RetryDelay(int attempt) {
-    return std::pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, std::max(attempt, 0))));
+    return engine::Mathf::Pow(2.0f, static_cast<float>(std::min(kMaxRetryExponent, std::max(attempt, 0))));
 }
 
 const std::string& MaxMediationController::InterId() const {

@@ -330,7 +330,7 @@ void Player::VictoryDancing(bool winning) {
     if (_mainCamera) {
         const engine::Vec3 toCamera = _mainCamera->transform().position() - transform().position();
         if (toCamera.x * toCamera.x + toCamera.z * toCamera.z > 1e-8f)
-            yaw = std::atan2(toCamera.x, toCamera.z) * engine::Mathf::Rad2Deg;
+            yaw = engine::Mathf::Atan2(toCamera.x, toCamera.z) * engine::Mathf::Rad2Deg;
     }
 
     if (_rb)

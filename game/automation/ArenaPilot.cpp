@@ -53,8 +53,8 @@ engine::Vec2 Flat(const engine::Vec3& point) {
 
 engine::Vec2 Rotated(engine::Vec2 direction, float degrees) {
     const float radians = degrees * engine::Mathf::Deg2Rad;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float cosine = engine::Mathf::Cos(radians);
+    const float sine = engine::Mathf::Sin(radians);
     return {direction.x * cosine - direction.y * sine, direction.x * sine + direction.y * cosine};
 }
 

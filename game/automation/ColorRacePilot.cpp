@@ -19,7 +19,9 @@ constexpr float kCentring = 0.25f;    // stick across per unit off the middle la
 constexpr float kStartUp = 0.15f;     // seconds the racer takes to reach its speed
 
 float Flat(const engine::Vec3& from, const engine::Vec3& to) {
-    return std::hypot(to.x - from.x, to.z - from.z);
+    const float dx = to.x - from.x;
+    const float dz = to.z - from.z;
+    return std::sqrt(dx * dx + dz * dz);
 }
 
 }  // namespace

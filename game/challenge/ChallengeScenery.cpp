@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,7 +63,7 @@ void Island(Transform& root, const Vec3& at, int index) {
     Part(top, "Grass", Mesh::Cylinder(size + 0.1f, 0.5f, 14), HexColor("#8CE99A"), {0, -0.25f, 0});
     for (int tree = 0; tree < 2 + index % 3; ++tree) {
         const float angle = 2.4f * static_cast<float>(tree + index);
-        Tree(top, Vec3(std::cos(angle), 0, std::sin(angle)) * (size * 0.5f),
+        Tree(top, Vec3(engine::Mathf::Cos(angle), 0, engine::Mathf::Sin(angle)) * (size * 0.5f),
              0.8f + 0.15f * static_cast<float>(tree % 2), tree + index);
     }
     if (index % 4 == 1)

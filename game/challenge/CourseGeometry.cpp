@@ -1,5 +1,7 @@
 #include "game/challenge/CourseGeometry.h"
 
+#include "engine/core/MathUtil.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,16 +16,16 @@ using engine::Vec2;
 // towards +X, as Quaternion::Euler(0, yaw, 0) does.
 Vec2 ToLocal(const Footprint& print, Vec2 point) {
     const float radians = print.yaw * engine::Mathf::Deg2Rad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const float c = engine::Mathf::Cos(radians);
+    const float s = engine::Mathf::Sin(radians);
     const Vec2 d = point - print.center;
     return {c * d.x - s * d.y, s * d.x + c * d.y};
 }
 
 Vec2 ToWorld(const Footprint& print, Vec2 local) {
     const float radians = print.yaw * engine::Mathf::Deg2Rad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const float c = engine::Mathf::Cos(radians);
+    const float s = engine::Mathf::Sin(radians);
     return print.center + Vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -34,7 +35,7 @@ void SteppedLook::Draw() const {
                               0.0f, 1.0f)
                  : 1.0f;
     const engine::Vec3 position = glm::mix(_previousPosition, _currentPosition, share);
-    const engine::Quat rotation = glm::slerp(_previousRotation, _currentRotation, share);
+    const engine::Quat rotation = engine::Quaternion::Slerp(_previousRotation, _currentRotation, share);
     _look->SetPositionAndRotation(position + rotation * _offset, rotation * _turn);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
@@ -61,7 +62,7 @@ void BigWheel(Transform& top) {
     for (int cabin = 0; cabin < 8; ++cabin) {
         const float angle = engine::Mathf::Deg2Rad * 45.0f * static_cast<float>(cabin);
         Part(wheel->transform(), "Cabin", Mesh::Sphere(0.35f, 10, 6), cabins[cabin % 4],
-             {2.2f * std::cos(angle), 0, 2.2f * std::sin(angle)});
+             {2.2f * engine::Mathf::Cos(angle), 0, 2.2f * engine::Mathf::Sin(angle)});
     }
 }
 

@@ -24,7 +24,7 @@ constexpr float kBarHeight = 110;
 // The sweep position (0...1) at which the needle, on its way right, reaches offset.
 float SweepAtOnWayRight(float offset) {
     const float across = (offset + MultiplierBar::Width() / 2) / MultiplierBar::Width();
-    return std::acos(1 - 2 * across) / (2 * std::numbers::pi_v<float>);
+    return engine::Mathf::Acos(1 - 2 * across) / (2 * std::numbers::pi_v<float>);
 }
 
 engine::Color SectionColor(int multiplier) {
@@ -57,7 +57,7 @@ float MultiplierBar::Width() {
 
 float MultiplierBar::NeedleOffset(float sweep) {
     const float phase = sweep - std::floor(sweep);
-    return -Width() / 2 + Width() * (1 - std::cos(2 * std::numbers::pi_v<float> * phase)) / 2;
+    return -Width() / 2 + Width() * (1 - engine::Mathf::Cos(2 * std::numbers::pi_v<float> * phase)) / 2;
 }
 
 int MultiplierBar::MultiplierAt(float offset) {

@@ -49,7 +49,8 @@ public:
             node.SetLocalPosition({0, 0, 0});
             node.SetLocalScale({0.3f, 0.3f, 1});
             spark->color.a = 1;
-            engine::Tween::LocalMove(node, {std::cos(angle) * reach, std::sin(angle) * reach, 0}, 0.7f);
+            engine::Tween::LocalMove(
+                node, {engine::Mathf::Cos(angle) * reach, engine::Mathf::Sin(angle) * reach, 0}, 0.7f);
             engine::Tween::Scale(node, 1.2f, 0.35f);
             ui::UiTweens::Fade(*spark, 0, 0.4f).SetDelay(0.45f);
         }

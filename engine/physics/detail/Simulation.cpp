@@ -24,7 +24,7 @@ constexpr int SolverIterations = 10;
 
 // Bullet damps by v *= (1 - d)^dt; a drag of k per second means d = 1 - e^-k.
 float BulletDamping(float drag) {
-    return drag <= 0 ? 0.0f : std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f);
+    return drag <= 0 ? 0.0f : std::clamp(1.0f - Mathf::Exp(-drag), 0.0f, 1.0f);
 }
 
 btVector3 FactorsOf(RigidbodyConstraints constraints, RigidbodyConstraints x, RigidbodyConstraints y,

@@ -485,9 +485,9 @@ engine::GameObject* BuildCrown(engine::Transform& head, float height) {
     for (int point = 0; point < kPoints; ++point) {
         const float angle = engine::Mathf::Deg2Rad * (360.0f * static_cast<float>(point) / kPoints);
         Piece(crown->transform(), "Point " + std::to_string(point), Cone(0.035f, 0.09f), Glow(kGold, 0.35f),
-              Vec3(0.11f * std::sin(angle), 0.075f, 0.11f * std::cos(angle)));
+              Vec3(0.11f * engine::Mathf::Sin(angle), 0.075f, 0.11f * engine::Mathf::Cos(angle)));
         Piece(crown->transform(), "Pearl " + std::to_string(point), Sphere(0.018f), Paint(kWhite),
-              Vec3(0.11f * std::sin(angle), 0.125f, 0.11f * std::cos(angle)));
+              Vec3(0.11f * engine::Mathf::Sin(angle), 0.125f, 0.11f * engine::Mathf::Cos(angle)));
     }
     Piece(crown->transform(), "Gem", Sphere(0.028f), Glow(Rgb(0xE63946), 0.5f), Vec3(0, 0.01f, 0.13f));
     crown->SetActive(false);

@@ -43,7 +43,7 @@ std::vector<engine::Vec3> HexCorners(float radius, float halfHeight) {
     for (int corner = 0; corner < 6; ++corner) {
         const float angle = engine::Mathf::Deg2Rad * 60.0f * static_cast<float>(corner);
         for (float y : {-halfHeight, halfHeight})
-            corners.emplace_back(radius * std::cos(angle), y, radius * std::sin(angle));
+            corners.emplace_back(radius * engine::Mathf::Cos(angle), y, radius * engine::Mathf::Sin(angle));
     }
     return corners;
 }

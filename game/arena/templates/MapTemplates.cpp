@@ -122,7 +122,8 @@ engine::Template BonusFall() {
         map->playerSpawnTrans = spawnAt("PlayerSpawn", engine::Vector3::zero);
         for (int bot = 0; bot < kBonusFallBots; ++bot) {
             const float angle = engine::Mathf::Deg2Rad * (22.5f + 45.0f * static_cast<float>(bot));
-            const engine::Vec3 wanted{kBotRingRadius * std::cos(angle), 0, kBotRingRadius * std::sin(angle)};
+            const engine::Vec3 wanted{kBotRingRadius * engine::Mathf::Cos(angle), 0,
+                                      kBotRingRadius * engine::Mathf::Sin(angle)};
             // Start on the middle of the nearest top-floor tile.
             engine::Vec3 nearest = patch.front();
             for (const engine::Vec3& centre : patch) {

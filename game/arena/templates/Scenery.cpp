@@ -136,8 +136,8 @@ void BuildIsland(Transform& root, const SceneryTheme& theme, int index) {
     const float angle =
         engine::Mathf::Deg2Rad * (-30.0f + 240.0f * static_cast<float>(index) / (kIslands - 1));
     const float distance = 24.0f + 4.0f * static_cast<float>(index % 3);
-    const Vec3 at{distance * std::cos(angle), -5.0f + 1.5f * static_cast<float>(index % 2),
-                  6.0f + distance * std::sin(angle)};
+    const Vec3 at{distance * engine::Mathf::Cos(angle), -5.0f + 1.5f * static_cast<float>(index % 2),
+                  6.0f + distance * engine::Mathf::Sin(angle)};
     GameObject* island = root.gameObject().world().CreateGameObject("Island " + std::to_string(index), &root);
     island->transform().SetLocalPosition(at);
     Transform& top = island->transform();
@@ -154,7 +154,8 @@ void OrchardProps(Transform& top, int index) {
         for (int apple = 0; apple < 3; ++apple) {
             const float a = 2.1f * static_cast<float>(apple + tree);
             Part(top, "Apple", Mesh::Sphere(0.16f, 8, 6), HexColor("#E53935"),
-                 base + Vec3(0.85f * std::cos(a), 2.0f + 0.3f * std::sin(a * 1.7f), 0.85f * std::sin(a)));
+                 base + Vec3(0.85f * engine::Mathf::Cos(a), 2.0f + 0.3f * engine::Mathf::Sin(a * 1.7f),
+                             0.85f * engine::Mathf::Sin(a)));
         }
     }
 }
@@ -188,7 +189,7 @@ void FunfairProps(Transform& top, int index) {
         for (int cabin = 0; cabin < 8; ++cabin) {
             const float a = engine::Mathf::Deg2Rad * 45.0f * static_cast<float>(cabin);
             Part(wheel->transform(), "Cabin", Mesh::Sphere(0.35f, 10, 6), cabins[cabin % 4],
-                 {2.2f * std::cos(a), 0, 2.2f * std::sin(a)});
+                 {2.2f * engine::Mathf::Cos(a), 0, 2.2f * engine::Mathf::Sin(a)});
         }
     } else {
         Part(top, "Tent", Mesh::Cone(1.8f, 2.4f, 10), index % 2 ? HexColor("#F03E3E") : HexColor("#4263EB"),
