@@ -1,7 +1,7 @@
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -56,7 +56,7 @@ void RegisterPictures() {
 RouletteItem* BuildSlot(engine::Transform& wheel, int index) {
     const float radians = static_cast<float>(index) * 2.0f * 3.14159265f / kSlots;
     // Slot i stands i x 45 degrees anticlockwise from the top, where the pointer is.
-    const Vec2 at{-kSlotRing * std::sin(radians), kSlotRing * std::cos(radians)};
+    const Vec2 at{-kSlotRing * engine::Mathf::Sin(radians), kSlotRing * engine::Mathf::Cos(radians)};
     const engine::Color& face = index % 2 == 0 ? UiPalette::Primary : UiPalette::Header;
     ui::Image* plate =
         UiStyle::Box(wheel, "Slot" + std::to_string(index), {kSlotSize, kSlotSize}, face, kSlotSize / 2);
