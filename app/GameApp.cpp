@@ -18,7 +18,7 @@
 #include "engine/services/EventLog.h"
 #include "game/automation/AutoPlayer.h"
 #include "game/automation/AutomationHooks.h"
-#include "game/arena/ArenaScene.h"
+#include "game/flow/LevelFlow.h"
 #include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameManager.h"
@@ -236,7 +236,7 @@ int RunGame(const AppOptions& options) {
         }
         if (!levelStarted && arenaReady) {
             levelStarted = true;
-            if (!game::StartLevelDirectly(world, options.startLevel)) {
+            if (!game::LevelFlow::StartLevelDirectly(options.startLevel)) {
                 std::cerr << "knockabout: level " << options.startLevel << " cannot be started here\n";
                 exitCode = kExitBadInput;
                 break;

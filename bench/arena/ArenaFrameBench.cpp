@@ -19,6 +19,8 @@
 #include "game/core/GameContent.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
+#include "game/flow/LevelFlow.h"
+#include "game/screens/LevelPanelLinks.h"
 #include "platform/headless/NullRenderer.h"
 
 namespace {
@@ -44,8 +46,10 @@ struct Arena {
         config->Levels.front().MapType = game::MapType::Square4X4;
         config->Levels.front().BotAmount = kBots;
         game::BuildArenaScene(*world);
+        // The play screen stands over the measured frames as it does in play.
+        game::LinkLevelPanels();
         world->StepFrame(kFrame);
-        game::StartLevelDirectly(*world, 1);
+        game::LevelFlow::StartLevelDirectly(1);
         for (int frame = 0; frame < 150; ++frame)
             world->StepFrame(kFrame);
     }
@@ -69,7 +73,7 @@ void BM_ArenaFrame(benchmark::State& state) {
         // every measured frame is one of a running round.
         if (controller->isLevelPass || controller->GetBots().size() < kBots / 2) {
             state.PauseTiming();
-            game::StartLevelDirectly(*arena.world, 1);
+            game::LevelFlow::StartLevelDirectly(1);
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();

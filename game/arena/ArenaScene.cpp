@@ -23,8 +23,8 @@
 #include "game/arena/templates/MapTemplates.h"
 #include "game/core/AutoRotate.h"
 #include "game/core/GameManager.h"
-#include "game/screens/ArenaScreenTemplates.h"
-#include "game/screens/PlayScreen.h"
+#include "game/arena/ArenaMode.h"
+#include "game/flow/LevelFlow.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UiStyle.h"
 
@@ -131,7 +131,7 @@ private:
                     break;
             }
         }
-        StartLevelDirectly(world(), level, type);
+        LevelFlow::StartLevelDirectly(level, type);
     }
 
     int _level = 1;
@@ -141,7 +141,7 @@ private:
 
 void BuildArenaScene(engine::World& world) {
     ArenaLayers::Register();
-    RegisterArenaScreenTemplates();
+    InstallArenaMode();
     SetUpEnvironment(world);
 
     engine::GameObject* cameraObject = world.CreateGameObject("Main Camera");
@@ -168,24 +168,6 @@ void BuildArenaScene(engine::World& world) {
     controller->closeVCam = MakeVirtualCamera(world, "CloseCamera", kClosePitch, kCloseDistance, 11);
 
     world.CreateGameObject("ArenaLevelKeys")->AddComponent<ArenaLevelKeys>();
-}
-
-bool StartLevelDirectly(engine::World& world, int level, LEVEL_TYPE levelType) {
-    if (level < 1) {
-        engine::Log::Error("StartLevelDirectly: the level must be 1 or more, not " + std::to_string(level));
-        return false;
-    }
-    GameController* controller = world.FindObjectOfType<GameController>();
-    if (!controller) {
-        engine::Log::Error("StartLevelDirectly: no arena is loaded");
-        return false;
-    }
-    if (GameManager* manager = GameManager::Existing())
-        manager->data.user.level = level;
-    controller->Init(level, levelType);
-    PlayScreen::Show(levelType);
-    controller->StartGame();
-    return true;
 }
 
 }  // namespace game

@@ -30,11 +30,7 @@
 #include "game/audio/AudioAssistant.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/GameManager.h"
-#include "game/screens/DefeatScreen.h"
-#include "game/screens/EnemyRemain.h"
-#include "game/screens/PlayScreen.h"
-#include "game/screens/PopupUnlockProgress.h"
-#include "game/screens/VictoryScreen.h"
+#include "game/flow/LevelFlow.h"
 #include "game/services/RemoteConfigManager.h"
 
 namespace game {
@@ -467,10 +463,8 @@ void GameController::StartGame() {
 
 void GameController::RemoveBot(Bot* bot) {
     std::erase_if(_bots, [bot](const engine::Ref<Bot>& entry) { return !entry || entry == bot; });
-    if (currentLevelType == LEVEL_TYPE::BONUS_FALL) {
-        if (PlayScreen* screen = PlayScreen::Instance(); screen && screen->enemyRemain)
-            screen->enemyRemain->UpdateStatus();
-    }
+    if (currentLevelType == LEVEL_TYPE::BONUS_FALL)
+        LevelFlow::OnBotsRemaining.Dispatch(static_cast<int>(_bots.size()));
     CheckBot();
 }
 
@@ -505,40 +499,16 @@ engine::Routine GameController::LevelPass(int killCount) {
     co_await engine::WaitForSeconds{1};
     if (!self)
         co_return;
-    switch (currentLevelType) {
-        case LEVEL_TYPE::BONUS_FALL:
-        case LEVEL_TYPE::BONUS:
-        case LEVEL_TYPE::BONUS_BOMB:
-            VictoryScreen::Show(victoryKills);
-            break;
-        default:
-            ShowUnlockPopup(killCount);
-            break;
-    }
+    LevelFlow::ReportWon(Result(victoryKills));
 }
 
-void GameController::ShowUnlockPopup(int killCount) {
-    ConfigManager* config = ConfigManager::Instance();
-    const int interval = config ? config->gameCfg.UnlockSkinInterval : 0;
-    if (!config || interval <= 0) {
-        engine::Log::Warning("GameController: no skin unlock interval; the victory screen opens at once");
-        VictoryScreen::Show(killCount);
-        return;
-    }
-    const int level = std::max(1, UserLevel(_builtLevel));
-    const int skinIndex = (level + interval - 1) / interval;
-    if (skinIndex >= static_cast<int>(config->Skins.size())) {
-        VictoryScreen::Show(killCount);
-        return;
-    }
-    const float progress = static_cast<float>((level - 1) % interval + 1) / static_cast<float>(interval);
-    PopupUnlockProgress* popup = PopupUnlockProgress::Show(config->Skins[skinIndex], progress);
-    if (!popup) {
-        VictoryScreen::Show(killCount);
-        return;
-    }
-    popup->OnClose.RemoveAll();
-    popup->OnClose.Add(this, 0, [killCount] { VictoryScreen::Show(killCount); });
+LevelResult GameController::Result(int kills) const {
+    LevelResult result;
+    result.mode = SceneIndex::Gameplay;
+    result.levelType = currentLevelType;
+    result.level = std::max(1, UserLevel(_builtLevel));
+    result.kills = kills;
+    return result;
 }
 
 void GameController::LevelFail() {
@@ -548,7 +518,7 @@ void GameController::LevelFail() {
     SetCloseCamera(true);
     StopHazards();
     const Player* player = Player::Instance.Get();
-    DefeatScreen::Show(player ? player->killCount : 0);
+    LevelFlow::ReportLost(Result(player ? player->killCount : 0));
 }
 
 void GameController::Revive() {
@@ -576,7 +546,6 @@ void GameController::Revive() {
             bot->SetRandomDestination();
         StartRoutine(StickerRoutine());
     }
-    PlayScreen::Show(currentLevelType);
 }
 
 // --- sticker rounds ------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/core/LevelConfig.h"
 #include "game/core/SingletonDestroy.h"
 #include "game/core/ThemeConfig.h"
+#include "game/flow/LevelResult.h"
 
 namespace engine {
 class FramingTransposer;
@@ -111,13 +112,16 @@ public:
     // Dispatches OnKillAllBot when the live list is empty; true while bots remain.
     bool CheckBot();
     // The level-won routine; the player starts it on itself when it starts
-    // its winning dance. Ends at once when the match has already ended.
+    // its winning dance. Ends at once when the match has already ended;
+    // after 1 s reports the win to the level flow.
     engine::Routine LevelPass(int killCount);
-    // The player has lost: close-up camera, hazards stopped, defeat screen.
-    // Does nothing once the match has ended.
+    // The player has lost: close-up camera, hazards stopped, and the loss
+    // reported to the level flow (which opens the defeat screen). Does
+    // nothing once the match has ended.
     void LevelFail();
     // Continues a lost ordinary level with a new player that keeps the kill
-    // count, every platform back and blank, and a new sticker round.
+    // count, every platform back and blank, and a new sticker round. The
+    // level flow reopens the play screen.
     void Revive();
 
     // --- read access for the rest of the arena and for tests ---------------
@@ -162,7 +166,8 @@ private:
     // state between rounds).
     void ClearRound();
     void RestorePlatforms();
-    void ShowUnlockPopup(int killCount);
+    // What the level came to with that many kills, for the level flow.
+    LevelResult Result(int kills) const;
     // The safe platform nearest to the player (the first in map order on a
     // tie); null when none is safe.
     Platform* NearestSafePlatform() const;

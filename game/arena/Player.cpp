@@ -33,7 +33,7 @@
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
-#include "game/screens/KillNotif.h"
+#include "game/flow/LevelFlow.h"
 
 namespace game {
 
@@ -284,8 +284,7 @@ void Player::IncreaseSize() {
     killCount += 1;
     if (killCount >= kCrownFromKill && skinManager)
         skinManager->ShowCrown(true);
-    if (KillNotif* notice = KillNotif::Instance.Get())
-        notice->SetKillNotif(killCount);
+    LevelFlow::OnKnockOut.Dispatch(killCount);
 
     ConfigManager* config = Cfg();
     if (!config || !config->gameCfg.SizeMultiplier)

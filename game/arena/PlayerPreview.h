@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/core/GameData.h"
 #include "game/core/Singleton.h"
+#include "game/core/SkinPreview.h"
 
 namespace game {
 
@@ -10,15 +11,13 @@ class SkinManager;
 
 // The figure the shop shows: a character in the skin being looked at, idle
 // or dancing.
-class PlayerPreview : public Singleton<PlayerPreview> {
+class PlayerPreview : public Singleton<PlayerPreview>, public SkinPreview {
 public:
     engine::Ref<SkinManager> skinManager;
 
-    // Shows the skin, keeping the current animation values.
-    void SetSkin(Skin skin);
-    // Plays "Idle" / "Salsa Dancing" at once.
-    void Idle();
-    void Dance();
+    void SetSkin(Skin skin) override;
+    void Idle() override;
+    void Dance() override;
 
 private:
     void Play(const char* state);

@@ -3,16 +3,14 @@
 #include "engine/core/Object.h"
 #include "game/challenge/ChallengeGameController.h"
 #include "game/core/GameTypes.h"
-#include "game/screens/DefeatScreen.h"
-#include "game/screens/SideModes.h"
-#include "game/screens/VictoryScreen.h"
+#include "game/flow/LevelFlow.h"
 
 namespace game::ChallengeFlow {
 
 void Install(ChallengeGameController& controller) {
     engine::Ref<ChallengeGameController> course(&controller);
-    SideModeController& mode = SideModes::Of(SceneIndex::Challenge);
-    mode.init = [course] {
+    GameMode& mode = LevelFlow::Mode(SceneIndex::Challenge);
+    mode.init = [course](int, LEVEL_TYPE) {
         if (course)
             course->Init();
     };
@@ -24,23 +22,22 @@ void Install(ChallengeGameController& controller) {
         if (course)
             course->StartGame();
     };
-    DefeatScreen::reviveChallenge = [course](bool fullHealth) {
+    mode.revive = [course](bool fullHealth) {
         if (course)
             course->Revive(fullHealth);
     };
 }
 
 void Uninstall() {
-    SideModes::Of(SceneIndex::Challenge) = {};
-    DefeatScreen::reviveChallenge = nullptr;
+    LevelFlow::Mode(SceneIndex::Challenge) = {};
 }
 
-void ShowVictory(int killCount) {
-    VictoryScreen::Show(killCount);
+void ReportWon(int killCount) {
+    LevelFlow::ReportWon({.mode = SceneIndex::Challenge, .kills = killCount});
 }
 
-void ShowDefeat(int killCount) {
-    DefeatScreen::Show(killCount);
+void ReportLost(int killCount) {
+    LevelFlow::ReportLost({.mode = SceneIndex::Challenge, .kills = killCount});
 }
 
 }  // namespace game::ChallengeFlow

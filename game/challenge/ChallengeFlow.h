@@ -4,20 +4,20 @@ namespace game {
 
 class ChallengeGameController;
 
-// Where the course meets the level-flow screens, kept in this one place:
-// the main screen's side-mode hooks and the defeat screen's revive lead
-// into the controller, and the end of a course opens the victory or the
-// defeat screen.
+// Where the course meets the level flow, kept in this one place: the
+// course's GameMode (init, camera turn, start, revive) leads into the
+// controller, and the end of a course is reported to the flow, which opens
+// the victory or the defeat screen.
 namespace ChallengeFlow {
 
-// Installs the controller's calls in the side-mode hooks of the "Challenge"
-// scene and the defeat screen's revive.
+// Installs the controller's calls as the level flow's "Challenge" mode.
 void Install(ChallengeGameController& controller);
 // Takes them out again (the scene is going away).
 void Uninstall();
 
-void ShowVictory(int killCount);
-void ShowDefeat(int killCount);
+// The course's end, with the value the level-end screens pay for.
+void ReportWon(int killCount);
+void ReportLost(int killCount);
 
 }  // namespace ChallengeFlow
 

@@ -188,7 +188,7 @@ void ChallengePlayer::Finish() {
 
 engine::Routine ChallengePlayer::AfterFinish() {
     co_await engine::WaitForSecondsRealtime{kAfterEnd};
-    ChallengeFlow::ShowVictory(kVictoryKillCount);
+    ChallengeFlow::ReportWon(kVictoryKillCount);
 }
 
 void ChallengePlayer::Dead() {
@@ -206,7 +206,7 @@ void ChallengePlayer::Dead() {
 engine::Routine ChallengePlayer::AfterDeath() {
     co_await engine::WaitForSecondsRealtime{kAfterEnd};
     if (_health <= 0) {
-        ChallengeFlow::ShowDefeat(0);
+        ChallengeFlow::ReportLost(0);
     } else if (ChallengeGameController* course = ChallengeGameController::Instance.Get()) {
         course->Revive(false);
     }

@@ -3,15 +3,13 @@
 #include "game/colorrace/ColorRaceGameController.h"
 #include "game/colorrace/ColorRacePlayScreen.h"
 #include "game/core/GameTypes.h"
-#include "game/screens/DefeatScreen.h"
-#include "game/screens/SideModes.h"
-#include "game/screens/VictoryScreen.h"
+#include "game/flow/LevelFlow.h"
 
 namespace game {
 
 void LinkColorRaceFlow() {
-    SideModeController& mode = SideModes::Of(SceneIndex::ColorRace);
-    mode.init = [] {
+    GameMode& mode = LevelFlow::Mode(SceneIndex::ColorRace);
+    mode.init = [](int, LEVEL_TYPE) {
         if (ColorRaceGameController* race = ColorRaceGameController::Instance.Get())
             race->Init();
     };
@@ -24,12 +22,16 @@ void LinkColorRaceFlow() {
         if (ColorRaceGameController* race = ColorRaceGameController::Instance.Get())
             race->StartGame();
     };
-    DefeatScreen::reviveColorRace = [] {
+    mode.revive = [](bool) {
         if (ColorRaceGameController* race = ColorRaceGameController::Instance.Get())
             race->Revive();
     };
-    ColorRaceGameController::outcome.won = [](int killCount) { VictoryScreen::Show(killCount); };
-    ColorRaceGameController::outcome.lost = [](int killCount) { DefeatScreen::Show(killCount); };
+    ColorRaceGameController::outcome.won = [](int killCount) {
+        LevelFlow::ReportWon({.mode = SceneIndex::ColorRace, .kills = killCount});
+    };
+    ColorRaceGameController::outcome.lost = [](int killCount) {
+        LevelFlow::ReportLost({.mode = SceneIndex::ColorRace, .kills = killCount});
+    };
 }
 
 }  // namespace game

@@ -242,6 +242,11 @@ void GameManager::AddMoney(int value) {
         hub->OnMoneyChange.Dispatch(true);
 }
 
+int GameManager::AddKills(int kills) {
+    data.user.killCount += kills;
+    return data.user.killCount;
+}
+
 bool GameManager::SpendMoney(int value) {
     const bool paid = data.user.money >= value;
     if (paid)

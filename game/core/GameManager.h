@@ -64,6 +64,9 @@ public:
     // Pays value when the balance covers it; dispatches OnMoneyChange with
     // the result. Never makes the balance negative.
     bool SpendMoney(int value);
+    // Adds a level's claimed kills to the lifetime count (the kill rank's
+    // claim is the only place it grows); returns the new count.
+    int AddKills(int kills);
     // Moves the come-back reminder to secondToRemindComeback from now, then saves.
     void SetupOfflinePN();
     // Applies the graphics setting: 60 fps at the display's size, or 30 fps

@@ -191,13 +191,13 @@ void BuildLayout(PopupRank& popup) {
 
 }  // namespace
 
-PopupRank* PopupRank::Show(int lvKillCount, bool isWin) {
+PopupRank* PopupRank::Show(const LevelResult& result, bool isWin) {
     auto* panel = GUIManager::NewPanelAs<PopupRank>(UiPanelType::PopupRank);
     if (!panel)
         return nullptr;
     _instance = panel;
     panel->_isWin = isWin;
-    panel->OnAppear(lvKillCount);
+    panel->OnAppear(result.kills);
     return panel;
 }
 
@@ -371,8 +371,7 @@ void PopupRank::UpdateRankAnimation() {
     GameManager* manager = Gm();
     if (!manager || !playerRank)
         return;
-    int& lifetimeKills = manager->data.user.killCount;
-    lifetimeKills += _levelKillCount;
+    const int lifetimeKills = manager->AddKills(_levelKillCount);
     manager->SaveNow();
     playerRank->UpdateRank(lifetimeKills, 1, 0.3f);
     if (progressRank)

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "game/flow/LevelResult.h"
 #include "game/ui/UIPanel.h"
 
 namespace engine {
@@ -53,9 +54,9 @@ public:
 
     // The open popup, or null.
     static PopupRank* Instance() { return _instance.Get(); }
-    // Opens the popup for the level's kills; isWin chooses what OK does.
-    // Null (logged by the manager) when the panel cannot be made.
-    static PopupRank* Show(int lvKillCount, bool isWin);
+    // Opens the popup for the level's kills (result.kills); isWin chooses
+    // what OK does. Null (logged by the manager) when the panel cannot be made.
+    static PopupRank* Show(const LevelResult& result, bool isWin);
     // The panel's own opening stays callable beside this one.
     using UIPanel::OnAppear;
     void OnAppear(int lvKillCount);

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager.h"
-#include "game/arena/GameController.h"
 #include "game/core/GameManager.h"
+#include "game/flow/LevelFlow.h"
 #include "game/meta/PopupRank.h"
 #include "game/ui/MoneyTween.h"
 #include "game/screens/LevelEndScreens.h"
@@ -22,13 +21,6 @@
 #include "game/ui/VLButton.h"
 
 namespace game {
-
-namespace {
-[[maybe_unused]] const bool kReviveHooksReset = engine::ProcessState::Register([] {
-    DefeatScreen::reviveColorRace = nullptr;
-    DefeatScreen::reviveChallenge = nullptr;
-});
-}  // namespace
 
 namespace {
 
@@ -89,22 +81,22 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
 
 }  // namespace
 
-DefeatScreen* DefeatScreen::Show(int killCount) {
+DefeatScreen* DefeatScreen::Show(const LevelResult& result) {
     auto* panel = GUIManager::NewPanelAs<DefeatScreen>(UiPanelType::DefeatScreen);
     if (!panel)
         return nullptr;
     _instance = panel;
-    panel->OnAppear(killCount);
+    panel->OnAppear(result);
     return panel;
 }
 
-void DefeatScreen::OnAppear(int killCount) {
+void DefeatScreen::OnAppear(const LevelResult& result) {
     UIPanel::OnAppear();
-    Init(killCount);
+    Init(result);
 }
 
-void DefeatScreen::Init(int killCount) {
-    _killCount = killCount;
+void DefeatScreen::Init(const LevelResult& result) {
+    _result = result;
     timer = kRetryDelay;
     GameManager* manager = Gm();
     const int level = manager ? manager->data.user.level : 1;
@@ -119,7 +111,7 @@ void DefeatScreen::Init(int killCount) {
             break;
         case SceneIndex::Gameplay:
             title = "Level " + std::to_string(level);
-            if (LevelEnd::ArenaLevelType() != LEVEL_TYPE::DEFAULT)
+            if (_result.levelType != LEVEL_TYPE::DEFAULT)
                 revive = "SKIP";
             break;
         default:
@@ -152,7 +144,7 @@ void DefeatScreen::ClaimGold() {
     }
     const SceneIndex scene = LevelEnd::CurrentScene();
     if (scene == SceneIndex::Gameplay) {
-        PopupRank::Show(_killCount, false);
+        PopupRank::Show(_result, false);
     } else if (LevelEnd::ShowTrophyTotal(scene, Retry)) {
         Close();
     }
@@ -171,25 +163,22 @@ void DefeatScreen::SkipLevel() {
 void DefeatScreen::Revive() {
     switch (LevelEnd::CurrentScene()) {
         case SceneIndex::Challenge:
-            if (reviveChallenge)
-                reviveChallenge(true);
+            LevelFlow::Revive(SceneIndex::Challenge);
             AnalyticManager::LogEvent("LoseChallenge");
             Hide();
             break;
         case SceneIndex::ColorRace:
-            if (reviveColorRace)
-                reviveColorRace();
+            LevelFlow::Revive(SceneIndex::ColorRace);
             AnalyticManager::LogEvent("LoseColorRace");
             Hide();
             break;
         case SceneIndex::Gameplay:
             AnalyticManager::LogEvent("SkipLv");
-            if (LevelEnd::ArenaLevelType() != LEVEL_TYPE::DEFAULT) {
+            if (_result.levelType != LEVEL_TYPE::DEFAULT) {
                 if (GameManager* manager = GameManager::Instance())
                     manager->NextLevel();
             } else {
-                if (GameController* arena = GameController::Existing())
-                    arena->Revive();
+                LevelFlow::Revive(SceneIndex::Gameplay);
                 Hide();
             }
             break;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Object.h"
+#include "game/flow/LevelResult.h"
 #include "game/ui/UIPanel.h"
 
 namespace engine::ui {
@@ -29,30 +28,26 @@ public:
     engine::Ref<engine::ui::Label> reviveText;
     float timer = kRetryDelay;
 
-    // How the side modes put their player back after the revive ad; each
-    // mode installs its own when its scene is built. Empty: the mode has no
-    // revive and the ad changes nothing.
-    static inline std::function<void()> reviveColorRace;
-    static inline std::function<void(bool fullHealth)> reviveChallenge;
-
     // The open defeat screen, or null (a screen only hidden by the revive keeps it).
     static DefeatScreen* Instance() { return _instance.Get(); }
-    // Opens the screen through the panel manager with the mode's kill count;
-    // null (logged by the manager) when the panel cannot be made.
-    static DefeatScreen* Show(int killCount);
+    // Opens the screen through the panel manager with the lost level's
+    // result; null (logged by the manager) when the panel cannot be made.
+    static DefeatScreen* Show(const LevelResult& result);
     // The panel's own opening stays callable beside this one.
     using UIPanel::OnAppear;
-    void OnAppear(int killCount);
+    void OnAppear(const LevelResult& result);
     // Texts by scene and level type, the retry hidden, the data saved, the AdMob banner.
-    void Init(int killCount);
+    void Init(const LevelResult& result);
 
     // The retry: a paced interstitial try, 50 money, then the rank popup
     // (arena) or the trophy popup with a retry after it.
     void ClaimGold();
-    // The revive or skip, for the "SkipLevel" rewarded ad.
+    // The revive or skip, for the "SkipLevel" rewarded ad: the level flow
+    // revives the mode (a side mode without a revive changes nothing).
     void SkipLevel();
 
-    int killCount() const { return _killCount; }
+    int killCount() const { return _result.kills; }
+    const LevelResult& result() const { return _result; }
 
     UiPanelType GetId() const override { return UiPanelType::DefeatScreen; }
     void OnDisappear() override;
@@ -65,7 +60,7 @@ public:
 private:
     void Revive();
 
-    int _killCount = 0;
+    LevelResult _result;
 
     static inline engine::Ref<DefeatScreen> _instance;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/arena/GameController.h"
+#include "game/flow/LevelFlow.h"
 
 namespace game {
 
@@ -22,13 +22,19 @@ void EnemyRemain::ShowIcons(int count) {
     }
 }
 
-void EnemyRemain::UpdateStatus() {
-    GameController* controller = GameController::Existing();
-    const std::size_t left = controller ? controller->GetBots().size() : 0;
+void EnemyRemain::UpdateStatus(int remaining) {
     for (std::size_t index = 0; index < enemyIcons.size(); ++index) {
         if (engine::ui::Image* icon = enemyIcons[index].Get())
-            icon->sprite = index < left ? alive : death;
+            icon->sprite = static_cast<int>(index) < remaining ? alive : death;
     }
+}
+
+void EnemyRemain::OnEnable() {
+    LevelFlow::OnBotsRemaining.Add(this, &EnemyRemain::UpdateStatus);
+}
+
+void EnemyRemain::OnDisable() {
+    LevelFlow::OnBotsRemaining.Remove(this, &EnemyRemain::UpdateStatus);
 }
 
 }  // namespace game

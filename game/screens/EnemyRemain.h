@@ -23,8 +23,12 @@ public:
     // Shows the first count icons, centred in the strip, and hides the
     // others, so the strip holds exactly the level's bots.
     void ShowIcons(int count);
-    // Icon i shows alive when i < the number of bots left in the arena, else death.
-    void UpdateStatus();
+    // Icon i shows alive when i < remaining (the bots left in the arena), else death.
+    void UpdateStatus(int remaining);
+
+    // While shown, the strip follows the level flow's count of the bots left.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace game

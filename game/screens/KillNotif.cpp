@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "game/flow/LevelFlow.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ constexpr float kSlideTime = 1;
 
 void KillNotif::Start() {
     Instance = this;
+    // Heard from now on, shown or not, for as long as the notice lives.
+    LevelFlow::OnKnockOut.Add(this, &KillNotif::SetKillNotif);
     _canvasGroup = GetComponent<engine::ui::CanvasGroup>();
     if (_canvasGroup)
         _canvasGroup->alpha = 0;

@@ -5,17 +5,13 @@
 #include "game/core/LoadingManager.h"
 #include "game/meta/PopupRank.h"
 #include "game/meta/RankCurveConfig.h"
-#include "game/screens/DefeatScreen.h"
+#include "game/screens/LevelPanelLinks.h"
 #include "game/screens/PopupTrophyCount.h"
-#include "game/screens/PopupUnlockProgress.h"
-#include "game/screens/VictoryScreen.h"
 
 namespace game {
 
 std::optional<std::string> RegisterLevelEndScreens() {
-    VictoryScreen::RegisterTemplate();
-    DefeatScreen::RegisterTemplate();
-    PopupUnlockProgress::RegisterTemplate();
+    LinkLevelPanels();
     PopupTrophyCount::RegisterTemplate();
     PopupRank::RegisterTemplate();
     RankCurveConfig::ReadResult curve = RankCurveConfig::Load();

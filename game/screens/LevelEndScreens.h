@@ -8,9 +8,10 @@
 
 namespace game {
 
-// Wires the screens that end a level into the game: registers the templates
-// of the victory and defeat screens, the unlock-progress, trophy and
-// kill-rank popups, and installs the kill leaderboard's curve from
+// Wires the screens that end a level into the game: links the level's
+// panels into the level flow (LinkLevelPanels: play, victory, defeat and
+// unlock progress), registers the templates of the trophy and kill-rank
+// popups, and installs the kill leaderboard's curve from
 // content/config/RankCurve.json. Called once by the composition root.
 // Returns why the game cannot start (a missing or malformed curve file,
 // naming the file and the field), or nothing.

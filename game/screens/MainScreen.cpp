@@ -14,21 +14,19 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager.h"
-#include "game/arena/GameController.h"
 #include "game/audio/VLVibrate.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/flow/LevelFlow.h"
 #include "game/meta/DailyRewardButton.h"
 #include "game/meta/GiftButton.h"
 #include "game/meta/RouletteButton.h"
 #include "game/meta/ShopReward.h"
 #include "game/popups/PopupNoInternet.h"
 #include "game/popups/PopupSetting.h"
-#include "game/screens/PlayScreen.h"
 #include "game/screens/PopupChangeMode.h"
-#include "game/screens/SideModes.h"
 #include "game/services/AnalyticManager.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/ui/GUIManager.h"
@@ -273,19 +271,14 @@ void MainScreen::Init(LEVEL_TYPE levelType) {
         bar->gameObject().SetActive(scene == SceneIndex::Gameplay);
     if (scene == SceneIndex::Gameplay) {
         SetShown(comingSoon, false);
-        if (GameController* controller = GameController::Existing()) {
-            controller->Init(manager ? manager->data.user.level : 1, levelType);
-        } else {
-            engine::Log::Warning("[MainScreen] The arena scene has no arena controller");
-        }
+        LevelFlow::PrepareGame(scene, levelType);
         if (ProgressBar* bar = progressBar.Get())
             bar->Init();
         SetCanvasShown(true);
     } else {
-        SideModeController& mode = SideModes::Of(scene);
-        SetShown(comingSoon, !mode.playable());
-        if (mode.playable()) {
-            mode.init();
+        const bool playable = LevelFlow::PrepareGame(scene, levelType);
+        SetShown(comingSoon, !playable);
+        if (playable) {
             SetCanvasShown(false);
             // The challenge takes a slower turn to the player than the race.
             StartRoutine(IntroRoutine(scene, scene == SceneIndex::Challenge ? 2.0f : 1.0f));
@@ -301,7 +294,7 @@ void MainScreen::Init(LEVEL_TYPE levelType) {
 
 engine::Routine MainScreen::IntroRoutine(SceneIndex scene, float blend) {
     co_await engine::WaitForSeconds{kIntroCameraDelay};
-    if (const auto& focus = SideModes::Of(scene).focusPlayer)
+    if (const auto& focus = LevelFlow::Mode(scene).focusPlayer)
         focus(blend);
     co_await engine::WaitForSeconds{kIntroShowDelay};
     SetCanvasShown(true);
@@ -384,26 +377,9 @@ void MainScreen::StartGame() {
         PopupNoInternet::Show();
         return;
     }
-    const SceneIndex scene = CurrentScene();
-    switch (scene) {
-        case SceneIndex::Challenge:
-        case SceneIndex::ColorRace: {
-            SideModeController& mode = SideModes::Of(scene);
-            if (!mode.playable())
-                return;  // coming soon: the screen stays
-            mode.startGame();
-            AnalyticManager::LogEvent(scene == SceneIndex::Challenge ? "PlayChallenge" : "PlayColorRace");
-            break;
-        }
-        default: {
-            GameController* controller = GameController::Existing();
-            if (!controller)
-                return;
-            PlayScreen::Show(controller->currentLevelType);
-            controller->StartGame();
-            break;
-        }
-    }
+    // A mode still to come starts nothing: the screen stays.
+    if (!LevelFlow::StartGame(CurrentScene()))
+        return;
     if (AdManager* ads = AdManager::Instance())
         ads->ShowBanner(AdsNetwork::IronSource);
     // Opening the play screen has closed this one already; a side mode's own screen may not have.

@@ -17,7 +17,6 @@ namespace game {
 
 class ProgressBar;
 class ShopReward;
-struct SideModeController;
 
 // The home screen of each game scene. Opening it prepares the next game of
 // the current mode (the arena level for the saved level number and the

@@ -8,9 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdManager.h"
-#include "game/arena/GameController.h"
-#include "game/arena/Player.h"
 #include "game/core/GameManager.h"
+#include "game/flow/LevelFlow.h"
 #include "game/screens/EnemyRemain.h"
 #include "game/screens/KillNotif.h"
 #include "game/screens/Tut.h"
@@ -163,9 +162,9 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
         const bool shown = levelType == LEVEL_TYPE::BONUS_FALL;
         strip->gameObject().SetActive(shown);
         if (shown) {
-            GameController* controller = GameController::Existing();
-            strip->ShowIcons(controller ? static_cast<int>(controller->GetBots().size()) : 0);
-            strip->UpdateStatus();
+            const int bots = LevelFlow::BotsRemaining();
+            strip->ShowIcons(bots);
+            strip->UpdateStatus(bots);
         }
     }
     if (engine::ui::Label* hint = bonusLevelText.Get())
@@ -199,8 +198,7 @@ void PlayScreen::GetGrabPack() {
 }
 
 void PlayScreen::OnReward() {
-    if (Player* player = Player::Instance.Get())
-        player->EnableGrabPack();
+    LevelFlow::GiveGrabPack();
     if (engine::GameObject* button = getGrabPackButton.Get())
         button->SetActive(false);
     if (_isFreeGrabPack) {

@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdManager.h"
-#include "game/arena/PlayerPreview.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SkinPreview.h"
 #include "game/screens/LevelEndScreens.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelAnim.h"
@@ -153,7 +153,7 @@ PopupUnlockProgress* PopupUnlockProgress::Show(const SkinConfig& skin, float pro
 void PopupUnlockProgress::Init(const SkinConfig& skin, float progress) {
     // Whatever a former showing left running (bar, label, the refuse button's delay) stops here.
     engine::Tween::Kill(this);
-    if (PlayerPreview* preview = PlayerPreview::Existing()) {
+    if (SkinPreview* preview = SkinPreview::Existing()) {
         preview->SetSkin(skin.ID);
         preview->Idle();
     }
@@ -206,7 +206,7 @@ void PopupUnlockProgress::UnlockAnimation() {
 
 void PopupUnlockProgress::OnSkinUnlocked() {
     engine::Ref<PopupUnlockProgress> self(this);
-    if (PlayerPreview* preview = PlayerPreview::Existing())
+    if (SkinPreview* preview = SkinPreview::Existing())
         preview->Dance();
     if (skinPicture) {
         // The new skin dances: a bouncy sway that goes on while the popup stays.

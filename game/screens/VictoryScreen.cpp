@@ -128,25 +128,27 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
 
 }  // namespace
 
-VictoryScreen* VictoryScreen::Show(int killCount) {
+VictoryScreen* VictoryScreen::Show(const LevelResult& result) {
     auto* panel = GUIManager::NewPanelAs<VictoryScreen>(UiPanelType::VictoryScreen);
     if (!panel)
         return nullptr;
     _instance = panel;
-    panel->OnAppear(killCount);
+    panel->OnAppear(result);
     return panel;
 }
 
-void VictoryScreen::OnAppear(int killCount) {
+void VictoryScreen::OnAppear(const LevelResult& result) {
     if (root)
         root->SetEnabled(true);
     UIPanel::OnAppear();
-    Init(killCount);
+    Init(result);
 }
 
-void VictoryScreen::Init(int killCount) {
-    _killCount = killCount;
-    rewardGold = GameManager::PlainWinReward(killCount);
+void VictoryScreen::Init(const LevelResult& result) {
+    _result = result;
+    rewardGold = GameManager::PlainWinReward(result.kills);
+    _result.reward = rewardGold;
+    _result.multiplier = 1;
     GameManager* manager = Gm();
     const int level = manager ? manager->data.user.level : 1;
     const SceneIndex scene = LevelEnd::CurrentScene();
@@ -159,9 +161,8 @@ void VictoryScreen::Init(int killCount) {
                 levelLb->text = "Color Race";
                 break;
             case SceneIndex::Gameplay:
-                levelLb->text = LevelEnd::ArenaLevelType() == LEVEL_TYPE::BONUS
-                                    ? "Bonus Level"
-                                    : "Level " + std::to_string(level);
+                levelLb->text =
+                    _result.levelType == LEVEL_TYPE::BONUS ? "Bonus Level" : "Level " + std::to_string(level);
                 break;
             default:
                 break;
@@ -262,8 +263,11 @@ void VictoryScreen::RewardMultipliedClaim() {
         multiplierBar->StopAnim();
     AnalyticManager::LogEvent("ClaimAds");
     gotReward = true;
-    if (multiplierBar)
-        rewardGold *= multiplierBar->CurrentMultiplier();
+    if (multiplierBar) {
+        _result.multiplier = multiplierBar->CurrentMultiplier();
+        rewardGold *= _result.multiplier;
+        _result.reward = rewardGold;
+    }
     if (_isFree) {
         if (GameManager* manager = Gm())
             manager->data.user.freeFirstTimeRewardMap[kFreeRewardKey] = true;
@@ -284,7 +288,7 @@ void VictoryScreen::RewardMultipliedClaim() {
 void VictoryScreen::ShowRank() {
     const SceneIndex scene = LevelEnd::CurrentScene();
     if (scene == SceneIndex::Gameplay) {
-        PopupRank::Show(_killCount, true);
+        PopupRank::Show(_result, true);
     } else if (LevelEnd::ShowTrophyTotal(scene, ShowMainScreen)) {
         Close();
     }

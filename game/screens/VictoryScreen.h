@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/flow/LevelResult.h"
 #include "game/ui/UIPanel.h"
 
 namespace engine::ui {
@@ -40,14 +41,14 @@ public:
 
     // The open victory screen, or null.
     static VictoryScreen* Instance() { return _instance.Get(); }
-    // Opens the screen through the panel manager with the level's kills;
-    // null (logged by the manager) when the panel cannot be made.
-    static VictoryScreen* Show(int killCount);
+    // Opens the screen through the panel manager with the won level's
+    // result; null (logged by the manager) when the panel cannot be made.
+    static VictoryScreen* Show(const LevelResult& result);
     // The panel's own opening stays callable beside this one.
     using UIPanel::OnAppear;
-    void OnAppear(int killCount);
-    // Fills the screen for a win with killCount kills (see the class comment).
-    void Init(int killCount);
+    void OnAppear(const LevelResult& result);
+    // Fills the screen for a win with result.kills kills (see the class comment).
+    void Init(const LevelResult& result);
 
     // The plain claim: the base reward, then the break card and the rank.
     void Claim();
@@ -58,7 +59,9 @@ public:
     // After the coins: the kill-rank popup (arena) or the trophy popup with the main screen after it.
     void ShowRank();
 
-    int killCount() const { return _killCount; }
+    int killCount() const { return _result.kills; }
+    // The level's result with this showing's claim (reward and multiplier) once one is made.
+    const LevelResult& result() const { return _result; }
     bool isFree() const { return _isFree; }
 
     UiPanelType GetId() const override { return UiPanelType::VictoryScreen; }
@@ -72,7 +75,7 @@ public:
 private:
     void RewardMultipliedClaim();
 
-    int _killCount = 0;
+    LevelResult _result;
     bool _isFree = false;
 
     static inline engine::Ref<VictoryScreen> _instance;

@@ -28,6 +28,7 @@
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
+#include "game/screens/LevelPanelLinks.h"
 #include "game/ui/GUIManager.h"
 #include "platform/headless/NullRenderer.h"
 
@@ -90,6 +91,8 @@ protected:
         config = ConfigManager::Instance();
         config->Levels = {{MapType::Square3X3, 3, EightStickerTheme()}};
         BuildArenaScene(*world);
+        // The level-end panels the arena's outcomes open, as the boot links them.
+        LinkLevelPanels();
         controller = GameController::Existing();
         Frames(1);
     }

@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/challenge/ChallengeCheckPoint.h"
 #include "game/challenge/ChallengePlayScreen.h"
+#include "game/flow/LevelFlow.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/ui/GUIManager.h"
 #include "engine/ui/Label.h"
@@ -82,8 +83,8 @@ TEST_F(ChallengeGameControllerTest, TheThirdFallOpensTheDefeatScreenAndItsRevive
     Run(0.2);
     ASSERT_NE(OpenDefeatScreen(), nullptr);
 
-    ASSERT_TRUE(DefeatScreen::reviveChallenge);
-    DefeatScreen::reviveChallenge(true);
+    ASSERT_TRUE(LevelFlow::Mode(SceneIndex::Challenge).revive);
+    LevelFlow::Mode(SceneIndex::Challenge).revive(true);
     Frames(2);
     EXPECT_EQ(player()->Health(), 3);
     EXPECT_FALSE(player()->isDead());

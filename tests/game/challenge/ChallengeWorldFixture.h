@@ -25,7 +25,6 @@
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/screens/LevelEndScreens.h"
-#include "game/screens/SideModes.h"
 #include "game/ui/GUIManager.h"
 #include "platform/headless/NullRenderer.h"
 

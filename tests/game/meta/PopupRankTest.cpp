@@ -37,7 +37,7 @@ protected:
 
     // Opens the popup and lets its list routine set the views (two frame ends).
     PopupRank* Open(int kills, bool isWin) {
-        PopupRank* popup = PopupRank::Show(kills, isWin);
+        PopupRank* popup = PopupRank::Show(LevelResult{.kills = kills}, isWin);
         for (int frame = 0; frame < 3; ++frame)
             Step();
         return popup;

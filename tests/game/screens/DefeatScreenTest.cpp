@@ -32,7 +32,7 @@ TEST_F(DefeatScreenTest, TitleAndReviveLabelBySceneAndLevelType) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.title + std::string(" ") + test.revive);
         InScene(test.scene, test.type);
-        DefeatScreen* screen = DefeatScreen::Show(2);
+        DefeatScreen* screen = DefeatScreen::Show(Result(2));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->levelLb->text, test.title);
         EXPECT_EQ(screen->reviveText->text, test.revive);
@@ -41,19 +41,19 @@ TEST_F(DefeatScreenTest, TitleAndReviveLabelBySceneAndLevelType) {
 
 TEST_F(DefeatScreenTest, TheRetryButtonWaitsThreeSecondsAtEveryOpeningAndTheDataIsSaved) {
     GameHost::Prefs().DeleteAll();
-    DefeatScreen* screen = DefeatScreen::Show(1);
+    DefeatScreen* screen = DefeatScreen::Show(Result(1));
     EXPECT_TRUE(GameHost::Prefs().HasKey(Database::kKey));
     RunSeconds(2.9);
     EXPECT_FALSE(Shown(screen->retryButton->gameObject()));
     RunSeconds(0.2);
     EXPECT_TRUE(Shown(screen->retryButton->gameObject()));
-    DefeatScreen::Show(1);
+    DefeatScreen::Show(Result(1));
     EXPECT_FALSE(Shown(screen->retryButton->gameObject()));
 }
 
 TEST_F(DefeatScreenTest, RetryInTheArenaPaysFiftyThenTheRankPopupRetriesTheLevel) {
     user().level = 4;
-    DefeatScreen* screen = DefeatScreen::Show(3);
+    DefeatScreen* screen = DefeatScreen::Show(Result(3));
     RunSeconds(3.1);
     ASSERT_TRUE(Press("DefeatScreen/retryButton"));
     EXPECT_EQ(user().money, 50);
@@ -75,7 +75,7 @@ TEST_F(DefeatScreenTest, RetryInTheArenaPaysFiftyThenTheRankPopupRetriesTheLevel
 TEST_F(DefeatScreenTest, RetryInASideModeShowsTheUnchangedTrophyTotalThenRetries) {
     user().challengeTrophyCount = 1234;
     InScene(SceneIndex::Challenge);
-    DefeatScreen* screen = DefeatScreen::Show(0);
+    DefeatScreen* screen = DefeatScreen::Show(Result(0));
     screen->ClaimGold();
     EXPECT_EQ(user().money, 50);
     ASSERT_NE(PopupTrophyCount::Instance(), nullptr);
@@ -89,18 +89,20 @@ TEST_F(DefeatScreenTest, RetryInASideModeShowsTheUnchangedTrophyTotalThenRetries
 TEST_F(DefeatScreenTest, TheRevivedAdSkipsABonusLevelAndRevivesEverywhereElse) {
     user().level = 10;
     InScene(SceneIndex::Gameplay, LEVEL_TYPE::BONUS_BOMB);
-    DefeatScreen::Show(5);
+    DefeatScreen::Show(Result(5));
     ASSERT_TRUE(Press("DefeatScreen/SkipLevel"));  // ads are off: the reward comes at once
     EXPECT_EQ(user().level, 11);
     EXPECT_EQ(mainScreens, std::vector<LEVEL_TYPE>{LEVEL_TYPE::DEFAULT});
 
     int raceRevives = 0;
     std::vector<bool> challengeRevives;
-    DefeatScreen::reviveColorRace = [&] { ++raceRevives; };
-    DefeatScreen::reviveChallenge = [&](bool fullHealth) { challengeRevives.push_back(fullHealth); };
+    LevelFlow::Mode(SceneIndex::ColorRace).revive = [&](bool) { ++raceRevives; };
+    LevelFlow::Mode(SceneIndex::Challenge).revive = [&](bool fullHealth) {
+        challengeRevives.push_back(fullHealth);
+    };
     for (SceneIndex scene : {SceneIndex::ColorRace, SceneIndex::Challenge, SceneIndex::Gameplay}) {
         InScene(scene);
-        DefeatScreen* screen = DefeatScreen::Show(0);
+        DefeatScreen* screen = DefeatScreen::Show(Result(0));
         ASSERT_TRUE(Press("DefeatScreen/SkipLevel"));
         // Only hidden: the play screen that the revive opens takes the screen layer.
         EXPECT_FALSE(Shown(screen->gameObject()));
@@ -112,7 +114,7 @@ TEST_F(DefeatScreenTest, TheRevivedAdSkipsABonusLevelAndRevivesEverywhereElse) {
 
 TEST_F(DefeatScreenTest, NoRewardedAdLeavesTheScreenAsItWas) {
     adsOn = true;
-    DefeatScreen* screen = DefeatScreen::Show(2);
+    DefeatScreen* screen = DefeatScreen::Show(Result(2));
     ASSERT_TRUE(Press("DefeatScreen/SkipLevel"));
     EXPECT_TRUE(Shown(screen->gameObject()));
     EXPECT_EQ(DefeatScreen::Instance(), screen);

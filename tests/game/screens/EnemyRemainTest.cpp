@@ -3,24 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/arena/Bot.h"
-#include "game/arena/GameController.h"
+#include "game/flow/LevelFlow.h"
 #include "game/screens/PlayScreen.h"
 #include "tests/game/screens/LevelFlowTestSupport.h"
 
 namespace game::testing {
 namespace {
 
+// The strip of a falling-tiles level, with a stand-in arena that has
+// botsLeft bots when the play screen opens.
 class EnemyRemainTest : public LevelFlowTest {
 protected:
     EnemyRemainTest() {
         loading->currentScene = SceneIndex::Gameplay;
-        arena = world->CreateGameObject("Arena")->AddComponent<GameController>();
-    }
-
-    // The bots left in the arena's list; only their number matters to the strip.
-    void SetBotsLeft(int count) {
-        arena->GetBots().assign(static_cast<std::size_t>(count), engine::Ref<Bot>());
+        LevelFlow::Mode(SceneIndex::Gameplay).botsRemaining = [this] { return botsLeft; };
     }
 
     std::string Strip(const EnemyRemain& strip) const {
@@ -33,24 +29,23 @@ protected:
         return icons;
     }
 
-    GameController* arena = nullptr;
+    int botsLeft = 0;
 };
 
 TEST_F(EnemyRemainTest, TheStripHoldsTheLevelsBotsAndMarksTheFallenOnTheRight) {
-    SetBotsLeft(5);
+    botsLeft = 5;
     PlayScreen* screen = PlayScreen::Show(LEVEL_TYPE::BONUS_FALL);
     ASSERT_NE(screen, nullptr);
     EnemyRemain& strip = *screen->enemyRemain;
     // Headless pictures carry no texture; sizes tell them apart here.
     strip.alive.pixelWidth = 1;
     strip.death.pixelWidth = 2;
-    strip.UpdateStatus();
+    strip.UpdateStatus(5);
     EXPECT_EQ(Strip(strip), "AAAAA");
-    SetBotsLeft(3);
-    strip.UpdateStatus();
+    // The arena reports each bot that leaves.
+    LevelFlow::OnBotsRemaining.Dispatch(3);
     EXPECT_EQ(Strip(strip), "AAADD");
-    SetBotsLeft(0);
-    strip.UpdateStatus();
+    LevelFlow::OnBotsRemaining.Dispatch(0);
     EXPECT_EQ(Strip(strip), "DDDDD");
 }
 

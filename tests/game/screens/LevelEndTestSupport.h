@@ -35,6 +35,10 @@ protected:
         levelType = type;
     }
     UserData& user() { return gameManager->data.user; }
+    // What a mode reports for a level of the test's scene and type with that many kills.
+    LevelResult Result(int kills) {
+        return {.mode = loading->currentScene, .levelType = levelType, .level = user().level, .kills = kills};
+    }
     static bool Shown(const engine::GameObject& object) { return object.activeInHierarchy(); }
     bool IsOpen(const UIPanel* popup) const {
         for (const auto& shown : gui->showingPopups()) {

@@ -13,10 +13,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
 #include "game/core/LoadingManager.h"
+#include "game/flow/LevelFlow.h"
 #include "game/popups/PopupNoInternet.h"
 #include "game/screens/LevelFlowLinks.h"
 #include "game/screens/MainScreen.h"
-#include "game/screens/SideModes.h"
 #include "tests/game/popups/PopupTestSupport.h"
 
 namespace game::testing {

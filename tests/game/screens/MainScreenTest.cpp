@@ -88,8 +88,8 @@ TEST_F(MainScreenTest, TheNameFieldShowsAndStoresACleanedName) {
 
 TEST_F(MainScreenTest, ASideModePlaysItsIntroBeforeTheScreenTakesPresses) {
     std::vector<std::string> calls;
-    SideModeController& race = SideModes::Of(SceneIndex::ColorRace);
-    race.init = [&] { calls.push_back("init"); };
+    GameMode& race = LevelFlow::Mode(SceneIndex::ColorRace);
+    race.init = [&](int, LEVEL_TYPE) { calls.push_back("init"); };
     race.focusPlayer = [&](float blend) {
         calls.push_back("focus " + std::to_string(static_cast<int>(blend)));
     };
@@ -114,8 +114,8 @@ TEST_F(MainScreenTest, ASideModePlaysItsIntroBeforeTheScreenTakesPresses) {
 
 TEST_F(MainScreenTest, TheChallengeTurnsToThePlayerMoreSlowly) {
     float blend = 0;
-    SideModeController& challenge = SideModes::Of(SceneIndex::Challenge);
-    challenge.init = [] {};
+    GameMode& challenge = LevelFlow::Mode(SceneIndex::Challenge);
+    challenge.init = [](int, LEVEL_TYPE) {};
     challenge.focusPlayer = [&](float value) { blend = value; };
     challenge.startGame = [] {};
     ShowIn(SceneIndex::Challenge);
@@ -132,8 +132,8 @@ TEST_F(MainScreenTest, AComingSoonModeDoesNotStart) {
 
 TEST_F(MainScreenTest, OfflineTheGameDoesNotStartAndTheNoticeOpens) {
     bool started = false;
-    SideModeController& race = SideModes::Of(SceneIndex::ColorRace);
-    race.init = [] {};
+    GameMode& race = LevelFlow::Mode(SceneIndex::ColorRace);
+    race.init = [](int, LEVEL_TYPE) {};
     race.startGame = [&] { started = true; };
     MainScreen* screen = ShowIn(SceneIndex::ColorRace);
     RunSeconds(2.1);

@@ -13,9 +13,8 @@
 #include "game/core/GameHost.h"
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
-#include "game/screens/DefeatScreen.h"
+#include "game/flow/LevelFlow.h"
 #include "game/screens/MainScreen.h"
-#include "game/screens/SideModes.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UIPanel.h"
@@ -35,8 +34,8 @@ TEST(ProcessReset, OneCallReturnsEveryHookRegistryAndQuitFlagToAFreshProcess) {
 
     auto nothing = [] {};
     MainScreen::entryPoints.openShop = nothing;
-    SideModes::Of(SceneIndex::ColorRace).init = nothing;
-    DefeatScreen::reviveColorRace = nothing;
+    LevelFlow::Mode(SceneIndex::ColorRace).startGame = nothing;
+    LevelFlow::Panels().showVictory = [](const LevelResult&) {};
     GameLinks::Current().showRatePopup = nothing;
     Scenes().colorRace = [](engine::World&) {};
     PanelTemplates::Register("Extra", UiPanelType::PopupShop, [](engine::Transform*) { return nullptr; });
@@ -54,8 +53,8 @@ TEST(ProcessReset, OneCallReturnsEveryHookRegistryAndQuitFlagToAFreshProcess) {
 
     EXPECT_FALSE(Singleton<GameManager>::applicationIsQuitting);
     EXPECT_FALSE(MainScreen::entryPoints.openShop);
-    EXPECT_FALSE(SideModes::Of(SceneIndex::ColorRace).init);
-    EXPECT_FALSE(DefeatScreen::reviveColorRace);
+    EXPECT_FALSE(LevelFlow::Mode(SceneIndex::ColorRace).startGame);
+    EXPECT_FALSE(LevelFlow::Panels().showVictory);
     EXPECT_FALSE(GameLinks::Current().showRatePopup);
     EXPECT_FALSE(Scenes().colorRace);
     EXPECT_EQ(PanelTemplates::Find("Extra"), nullptr);

@@ -42,7 +42,7 @@ TEST_F(VictoryScreenTest, TitleAndRewardBySceneAndLevelType) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.title + std::string(" ") + test.reward);
         InScene(test.scene, test.type);
-        VictoryScreen* screen = VictoryScreen::Show(test.kills);
+        VictoryScreen* screen = VictoryScreen::Show(Result(test.kills));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(VictoryScreen::Instance(), screen);
         EXPECT_EQ(screen->levelLb->text, test.title);
@@ -51,7 +51,7 @@ TEST_F(VictoryScreenTest, TitleAndRewardBySceneAndLevelType) {
 }
 
 TEST_F(VictoryScreenTest, TheFirstVictoryOffersOnlyTheFreeMultipliedClaim) {
-    VictoryScreen* screen = VictoryScreen::Show(5);
+    VictoryScreen* screen = VictoryScreen::Show(Result(5));
     EXPECT_TRUE(screen->isFree());
     EXPECT_FALSE(Shown(*screen->adsIcon));
     RunSeconds(5);
@@ -72,14 +72,14 @@ TEST_F(VictoryScreenTest, TheFirstVictoryOffersOnlyTheFreeMultipliedClaim) {
     EXPECT_EQ(gui->GetCurrentScreen(), screen);
 
     // From now on the multiplied claim costs an ad and the plain claim comes after 3 s.
-    VictoryScreen::Show(5);
+    VictoryScreen::Show(Result(5));
     EXPECT_FALSE(screen->isFree());
     EXPECT_TRUE(Shown(*screen->adsIcon));
 }
 
 TEST_F(VictoryScreenTest, ThePlainClaimShowsAfterThreeSecondsAndPaysOnce) {
     SpendFreeClaim();
-    VictoryScreen* screen = VictoryScreen::Show(4);
+    VictoryScreen* screen = VictoryScreen::Show(Result(4));
     RunSeconds(2.9);
     EXPECT_FALSE(Shown(screen->claimBtn->gameObject()));
     RunSeconds(0.2);
@@ -97,13 +97,13 @@ TEST_F(VictoryScreenTest, ThePlainClaimShowsAfterThreeSecondsAndPaysOnce) {
     ASSERT_NE(PopupRank::Instance(), nullptr);
     EXPECT_EQ(PopupRank::Instance()->levelKillCount(), 4);
     // Claimed, the plain button stays hidden at the next showing until its delay is over again.
-    VictoryScreen::Show(4);
+    VictoryScreen::Show(Result(4));
     EXPECT_FALSE(Shown(screen->claimBtn->gameObject()));
 }
 
 TEST_F(VictoryScreenTest, TheMultipliedClaimAfterAnAdAndWithoutOne) {
     SpendFreeClaim();
-    VictoryScreen* screen = VictoryScreen::Show(2);
+    VictoryScreen* screen = VictoryScreen::Show(Result(2));
     screen->multiplierBar->SetMultiplier(4);
     const int before = user().money;
     // Ads off: the ad manager grants the reward at once.
@@ -113,7 +113,7 @@ TEST_F(VictoryScreenTest, TheMultipliedClaimAfterAnAdAndWithoutOne) {
 
     // No ad to be had: no claim, and the plain claim stays the way on.
     adsOn = true;
-    VictoryScreen::Show(2);
+    VictoryScreen::Show(Result(2));
     ASSERT_TRUE(Press("VictoryScreen/ClaimAds"));
     LetCoinsLand();
     EXPECT_FALSE(screen->gotReward);
@@ -123,7 +123,7 @@ TEST_F(VictoryScreenTest, TheMultipliedClaimAfterAnAdAndWithoutOne) {
 }
 
 TEST_F(VictoryScreenTest, WithoutNetworkBothClaimsAreRefusedWithTheNotice) {
-    VictoryScreen* screen = VictoryScreen::Show(3);
+    VictoryScreen* screen = VictoryScreen::Show(Result(3));
     GameHost::SetReachability([] { return false; });
     screen->Claim();
     screen->ClaimAds();
@@ -137,7 +137,7 @@ TEST_F(VictoryScreenTest, ASideModeWinShowsItsTrophyTotalThenTheMainScreen) {
     SpendFreeClaim();
     user().colorRaceTrophyCount = 6;
     InScene(SceneIndex::ColorRace);
-    VictoryScreen* screen = VictoryScreen::Show(10);
+    VictoryScreen* screen = VictoryScreen::Show(Result(10));
     RunSeconds(3.1);
     ASSERT_TRUE(Press("VictoryScreen/claimBtn"));
     LetCoinsLand();
