@@ -71,7 +71,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     for (auto _ : state) {
         // A lost or won level is built again outside the measured time, so
         // every measured frame is one of a running round.
-        if (controller->isLevelPass || controller->GetBots().size() < kBots / 2) {
+        if (controller->isLevelPass() || controller->GetBots().size() < kBots / 2) {
             state.PauseTiming();
             game::LevelFlow::StartLevelDirectly(1);
             state.ResumeTiming();

@@ -76,7 +76,7 @@ void Bot::OnStoodUp() {
 
 bool Bot::PlatformsFalling() const {
     GameController* arena = GameController::Existing();
-    return arena && arena->isPlatformFalling;
+    return arena && arena->isPlatformFalling();
 }
 
 bool Bot::OnPlatformNow() const {
@@ -206,7 +206,7 @@ void Bot::HandleContact(const engine::Collision& collision) {
     if (IsTagged(collision, ArenaTags::kPlatform)) {
         _isOnPlatform = true;
         GameController* arena = GameController::Existing();
-        if (arena && arena->isGameStart) {
+        if (arena && arena->isGameStart()) {
             if (MiniPlatform* tile = ContactComponent<MiniPlatform>(collision))
                 StartRoutine(tile->Disappear());
         }

@@ -11,8 +11,11 @@
 #include "engine/physics/LayerMask.h"
 #include "game/core/GameTypes.h"
 #include "game/core/LevelConfig.h"
+#include "game/arena/ArenaLevelBuilder.h"
+#include "game/arena/BombRain.h"
+#include "game/arena/MatchPhase.h"
+#include "game/arena/StickerRounds.h"
 #include "game/core/SingletonDestroy.h"
-#include "game/core/ThemeConfig.h"
 #include "game/flow/LevelResult.h"
 
 namespace engine {
@@ -34,14 +37,15 @@ class Platform;
 class Player;
 
 // The arena controller of the "Gameplay" scene. It builds a level without
-// reloading the scene (Init: map, scenery, player and bots, cameras reset),
-// runs the match (StartGame: the sticker rounds of ordinary levels, the bomb
-// rain of bomb levels), keeps the live bot list, and ends the level: won
-// when no bot is left (OnKillAllBot, then LevelPass started by the player),
-// lost when the player touches the ground or is bombed (LevelFail), after
-// which Revive may continue an ordinary level. Owns the player and bots as
-// its children; the map and scenery are separate root objects it replaces at
-// every Init.
+// reloading the scene (Init, through its ArenaLevelBuilder: map, scenery,
+// player and bots, cameras reset), runs the match (StartGame: the
+// StickerRounds of ordinary levels, the BombRain of bomb levels), keeps the
+// live bot list, and ends the level: won when no bot is left (OnKillAllBot,
+// then LevelPass started by the player), lost when the player touches the
+// ground or is bombed (LevelFail), after which Revive may continue an
+// ordinary level. The match's phase is one MatchPhase. Owns the player and
+// bots as its children; the map and scenery are separate root objects it
+// replaces at every Init. The level flow hears how a level ended.
 class GameController : public SingletonDestroy<GameController> {
 public:
     // --- editor data (set by the scene factory) ---------------------------
@@ -59,13 +63,21 @@ public:
     engine::Ref<engine::VirtualCamera> closeVCam;  // close-up, active while no match runs
 
     // --- run-time state ---------------------------------------------------
-    bool isPlatformFalling = false;  // the round's platforms are dropping; bots stop steering
-    engine::Signal<> OnKillAllBot;   // dispatched whenever the live bot list is found empty
-    bool isLevelPass = false;        // the match has ended (won or lost)
-    bool isGameStart = false;        // the match is running
-    float vCamInitDistance = 0;      // camera distances as authored, recorded at Start
+    engine::Signal<> OnKillAllBot;  // dispatched whenever the live bot list is found empty
+    float vCamInitDistance = 0;     // camera distances as authored, recorded at Start
     float closeVCamInitDistance = 0;
     LEVEL_TYPE currentLevelType = LEVEL_TYPE::DEFAULT;
+
+    MatchPhase phase() const { return _phase; }
+    // The match has started (running, or won or lost since).
+    bool isGameStart() const {
+        return _phase == MatchPhase::Running || _phase == MatchPhase::Won || _phase == MatchPhase::Lost;
+    }
+    // The level has ended, won or lost, before or after its match started.
+    bool isLevelPass() const { return _phase != MatchPhase::Built && _phase != MatchPhase::Running; }
+    // A sticker round's doomed platforms are away: bots stop steering. Stays
+    // set when the level ends during the drop, until a revive or the next level.
+    bool isPlatformFalling() const { return _rounds.platformsFalling; }
 
     // The framing bodies of the two cameras (their camera distance); null
     // when the camera is gone.
@@ -87,16 +99,22 @@ public:
 
     // A random point on a random platform, at the player's height (the
     // origin's height without a player); the origin without platforms.
-    engine::Vec3 GetRandomPos() const;
+    engine::Vec3 GetRandomPos() const { return _builder.GetRandomPos(); }
     // The position of a random platform that will fall (true) or stay
     // (false) this round. When that group is empty (between rounds no
     // platform stays) any platform is taken; the origin without platforms.
-    engine::Vec3 GetRandomPlatformPos(bool willPlatformFall) const;
+    engine::Vec3 GetRandomPlatformPos(bool willPlatformFall) const {
+        return _builder.GetRandomPlatformPos(willPlatformFall);
+    }
     // The distinct bots with a collider on botLayer within radius of pos, in
     // the order the overlap query reports them.
-    std::vector<Bot*> GetNearbyBots(const engine::Vec3& pos, float radius) const;
+    std::vector<Bot*> GetNearbyBots(const engine::Vec3& pos, float radius) const {
+        return _builder.GetNearbyBots(pos, radius);
+    }
     // Whether any collider on playerLayer lies within radius of pos.
-    bool CheckPlayer(const engine::Vec3& pos, float radius) const;
+    bool CheckPlayer(const engine::Vec3& pos, float radius) const {
+        return _builder.CheckPlayer(pos, radius);
+    }
     // The live bot list itself; entries leave it through RemoveBot.
     std::vector<engine::Ref<Bot>>& GetBots() { return _bots; }
 
@@ -104,8 +122,8 @@ public:
     // Starts the match once: name tag, grab pack in BONUS levels, bots
     // activated, the play camera live, and the level type's hazard routine.
     void StartGame();
-    // Takes a bot out of the live list (refreshes the enemy strip in
-    // BONUS_FALL levels), then CheckBot.
+    // Takes a bot out of the live list (in BONUS_FALL levels the level flow
+    // hears how many remain), then CheckBot.
     void RemoveBot(Bot* bot);
     // One knock-out credited to the player: Player::IncreaseSize.
     void IncreasePlayerSize();
@@ -125,65 +143,47 @@ public:
     void Revive();
 
     // --- read access for the rest of the arena and for tests ---------------
-    Map* map() const;
-    Background* background() const;
-    int stickerRoundCount() const { return _stickerRoundCount; }
+    Map* map() const { return _builder.map(); }
+    Background* background() const { return _builder.background(); }
+    int stickerRoundCount() const { return _rounds.roundCount(); }
     float playTime() const { return _playTime; }
-    const std::vector<ThemeConfig::Sticker>& stickers() const { return _stickers; }
+    const std::vector<ThemeConfig::Sticker>& stickers() const { return _rounds.stickers(); }
+    StickerRounds& stickerRounds() { return _rounds; }
+    // The saved level number, or the level Init last built when there is no saved data.
+    int CurrentLevel() const;
+    // The map's live platforms; none without a map.
+    std::vector<Platform*> LivePlatforms() const;
+
+    // Deactivates at once (colliders leave the physics world, routines stop),
+    // destroys at the end of the frame: a torn-down level never answers a
+    // query of the level being built in the same frame.
+    static void TearDown(engine::GameObject* object);
 
     // The tries of a bot placement before it settles for the freest point seen.
-    static constexpr int kMaxPlacementTries = 200;
+    static constexpr int kMaxPlacementTries = ArenaLevelBuilder::kMaxPlacementTries;
 
 private:
-    void Init(int level, bool isBonusLevel, bool bomb);
-    void InitBonusFall(int level);
     // Steps every kind of level starts with: the old level torn down,
     // cameras and count-down reset, routines stopped. The level's
     // configuration, or null (logged) when there is none.
     const LevelConfig* PrepareLevel(int level);
-    Player* CreatePlayer(int killCount);
-    template <typename MapType>
-    MapType* ReplaceMap(const engine::Template& factory);
-    void ReplaceScenery(const TemplateId& background, bool showBoard);
-    void SetFog(const Color& color);
-    bool PlaceIsFree(const engine::Vec3& candidate) const;
-    engine::Vec3 FindBotPlace(const engine::Vec3& start) const;
-    Bot* CreateBot(const engine::Vec3& position);
     void SetCloseCamera(bool active);
     void RecordCameraDistances();
     // Stops the sticker or bomb routine and hides a count-down it was showing.
     void StopHazards();
-
-    engine::Routine StickerRoutine();
-    engine::Routine BombRoutine();
-    void BombLanded(Platform& platform);
-    void AnnounceSticker(bool highlightSafe);
-    static int SafePlatformCount(int platformCount, int round);
-    static int DecoyCount(int safeCount);
-    void ShowIndicator();
-    void OrderBots();
-    // The board and every plate blank, every platform doomed again (the
-    // state between rounds).
-    void ClearRound();
-    void RestorePlatforms();
     // What the level came to with that many kills, for the level flow.
     LevelResult Result(int kills) const;
-    // The safe platform nearest to the player (the first in map order on a
-    // tie); null when none is safe.
-    Platform* NearestSafePlatform() const;
-    // The map's live platforms; none without a map.
-    std::vector<Platform*> LivePlatforms() const;
+    // The phase a win (true) or a loss ends the level in: before or after its start.
+    MatchPhase EndedPhase(bool won) const;
 
+    MatchPhase _phase = MatchPhase::Built;
     float _playTime = 0;
-    engine::Ref<engine::MeshRenderer> _boardBgRend;
-    engine::Ref<engine::SpriteRenderer> _boardStickerRend;
-    int _stickerRoundCount = 0;
-    engine::Ref<Map> _map;
-    engine::Ref<Background> _background;
-    std::vector<ThemeConfig::Sticker> _stickers;
     std::vector<engine::Ref<Bot>> _bots;
     int _builtLevel = 1;  // the level Init last built (the saved level stands in for it when there is one)
     bool _cameraDistancesRecorded = false;
+    ArenaLevelBuilder _builder{*this};
+    StickerRounds _rounds{*this};
+    BombRain _bombs{*this};
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ constexpr float kFlashTime = 0.5f;    // seconds of flashing before the tile goe
 
 bool MatchEnded() {
     GameController* controller = GameController::Existing();
-    return controller && controller->isLevelPass;
+    return controller && controller->isLevelPass();
 }
 }  // namespace
 

@@ -203,9 +203,9 @@ void Player::HandleContact(const engine::Collision& collision) {
         GameController* arena = GameController::Existing();
         // The last bot may have gone while the player was in the air, when no
         // dance could start; a bonus level never announces it again.
-        if (landed && arena && arena->isGameStart && !arena->isLevelPass)
+        if (landed && arena && arena->isGameStart() && !arena->isLevelPass())
             arena->CheckBot();
-        if (arena && arena->isGameStart) {
+        if (arena && arena->isGameStart()) {
             if (MiniPlatform* tile = ContactComponent<MiniPlatform>(collision))
                 StartRoutine(tile->Disappear());
         }

@@ -157,7 +157,7 @@ engine::Vec2 ArenaPilot::Dodge(const ArenaFloor& floor, GameController& arena, c
     for (const engine::Vec2& mark : _bombMarks)
         bombNear = bombNear || glm::distance(mark, at) < kBombThreat;
     // While the platforms drop, whatever still stands is safe.
-    const bool roundPending = _roundAnnounced && !arena.isPlatformFalling;
+    const bool roundPending = _roundAnnounced && !arena.isPlatformFalling();
     if (!roundPending && !bombNear)
         return Attack(floor, arena, feet, at, Reach::Anywhere, withGrabPack);
     const bool standsSafe = StandsSafe(floor, at);

@@ -131,7 +131,7 @@ void AutoPlayer::BeforeFrame() {
 engine::Vec2 AutoPlayer::SteerInArena() {
     GameController* arena = GameController::Existing();
     Player* player = Player::Instance.Get();
-    const bool running = arena && player && arena->isGameStart && !arena->isLevelPass;
+    const bool running = arena && player && arena->isGameStart() && !arena->isLevelPass();
     // A new level, or a revive: the plans of the last one do not apply.
     if (running && !_matchRunning)
         _pilot.Reset();

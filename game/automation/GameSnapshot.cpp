@@ -112,8 +112,8 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     } else {
         state["playerPosition"] = nullptr;
     }
-    state["isGameStart"] = arena ? nlohmann::ordered_json(arena->isGameStart) : nullptr;
-    state["isLevelPass"] = arena ? nlohmann::ordered_json(arena->isLevelPass) : nullptr;
+    state["isGameStart"] = arena ? nlohmann::ordered_json(arena->isGameStart()) : nullptr;
+    state["isLevelPass"] = arena ? nlohmann::ordered_json(arena->isLevelPass()) : nullptr;
     // The challenge course: lives left, progress, the last checkpoint reached.
     state["lives"] = runner ? nlohmann::ordered_json(runner->Health()) : nullptr;
     state["progress"] = course ? nlohmann::ordered_json(Millimetres(course->Progress())) : nullptr;

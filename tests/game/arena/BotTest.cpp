@@ -162,13 +162,13 @@ TEST_F(BotTest, BotsStandStillWhilePlatformsFall) {
     Bot* bot = PlaceBots({engine::Vec3(-1, 0, 1.2f)})[0];
     bot->SetDestination(engine::Vec3(1.6f, 0, 1.2f));
     Run(0.3);
-    controller->isPlatformFalling = true;
+    controller->stickerRounds().platformsFalling = true;
     Run(0.2);
     const engine::Vec3 held = bot->transform().position();
     Run(0.5);
     EXPECT_LT(engine::Vector3::Distance(held, bot->transform().position()), 0.05f);
     EXPECT_LT(bot->skinManager->animator()->GetFloat("Speed"), 0.01f);
-    controller->isPlatformFalling = false;
+    controller->stickerRounds().platformsFalling = false;
 }
 
 TEST_F(BotTest, BotsNeverWearThePlayersSkin) {

@@ -37,7 +37,7 @@ TEST_F(MatchTest, AStickerRoundLastsEightAndAHalfSeconds) {
     Start(5);
     PinCharacters();
     const double first = NextRound();
-    EXPECT_FALSE(controller->isPlatformFalling);
+    EXPECT_FALSE(controller->isPlatformFalling());
 
     // 1.5 s after the announcement the count-down runs 3, 2, 1, a second each.
     struct Beat {
@@ -53,14 +53,14 @@ TEST_F(MatchTest, AStickerRoundLastsEightAndAHalfSeconds) {
             EXPECT_EQ(controller->countDownTimer->text->text, beat.shown);
         }
     }
-    RunUntil([&] { return controller->isPlatformFalling; }, 5);
+    RunUntil([&] { return controller->isPlatformFalling(); }, 5);
     EXPECT_NEAR(world->time().time - first, 4.5, 0.05) << "the doomed platforms drop 6.5 s into the round";
     EXPECT_FALSE(controller->countDownTimer->gameObject().activeSelf());
     const auto platforms = Platforms();
     const auto fallen =
         std::count_if(platforms.begin(), platforms.end(), [](Platform* p) { return !p->isShow; });
     EXPECT_EQ(static_cast<std::size_t>(fallen), platforms.size() - SafePlatforms().size());
-    RunUntil([&] { return !controller->isPlatformFalling; }, 5);
+    RunUntil([&] { return !controller->isPlatformFalling(); }, 5);
     EXPECT_NEAR(world->time().time - first, 6.5, 0.05) << "they come back 2 s later";
     for (Platform* platform : Platforms()) {
         EXPECT_TRUE(platform->isShow);
@@ -153,7 +153,8 @@ TEST_F(MatchTest, BotsRunToSafePlatformsUntilTheFifthRoundThenSomeToDoomedOnes) 
         }
         RunUntil(
             [&] {
-                return !controller->isPlatformFalling && controller->GetBots().front()->isRandomDestination();
+                return !controller->isPlatformFalling() &&
+                       controller->GetBots().front()->isRandomDestination();
             },
             8);
         for (const auto& bot : controller->GetBots())
@@ -174,7 +175,7 @@ TEST_F(MatchTest, TheFirstLevelsHighlightSafePlatformsAndTheFirstPointsAtTheNear
     for (Platform* platform : SafePlatforms())
         nearest = std::min(nearest, glm::distance(platform->transform().position(), player));
     EXPECT_NEAR(glm::distance(controller->indicator->position(), player), nearest, 1e-3);
-    RunUntil([&] { return controller->isPlatformFalling; }, 6);
+    RunUntil([&] { return controller->isPlatformFalling(); }, 6);
     EXPECT_FALSE(controller->indicator->gameObject().activeSelf()) << "hidden when the platforms drop";
     NextRound();
     for (Platform* platform : Platforms())
@@ -194,7 +195,7 @@ TEST_F(MatchTest, ALostLevelCannotBeWonAndAWonLevelCannotBeLost) {
     Start(5);
     PinCharacters();
     controller->LevelFail();
-    EXPECT_TRUE(controller->isLevelPass);
+    EXPECT_TRUE(controller->isLevelPass());
     EXPECT_TRUE(controller->closeVCam->gameObject().activeSelf());
     EXPECT_NE(DefeatScreen::Instance(), nullptr);
     Player::Instance->StartRoutine(controller->LevelPass(2));
@@ -231,7 +232,7 @@ TEST_F(MatchTest, AReviveKeepsTheKillsAndStartsTheRoundsAgain) {
     EXPECT_NE(revived, lost);
     EXPECT_EQ(revived->killCount, 3);
     EXPECT_EQ(CountUnderController<Player>(), 1u);
-    EXPECT_FALSE(controller->isLevelPass);
+    EXPECT_FALSE(controller->isLevelPass());
     EXPECT_FALSE(controller->closeVCam->gameObject().activeSelf());
     EXPECT_EQ(controller->vCam->follow.Get(), &revived->transform());
     PinCharacters();
@@ -259,7 +260,7 @@ TEST_F(MatchTest, ALossDuringTheCountDownHidesItAndAReviveStartsFromACleanBoard)
     PinCharacters();
     NextRound();
     const engine::Sprite shown = BoardPicture();
-    RunUntil([&] { return controller->isPlatformFalling; }, 6);
+    RunUntil([&] { return controller->isPlatformFalling(); }, 6);
     for (Platform* platform : Platforms()) {
         EXPECT_EQ(platform->isShow, platform->stickerRend->sprite == shown)
             << "only the platforms with the announced sticker stay";
@@ -296,7 +297,7 @@ TEST_F(MatchTest, BombsLandTwoSecondsAfterTheyArePlacedOnePlatformEach) {
 
     Run(6.1);
     EXPECT_EQ(fallen(), 4) << "one more platform every 2 s";
-    EXPECT_FALSE(controller->isLevelPass);
+    EXPECT_FALSE(controller->isLevelPass());
 }
 
 TEST_F(MatchTest, ABombOnThePlayerLosesTheLevelUnlessItWasAlreadyWon) {
@@ -314,7 +315,7 @@ TEST_F(MatchTest, ABombOnThePlayerLosesTheLevelUnlessItWasAlreadyWon) {
         ASSERT_NE(ragdoll, nullptr);
         EXPECT_EQ(ragdoll->isRagDoll(), !wonFirst)
             << "the bomb knocks the player down only in a running match";
-        EXPECT_TRUE(controller->isLevelPass);
+        EXPECT_TRUE(controller->isLevelPass());
         EXPECT_EQ(DefeatScreen::Instance() != nullptr, !wonFirst);
         if (DefeatScreen* defeat = DefeatScreen::Instance())
             defeat->Close();
@@ -405,7 +406,7 @@ TEST_F(MatchTest, TheLastBotLeavingWinsTheLevel) {
     EXPECT_TRUE(allGone);
     EXPECT_TRUE(controller->GetBots().empty());
     Run(1.3);
-    EXPECT_TRUE(controller->isLevelPass) << "the player on its platform dances and wins";
+    EXPECT_TRUE(controller->isLevelPass()) << "the player on its platform dances and wins";
     EXPECT_TRUE(VictoryScreen::Instance() || PopupUnlockProgress::Instance());
 }
 

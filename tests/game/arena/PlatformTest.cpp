@@ -158,7 +158,7 @@ TEST_F(TileTest, ASecondTouchChangesNothing) {
 TEST_F(TileTest, ATileTouchedAfterTheMatchEndedStays) {
     tileRef = tile;
     auto* controller = world.CreateGameObject("GameController")->AddComponent<GameController>();
-    controller->isLevelPass = true;
+    controller->LevelFail();
     Touch();
     Run(1.5);
     EXPECT_FALSE(TileGone());
@@ -170,7 +170,7 @@ TEST_F(TileTest, ATileStaysWhenTheMatchEndsWhileItCrumbles) {
     auto* controller = world.CreateGameObject("GameController")->AddComponent<GameController>();
     Touch();
     Run(0.5);
-    controller->isLevelPass = true;
+    controller->LevelFail();
     Run(1);
     EXPECT_FALSE(TileGone());
 }

@@ -143,7 +143,7 @@ TEST_F(PlayerTest, TheLastBotGoneWinsOnAPlatformButNotInTheAir) {
         for (const auto& bot : bots)
             controller->RemoveBot(bot.Get());
         EXPECT_EQ(player->isDancing(), test.dances);
-        EXPECT_EQ(controller->isLevelPass, test.dances) << "the dance starts the level-won routine";
+        EXPECT_EQ(controller->isLevelPass(), test.dances) << "the dance starts the level-won routine";
         if (test.dances) {
             EXPECT_FLOAT_EQ(player->skinManager->animator()->GetFloat("Speed"), -1);
             const engine::Vec3 before = player->transform().position();
@@ -168,7 +168,7 @@ TEST_F(PlayerTest, APlayerInTheAirWhenTheLastBotGoesWinsOnLandingInABonusLevel) 
     RunUntil([&] { return player->isOnPlatform(); }, 3);
     Frames(1);
     EXPECT_TRUE(player->isDancing()) << "nothing else would ever end this level";
-    EXPECT_TRUE(controller->isLevelPass);
+    EXPECT_TRUE(controller->isLevelPass());
 }
 
 TEST_F(PlayerTest, TouchingTheGroundOrABombGoesLimpAndLosesTheLevel) {
@@ -191,11 +191,11 @@ TEST_F(PlayerTest, TouchingTheGroundOrABombGoesLimpAndLosesTheLevel) {
             EXPECT_FALSE(player->nickName->gameObject().activeSelf());
         } else {
             player->transform().SetPosition(engine::Vec3(60, 0, 60));  // off every platform
-            RunUntil([&] { return controller->isLevelPass; }, 6);
+            RunUntil([&] { return controller->isLevelPass(); }, 6);
         }
         EXPECT_TRUE(ragdoll->isRagDoll());
         EXPECT_FALSE(player->skinManager->animator()->enabled()) << "limp: no animation";
-        EXPECT_TRUE(controller->isLevelPass) << "the level is lost";
+        EXPECT_TRUE(controller->isLevelPass()) << "the level is lost";
         const engine::Quat lying = player->transform().rotation();
         Stick(1, 0);
         Frames(5);
@@ -210,7 +210,7 @@ TEST_F(PlayerTest, TheShopMakesThePlayerDanceAndClosingItStandsItBackAtTheStart)
     Frames(2);
     EventGlobalManager::Instance()->OnOpenShop.Dispatch();
     EXPECT_TRUE(player->isDancing());
-    EXPECT_FALSE(controller->isLevelPass) << "a shop dance wins nothing";
+    EXPECT_FALSE(controller->isLevelPass()) << "a shop dance wins nothing";
     player->SetBackpackPreview(true);
     EXPECT_FLOAT_EQ(player->skinManager->animator()->GetFloat("Dancing"), -1);
     player->SetBackpackPreview(false);
@@ -248,7 +248,7 @@ TEST_F(PlayerTest, OnTheFallingTilesSteppingOffAnEdgeHopsOnceAndBotsAreNotKnocke
     Stick(0, 0);
     EXPECT_FALSE(bot->isRagDoll()) << "no charge on the falling tiles";
     EXPECT_EQ(hops, 1) << "one automatic hop off the edge";
-    EXPECT_FALSE(controller->isLevelPass) << "the hop leads to the floor below, not the ground";
+    EXPECT_FALSE(controller->isLevelPass()) << "the hop leads to the floor below, not the ground";
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(WorldSetUpTest, ABuiltLevelWaitsWithTheCloseUpCameraAndStartingShowsThePl
     Start(1);
     Build(1);
     Frames(1);
-    EXPECT_FALSE(controller->isGameStart);
-    EXPECT_FALSE(controller->isLevelPass);
+    EXPECT_FALSE(controller->isGameStart());
+    EXPECT_FALSE(controller->isLevelPass());
     EXPECT_TRUE(controller->closeVCam->gameObject().activeSelf());
     EXPECT_EQ(controller->vCam->follow.Get(), &Player::Instance->transform());
     EXPECT_EQ(controller->closeVCam->follow.Get(), &Player::Instance->transform());
@@ -137,7 +137,7 @@ TEST_F(WorldSetUpTest, ABuiltLevelWaitsWithTheCloseUpCameraAndStartingShowsThePl
     EXPECT_EQ(controller->stickerRoundCount(), 0) << "nothing runs before the match starts";
 
     controller->StartGame();
-    EXPECT_TRUE(controller->isGameStart);
+    EXPECT_TRUE(controller->isGameStart());
     EXPECT_FALSE(controller->closeVCam->gameObject().activeSelf());
     for (const auto& bot : controller->GetBots())
         EXPECT_TRUE(bot->gameObject().activeSelf());

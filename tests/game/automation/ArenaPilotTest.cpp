@@ -24,7 +24,7 @@ protected:
         pilot.Reset();
         auto& input = world->System<engine::InputSystem>();
         const double start = world->time().time;
-        while (!controller->isLevelPass && world->time().time - start < limit) {
+        while (!controller->isLevelPass() && world->time().time - start < limit) {
             Player* player = Player::Instance.Get();
             if (!player)
                 break;
@@ -32,7 +32,7 @@ protected:
             world->StepFrame(kFrame);
         }
         input.OnStick(AutoPlayer::kStickId, {0, 0});
-        if (!controller->isLevelPass)
+        if (!controller->isLevelPass())
             return Outcome::Undecided;
         Player* player = Player::Instance.Get();
         return player && player->isDancing() ? Outcome::Won : Outcome::Lost;

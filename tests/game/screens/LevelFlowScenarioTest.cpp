@@ -126,7 +126,7 @@ protected:
         std::vector<engine::Ref<Bot>> bots = arena.GetBots();
         for (const auto& bot : bots)
             arena.RemoveBot(bot.Get());
-        ASSERT_TRUE(RunUntil([&] { return arena.isLevelPass; }, 5)) << "the player wins on its platform";
+        ASSERT_TRUE(RunUntil([&] { return arena.isLevelPass(); }, 5)) << "the player wins on its platform";
     }
     std::string Title() const {
         MainScreen* screen = MainScreen::Instance();
@@ -148,7 +148,7 @@ protected:
         TapField();
         GameController* arena = GameController::Existing();
         EXPECT_NE(arena, nullptr);
-        EXPECT_TRUE(arena && arena->isGameStart);
+        EXPECT_TRUE(arena && arena->isGameStart());
         EXPECT_NE(PlayScreen::Instance(), nullptr);
         return arena;
     }
@@ -168,7 +168,7 @@ TEST_F(LevelFlowScenarioTest, StartUpLoadsTheArenaBehindTheLoadingScreen) {
     ASSERT_NE(GameController::Existing(), nullptr);
     EXPECT_FALSE(GameController::Existing()->GetBots().empty())
         << "the level is built behind the main screen";
-    EXPECT_FALSE(GameController::Existing()->isGameStart);
+    EXPECT_FALSE(GameController::Existing()->isGameStart());
 }
 
 TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
@@ -180,7 +180,7 @@ TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
     std::vector<engine::Ref<Bot>> bots = arena->GetBots();
     for (const auto& bot : bots)
         arena->RemoveBot(bot.Get());
-    ASSERT_TRUE(RunUntil([&] { return arena->isLevelPass; }, 5)) << "the player wins on its platform";
+    ASSERT_TRUE(RunUntil([&] { return arena->isLevelPass(); }, 5)) << "the player wins on its platform";
 
     ASSERT_TRUE(PressWhenShown("PopupUnlockProgress/Close")) << "the skin progress comes first";
     // A new player's first multiplied claim costs no ad.
@@ -190,7 +190,7 @@ TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
     EXPECT_EQ(Manager().data.user.level, 2);
     EXPECT_EQ(Title(), "LEVEL 2");
     EXPECT_GE(Manager().data.user.money, 100) << "the victory paid";
-    EXPECT_FALSE(arena->isGameStart) << "the arena is rebuilt for the next level";
+    EXPECT_FALSE(arena->isGameStart()) << "the arena is rebuilt for the next level";
 }
 
 TEST_F(LevelFlowScenarioTest, AWonLevelIsInTheStoreOnEveryScreenAfterIt) {
@@ -249,7 +249,7 @@ TEST_F(LevelFlowScenarioTest, ALostLevelIsRetriedFromTheMainScreen) {
     EXPECT_EQ(Title(), "LEVEL 1");
     RunSeconds(0.5);  // the defeat screen fades away
     TapField();
-    EXPECT_TRUE(GameController::Existing()->isGameStart) << "the same level plays again";
+    EXPECT_TRUE(GameController::Existing()->isGameStart()) << "the same level plays again";
 }
 
 }  // namespace
