@@ -20,20 +20,6 @@ namespace game {
 
 namespace {
 
-const char* LevelTypeName(LEVEL_TYPE type) {
-    switch (type) {
-        case LEVEL_TYPE::DEFAULT:
-            return "DEFAULT";
-        case LEVEL_TYPE::BONUS:
-            return "BONUS";
-        case LEVEL_TYPE::BONUS_FALL:
-            return "BONUS_FALL";
-        case LEVEL_TYPE::BONUS_BOMB:
-            return "BONUS_BOMB";
-    }
-    return "";
-}
-
 nlohmann::ordered_json PanelName(const UIPanel* panel) {
     if (!panel)
         return nullptr;
@@ -92,7 +78,8 @@ nlohmann::ordered_json GameSnapshot::Capture(engine::World& world) {
     state["level"] = manager ? nlohmann::ordered_json(manager->data.user.level) : nullptr;
 
     GameController* arena = GameController::Existing();
-    state["levelType"] = arena ? nlohmann::ordered_json(LevelTypeName(arena->currentLevelType)) : nullptr;
+    state["levelType"] =
+        arena ? nlohmann::ordered_json(std::string(LevelTypeName(arena->currentLevelType))) : nullptr;
     state["money"] = manager ? nlohmann::ordered_json(manager->data.user.money) : nullptr;
     state["lifetimeKills"] = manager ? nlohmann::ordered_json(manager->data.user.killCount) : nullptr;
 

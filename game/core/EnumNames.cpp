@@ -106,6 +106,20 @@ std::optional<MapType> MapTypeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view LevelTypeName(LEVEL_TYPE type) {
+    switch (type) {
+        case LEVEL_TYPE::DEFAULT:
+            return "DEFAULT";
+        case LEVEL_TYPE::BONUS:
+            return "BONUS";
+        case LEVEL_TYPE::BONUS_FALL:
+            return "BONUS_FALL";
+        case LEVEL_TYPE::BONUS_BOMB:
+            return "BONUS_BOMB";
+    }
+    return "";
+}
+
 std::string_view SceneIndexName(SceneIndex scene) {
     switch (scene) {
         case SceneIndex::None:

@@ -24,5 +24,7 @@ enum class SceneIndex : int {
 
 // "Gameplay", "ColorRace", ...; "" outside the enumeration.
 std::string_view SceneIndexName(SceneIndex scene);
+// "DEFAULT", "BONUS", "BONUS_FALL", "BONUS_BOMB"; "" outside the enumeration.
+std::string_view LevelTypeName(LEVEL_TYPE type);
 
 }  // namespace game

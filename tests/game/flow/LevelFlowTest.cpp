@@ -12,16 +12,7 @@ namespace game::testing {
 namespace {
 
 std::string TypeText(LEVEL_TYPE type) {
-    switch (type) {
-        case LEVEL_TYPE::BONUS:
-            return "BONUS";
-        case LEVEL_TYPE::BONUS_FALL:
-            return "BONUS_FALL";
-        case LEVEL_TYPE::BONUS_BOMB:
-            return "BONUS_BOMB";
-        default:
-            return "DEFAULT";
-    }
+    return std::string(LevelTypeName(type));
 }
 
 // The flow between a stand-in arena and stand-in panels that record what
