@@ -242,6 +242,15 @@ void GameManager::AddMoney(int value) {
         hub->OnMoneyChange.Dispatch(true);
 }
 
+bool GameManager::FreeFirstTimeAvailable(const std::string& key) {
+    auto [entry, added] = data.user.freeFirstTimeRewardMap.try_emplace(key, false);
+    return added || !entry->second;
+}
+
+void GameManager::SpendFreeFirstTime(const std::string& key) {
+    data.user.freeFirstTimeRewardMap[key] = true;
+}
+
 int GameManager::AddKills(int kills) {
     data.user.killCount += kills;
     return data.user.killCount;

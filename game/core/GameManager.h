@@ -64,6 +64,12 @@ public:
     // Pays value when the balance covers it; dispatches OnMoneyChange with
     // the result. Never makes the balance negative.
     bool SpendMoney(int value);
+    // Whether the once-free use under key (UserData::freeFirstTimeRewardMap:
+    // "GrabPack", "VictoryScreen") is still unspent; a key seen for the first
+    // time is added as unspent.
+    bool FreeFirstTimeAvailable(const std::string& key);
+    // Marks the once-free use under key as spent (saved with the next save).
+    void SpendFreeFirstTime(const std::string& key);
     // Adds a level's claimed kills to the lifetime count (the kill rank's
     // claim is the only place it grows); returns the new count.
     int AddKills(int kills);

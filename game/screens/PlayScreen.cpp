@@ -170,12 +170,8 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
     if (engine::ui::Label* hint = bonusLevelText.Get())
         hint->text = BonusHint(levelType);
 
-    _isFreeGrabPack = false;
-    if (manager) {
-        // A key seen for the first time is added as unspent: the first grab pack is free.
-        auto [entry, added] = manager->data.user.freeFirstTimeRewardMap.try_emplace(kFreeGrabPackKey, false);
-        _isFreeGrabPack = added || !entry->second;
-    }
+    // The first grab pack of a player is free.
+    _isFreeGrabPack = manager && manager->FreeFirstTimeAvailable(kFreeGrabPackKey);
     if (engine::GameObject* badge = grabPackAdsIcon.Get())
         badge->SetActive(!_isFreeGrabPack);
 }
@@ -203,7 +199,7 @@ void PlayScreen::OnReward() {
         button->SetActive(false);
     if (_isFreeGrabPack) {
         if (GameManager* manager = Gm())
-            manager->data.user.freeFirstTimeRewardMap[kFreeGrabPackKey] = true;
+            manager->SpendFreeFirstTime(kFreeGrabPackKey);
     }
 }
 

@@ -182,13 +182,7 @@ void VictoryScreen::Init(const LevelResult& result) {
     }
     if (multiplierBar)
         multiplierBar->StartAnim();
-    if (manager) {
-        // A key not yet in the map is the free first use.
-        auto [entry, added] = manager->data.user.freeFirstTimeRewardMap.try_emplace(kFreeRewardKey, false);
-        _isFree = added || !entry->second;
-    } else {
-        _isFree = false;
-    }
+    _isFree = manager && manager->FreeFirstTimeAvailable(kFreeRewardKey);
     if (adsIcon)
         adsIcon->SetActive(!_isFree);
     if (AdManager* ads = AdManager::Instance())
@@ -270,7 +264,7 @@ void VictoryScreen::RewardMultipliedClaim() {
     }
     if (_isFree) {
         if (GameManager* manager = Gm())
-            manager->data.user.freeFirstTimeRewardMap[kFreeRewardKey] = true;
+            manager->SpendFreeFirstTime(kFreeRewardKey);
     }
     if (MoneyClaimFx* fx = moneyClaimFx.Get()) {
         engine::Ref<VictoryScreen> self(this);
