@@ -8,14 +8,9 @@ namespace engine {
 GameObject::GameObject(World& world, std::string objectName)
     : name(std::move(objectName)), _world(&world), _transform(*this) {}
 
-GameObject::~GameObject() = default;
-
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* node = &_transform; node; node = node->parent()) {
-        if (!node->gameObject()._activeSelf)
-            return false;
-    }
-    return true;
+GameObject::~GameObject() {
+    // The components go with the list below; nothing may find them meanwhile.
+    _lookups.clear();
 }
 
 void GameObject::SetActive(bool value) {
@@ -23,7 +18,19 @@ void GameObject::SetActive(bool value) {
         return;
     bool wasActive = activeInHierarchy();
     _activeSelf = value;
+    RefreshActiveInHierarchy();
     OnHierarchyChanged(wasActive);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.parent();
+    const bool active = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    // The children's state follows from this one's alone.
+    if (active == _activeInHierarchy)
+        return;
+    _activeInHierarchy = active;
+    for (Transform* child : _transform.children())
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 bool GameObject::persistent() const {
@@ -37,7 +44,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
     _components.push_back(std::move(component));
+    _lookups.clear();
     _world->RegisterComponent(added);
+}
+
+void GameObject::Detach(const Component& component) {
+    _lookups.clear();
+    std::erase_if(_components, [&component](const auto& item) { return item.get() == &component; });
 }
 
 bool GameObject::IsRemoved(const Component& component) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
     World& world() const { return *_world; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // This object and every parent active; kept up to date by SetActive and SetParent.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool value);
     bool CompareTag(std::string_view value) const { return tag == value; }
     bool IsDestroyed() const { return _destroyRequested; }
@@ -50,13 +52,25 @@ public:
         return raw;
     }
 
+    // The first component that is a T, or null. Answers are remembered per
+    // type until the component list changes, since interface and physics code
+    // ask the same objects the same question every frame.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component))
-                return match;
+        const std::type_info* type = &typeid(T);
+        for (const LookupEntry& entry : _lookups) {
+            if (entry.type == type)
+                return static_cast<T*>(entry.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !IsRemoved(*component)) {
+                found = match;
+                break;
+            }
+        }
+        _lookups.push_back({type, found});
+        return found;
     }
 
     template <typename T>
@@ -106,10 +120,21 @@ private:
     friend class Component;
     friend class Transform;
 
+    // One remembered GetComponent answer: the component as a T* (the cast
+    // already done, so it can be handed back as it is), or null for none.
+    struct LookupEntry {
+        const std::type_info* type;
+        void* found;
+    };
+
     void Attach(std::unique_ptr<Component> component);
+    // Removes a component from the list (the world's sweep); it is freed here.
+    void Detach(const Component& component);
     static bool IsRemoved(const Component& component);
     // Called after activeSelf or the parent changed; wasActive is the old activeInHierarchy.
     void OnHierarchyChanged(bool wasActive);
+    // Recomputes activeInHierarchy for this object and everything below it.
+    void RefreshActiveInHierarchy();
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -124,7 +149,9 @@ private:
     World* _world;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<LookupEntry> _lookups;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _persistent = false;
     bool _destroyRequested = false;
     std::size_t _slot = 0;  // index in the world's object list

@@ -12,6 +12,7 @@ namespace engine {
 
 void Transform::SetLocalRotation(const Quat& value) {
     _localRotation = glm::normalize(value);
+    Moved();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -19,12 +20,32 @@ Vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const Vec3& degrees) {
     _localRotation = Quaternion::Euler(degrees);
+    Moved();
+}
+
+void Transform::ForgetKept() {
+    _kept = 0;
+    _keptBelow = false;
+    for (Transform* child : _children) {
+        if (child->_keptBelow)
+            child->ForgetKept();
+    }
+}
+
+void Transform::Keep(Kept value) const {
+    _kept |= value;
+    for (const Transform* node = this; node && !node->_keptBelow; node = node->_parent)
+        node->_keptBelow = true;
 }
 
 Mat4 Transform::localToWorldMatrix() const {
+    if (_kept & kMatrix)
+        return _worldMatrix;
     Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                  glm::scale(Mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+    Keep(kMatrix);
+    return _worldMatrix;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -32,20 +53,34 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent)
+        return _localPosition;
+    if (!(_kept & kPosition)) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        Keep(kPosition);
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const Vec3& value) {
     _localPosition = _parent ? _parent->InverseTransformPoint(value) : value;
+    Moved();
 }
 
 Quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!_parent)
+        return _localRotation;
+    if (!(_kept & kRotation)) {
+        _worldRotation = _parent->rotation() * _localRotation;
+        Keep(kRotation);
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const Quat& value) {
     Quat normalized = glm::normalize(value);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * normalized) : normalized;
+    Moved();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -56,7 +91,13 @@ void Transform::SetEulerAngles(const Vec3& degrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (!_parent)
+        return _localScale;
+    if (!(_kept & kScale)) {
+        _worldScale = _parent->lossyScale() * _localScale;
+        Keep(kScale);
+    }
+    return _worldScale;
 }
 
 void Transform::SetPositionAndRotation(const Vec3& newPosition, const Quat& newRotation) {
@@ -176,6 +217,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     _parent = newParent;
     if (_parent)
         _parent->_children.push_back(this);
+    Moved();
+    _gameObject->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -183,6 +226,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+        Moved();
     }
     _gameObject->OnHierarchyChanged(wasActive);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,9 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a game object, and its place in the
 // hierarchy. Every game object has exactly one; it dies with its object.
-// World values are computed from the parents on every read.
+// World values (matrix, position, rotation, scale) are computed from the
+// parents when first read and kept until this transform or one above it
+// changes; the kept value is the one the computation gives, bit for bit.
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
@@ -22,11 +25,17 @@ public:
     GameObject& gameObject() const { return *_gameObject; }
 
     Vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& value) { _localPosition = value; }
+    void SetLocalPosition(const Vec3& value) {
+        _localPosition = value;
+        Moved();
+    }
     Quat localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quat& value);
     Vec3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vec3& value) { _localScale = value; }
+    void SetLocalScale(const Vec3& value) {
+        _localScale = value;
+        Moved();
+    }
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vec3& degrees);
 
@@ -85,12 +94,32 @@ private:
     friend class World;
     void RemoveChild(Transform* child);
 
+    // The world values this transform keeps (bits of _kept).
+    enum Kept : std::uint8_t { kMatrix = 1, kPosition = 2, kRotation = 4, kScale = 8 };
+    // The local pose or the parent changed: forget what this transform and
+    // every one below it keeps.
+    void Moved() {
+        if (_keptBelow)
+            ForgetKept();
+    }
+    void ForgetKept();
+    // Records that value is kept here, so a later move of a parent reaches it.
+    void Keep(Kept value) const;
+
     GameObject* _gameObject;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};
+    mutable Mat4 _worldMatrix{1.0f};
+    mutable Quat _worldRotation{1, 0, 0, 0};
+    mutable Vec3 _worldPosition{0, 0, 0};
+    mutable Vec3 _worldScale{1, 1, 1};
+    mutable std::uint8_t _kept = 0;
+    // This transform or one below it may keep a value; every parent of one
+    // that does has this set too, so a move stops where nothing is kept.
+    mutable bool _keptBelow = false;
 };
 
 }  // namespace engine

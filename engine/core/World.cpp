@@ -421,6 +421,8 @@ void World::DestroyImmediate(GameObject& object) {
     if (Transform* parent = object.transform().parent())
         parent->RemoveChild(&object.transform());
     object.transform()._parent = nullptr;
+    object.transform().Moved();
+    object.RefreshActiveInHierarchy();
     // Children die with their root; release them deepest first.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* node = *it;
@@ -442,8 +444,7 @@ void World::SweepDestroyed() {
                 component->OnDestroy();
             CancelInvoke(*component, nullptr);
             _components[component->_slot] = nullptr;
-            auto& owned = component->gameObject()._components;
-            std::erase_if(owned, [component](const auto& item) { return item.get() == component; });
+            component->gameObject().Detach(*component);
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(_destroyQueue);
