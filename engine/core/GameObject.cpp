@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t g_lastComponentsStamp = 0;
+}
+
 GameObject::GameObject(World& world, std::string objectName)
     : name(std::move(objectName)), _world(&world), _transform(*this) {}
 
@@ -45,11 +49,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     added._gameObject = this;
     _components.push_back(std::move(component));
     _lookups.clear();
+    _componentsStamp = ++g_lastComponentsStamp;
     _world->RegisterComponent(added);
 }
 
 void GameObject::Detach(const Component& component) {
     _lookups.clear();
+    _componentsStamp = ++g_lastComponentsStamp;
     std::erase_if(_components, [&component](const auto& item) { return item.get() == &component; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Changes whenever a component is added or removed, to a value no object
+    // had before: whoever keeps a component found here checks it first.
+    std::uint64_t componentsStamp() const { return _componentsStamp; }
 
 private:
     friend class World;
@@ -150,6 +154,7 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     mutable std::vector<LookupEntry> _lookups;
+    std::uint64_t _componentsStamp = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _persistent = false;

@@ -32,6 +32,11 @@ void Transform::ForgetKept() {
     }
 }
 
+void Transform::MarkChangedBelow() {
+    for (Transform* node = this; node && !node->_changedBelow; node = node->_parent)
+        node->_changedBelow = true;
+}
+
 void Transform::Keep(Kept value) const {
     _kept |= value;
     for (const Transform* node = this; node && !node->_keptBelow; node = node->_parent)
@@ -218,6 +223,9 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (_parent)
         _parent->_children.push_back(this);
     Moved();
+    // The new parents learn of it even when this subtree was marked already.
+    if (_parent)
+        _parent->MarkChangedBelow();
     _gameObject->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);

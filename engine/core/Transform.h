@@ -89,6 +89,15 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Change marks, for a watcher that only looks again at what moved (the
+    // interface layout): poseChanged is set whenever the local pose or the
+    // parent changes, changedBelow on this transform and every one above it
+    // as well. Only the watcher clears them, children before parents.
+    bool poseChanged() const { return _poseChanged; }
+    bool changedBelow() const { return _changedBelow; }
+    void ClearPoseChanged() { _poseChanged = false; }
+    void ClearChangedBelow() { _changedBelow = false; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -101,7 +110,11 @@ private:
     void Moved() {
         if (_keptBelow)
             ForgetKept();
+        _poseChanged = true;
+        if (!_changedBelow)
+            MarkChangedBelow();
     }
+    void MarkChangedBelow();
     void ForgetKept();
     // Records that value is kept here, so a later move of a parent reaches it.
     void Keep(Kept value) const;
@@ -120,6 +133,8 @@ private:
     // This transform or one below it may keep a value; every parent of one
     // that does has this set too, so a move stops where nothing is kept.
     mutable bool _keptBelow = false;
+    bool _poseChanged = true;
+    bool _changedBelow = true;
 };
 
 }  // namespace engine

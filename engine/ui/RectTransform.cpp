@@ -1,13 +1,31 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine::ui {
 
+namespace {
+
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+}  // namespace
+
 RectTransform* RectTransform::parentRect() const {
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Transform* parent = transform().parent();
+    if (!parent)
+        return nullptr;
+    const GameObject& owner = parent->gameObject();
+    if (parent != _parentRectOf || owner.componentsStamp() != _parentRectStamp) {
+        _parentRect = owner.GetComponent<RectTransform>();
+        _parentRectOf = parent;
+        _parentRectStamp = owner.componentsStamp();
+    }
+    return _parentRect;
 }
 
 Vec2 RectTransform::size() const {
@@ -56,8 +74,11 @@ void RectTransform::WriteLocalPosition() {
     SyncFromTransform();
     Vec2 target = AnchorReference() + _anchoredPosition;
     Vec3 local = transform().localPosition();
-    transform().SetLocalPosition({target.x, target.y, local.z});
+    // Writing the same value would only make everything below forget its world pose.
+    if (!SameBits(local.x, target.x) || !SameBits(local.y, target.y))
+        transform().SetLocalPosition({target.x, target.y, local.z});
     _writtenLocal = target;
+    _laidOutUnder = transform().parent();
 }
 
 void RectTransform::LayoutChildren() {
@@ -70,6 +91,26 @@ void RectTransform::LayoutChildren() {
 void RectTransform::ApplyLayout() {
     WriteLocalPosition();
     LayoutChildren();
+}
+
+void RectTransform::ApplyLayoutToChanged() {
+    Transform& node = transform();
+    if (node.poseChanged()) {
+        // A new parent may mean a new size, and so new places below.
+        if (node.parent() != _laidOutUnder) {
+            ApplyLayout();
+        } else {
+            WriteLocalPosition();
+        }
+        node.ClearPoseChanged();
+    }
+    for (Transform* child : node.children()) {
+        if (!child->changedBelow())
+            continue;
+        if (auto* element = child->gameObject().GetComponent<RectTransform>())
+            element->ApplyLayoutToChanged();
+    }
+    node.ClearChangedBelow();
 }
 
 void RectTransform::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Rect.h"
@@ -49,6 +51,12 @@ public:
     // Writes localPosition from anchoredPosition for this element and every
     // element below it; call after a parent changed size or after a reparent.
     void ApplyLayout();
+    // What ApplyLayout would change, found through the Transforms' change
+    // marks: elements moved directly since their last layout take their
+    // anchoredPosition from where they are now, re-parented ones are laid out
+    // with everything below them; the rest is left as it is, already right.
+    // Clears the marks it looked at.
+    void ApplyLayoutToChanged();
     // The four corners in world space (screen pixels for a root canvas),
     // bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 (&corners)[4]) const;
@@ -75,6 +83,12 @@ private:
     mutable Vec2 _anchoredPosition{0, 0};
     mutable Vec2 _writtenLocal{0, 0};
     mutable bool _hasWritten = false;
+    // The parent this element was last laid out under.
+    const Transform* _laidOutUnder = nullptr;
+    // The parent's RectTransform as last found, and what it was found for.
+    mutable RectTransform* _parentRect = nullptr;
+    mutable const Transform* _parentRectOf = nullptr;
+    mutable std::uint64_t _parentRectStamp = 0;
 };
 
 }  // namespace engine::ui

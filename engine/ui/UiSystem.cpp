@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -75,6 +76,10 @@ int LayerIndex(const Canvas& canvas) {
     return static_cast<int>(canvas.layer);
 }
 
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+
 bool Contains(const Rect& area, Vec2 point) {
     return point.x >= area.x && point.x <= area.xMax() && point.y >= area.y && point.y <= area.yMax();
 }
@@ -137,19 +142,27 @@ void UiSystem::Register(Canvas& canvas) {
     _canvases.push_back(&canvas);
     // A new root covers the screen at once, so what is built under it is placed right away.
     if (canvas.isRootCanvas())
-        LayoutRoot(canvas);
+        LayoutRoot(canvas, true);
 }
 
-void UiSystem::LayoutRoot(Canvas& canvas) {
+void UiSystem::LayoutRoot(Canvas& canvas, bool whole) {
     RectTransform* area = canvas.GetComponent<RectTransform>();
     if (!area)
         return;
     Vec2 size = canvasSize();
-    canvas.transform().SetPosition({size.x * 0.5f, size.y * 0.5f, 0});
-    canvas.transform().SetLocalScale({1, 1, 1});
+    Transform& where = canvas.transform();
+    const Vec3 centre{size.x * 0.5f, size.y * 0.5f, 0};
+    const Vec3 unit{1, 1, 1};
+    // Setting what is already there would make the whole tree forget its world poses.
+    if (where.parent() || !SameBits(where.localPosition(), centre))
+        where.SetPosition(centre);
+    if (!SameBits(where.localScale(), unit))
+        where.SetLocalScale(unit);
     if (area->pivot() != Vec2{0.5f, 0.5f})
         area->SetPivot({0.5f, 0.5f});
-    area->SetSizeDelta(size);
+    if (whole || area->sizeDelta() != size)
+        area->SetSizeDelta(size);
+    area->ApplyLayoutToChanged();
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
@@ -172,8 +185,10 @@ std::vector<Canvas*> UiSystem::SortedRootCanvases() const {
 
 void UiSystem::UpdateLayout() {
     for (Canvas* canvas : SortedRootCanvases()) {
-        LayoutRoot(*canvas);
+        LayoutRoot(*canvas, false);
         auto runGroups = [](const GameObject& object) {
+            if (!object.GetComponent<GridLayoutGroup>())
+                return;
             for (GridLayoutGroup* grid : object.GetComponents<GridLayoutGroup>()) {
                 if (grid->enabled())
                     grid->LayoutChildren();

@@ -146,8 +146,9 @@ private:
     };
 
     std::vector<Canvas*> SortedRootCanvases() const;
-    // Sizes a root canvas to the screen and lays its tree out.
-    void LayoutRoot(Canvas& canvas);
+    // Sizes a root canvas to the screen and lays out its tree: the whole of
+    // it, or (when the size stays) only what changed since the last time.
+    void LayoutRoot(Canvas& canvas, bool whole);
     void ProcessPointer(const PendingPointer& input);
     void HandleDown(Vec2 world);
     void HandleMove(Vec2 world);

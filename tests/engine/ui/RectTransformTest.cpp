@@ -79,5 +79,34 @@ TEST_F(RectTransformTest, ScaleShrinksTheWorldRectangleAroundThePivot) {
     EXPECT_NEAR(placed.center().y, 960, 1e-3f);
 }
 
+TEST_F(RectTransformTest, TheFramesLayoutFollowsWhatWasMovedOrReparentedSinceTheLastOne) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* small = MakeElement(canvas, "Small", {200, 200}, {-300, 0});
+    GameObject* big = MakeElement(canvas, "Big", {600, 600}, {200, 0});
+    GameObject* panel = world.CreateGameObject("Panel", &small->transform());
+    panel->AddComponent<RectTransform>()->Stretch();
+    GameObject* corner = world.CreateGameObject("Corner", &panel->transform());
+    auto* area = corner->AddComponent<RectTransform>();
+    area->Place({1, 1}, {50, 50});
+    ui.UpdateLayout();
+    EXPECT_NEAR(area->WorldRect().xMax(), 340, 1e-3f);
+    EXPECT_NEAR(area->WorldRect().yMax(), 1060, 1e-3f);
+
+    // The stretched panel grows with its new parent, and its corner goes along.
+    panel->transform().SetParent(&big->transform(), false);
+    ui.UpdateLayout();
+    EXPECT_NEAR(area->WorldRect().xMax(), 1040, 1e-3f);
+    EXPECT_NEAR(area->WorldRect().yMax(), 1260, 1e-3f);
+
+    // Moved while hidden: the move is taken over as it is.
+    big->SetActive(false);
+    corner->transform().Translate({-100, 0, 0});
+    ui.UpdateLayout();
+    big->SetActive(true);
+    ui.UpdateLayout();
+    EXPECT_EQ(area->anchoredPosition(), (Vec2{-100, 0}));
+    EXPECT_NEAR(area->WorldRect().xMax(), 940, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine::ui
