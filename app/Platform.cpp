@@ -113,6 +113,8 @@ class HeadlessPlatform final : public Platform {
 public:
     explicit HeadlessPlatform(engine::World& world) : Platform(world) {
         InstallRenderBackend(_world, _renderer, _text);
+        // Nobody looks at a headless frame: what the game does is in the event log.
+        _world.System<engine::RenderSystem>().SetPicturesWanted(false);
         auto& audio = _world.System<engine::AudioSystem>();
         audio.SetBackend(std::make_unique<platform::RecordingAudioBackend>());
         audio.SetHaptics(std::make_unique<platform::RecordingHaptics>());

@@ -98,16 +98,35 @@ void RenderSystem::ScheduleScreenshot(double atSeconds, std::string path) {
 }
 
 void RenderSystem::Render() {
-    BuildDrawList();
-    if (!_screenshots.empty() && _world.time().unscaledTime >= _screenshots.front().at) {
-        _frame.screenshotPath = std::move(_screenshots.front().path);
-        _screenshots.erase(_screenshots.begin());
+    if (_picturesWanted) {
+        BuildDrawList();
+    } else {
+        // The camera's aspect is part of what the game sees (screen points, projections).
+        FitMainCamera();
+        _frame.Clear();
     }
+    TakeDueScreenshot();
     if (_backend) {
         _backend->DrawFrame(_frame);
         ++_framesDrawn;
     }
     _canvas.BeginFrame(DrawableSize());
+}
+
+void RenderSystem::TakeDueScreenshot() {
+    if (!_screenshots.empty() && _world.time().unscaledTime >= _screenshots.front().at) {
+        _frame.screenshotPath = std::move(_screenshots.front().path);
+        _screenshots.erase(_screenshots.begin());
+    }
+}
+
+Camera* RenderSystem::FitMainCamera() const {
+    Camera* camera = MainCamera();
+    if (camera) {
+        const Vec2 drawable = DrawableSize();
+        camera->aspect = drawable.y > 0 ? drawable.x / drawable.y : camera->aspect;
+    }
+    return camera;
 }
 
 Camera* RenderSystem::MainCamera() const {
@@ -133,11 +152,9 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
             ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
             : 1.0f;
 
-    Camera* camera = MainCamera();
+    Camera* camera = FitMainCamera();
     Vec3 eye(0);
     if (camera) {
-        const Vec2 drawable = DrawableSize();
-        camera->aspect = drawable.y > 0 ? drawable.x / drawable.y : camera->aspect;
         const Transform& view = camera->transform();
         eye = view.position();
         _frame.hasCamera = true;

@@ -53,6 +53,14 @@ public:
     RenderEnvironment& environment() { return _environment; }
     StickerLibrary& stickers() { return _stickers; }
 
+    // Whether anyone looks at the frames (default true). A headless run has
+    // no picture to check: without, Render still keeps the main camera's
+    // aspect, counts the frame and hands the backend an empty frame (so a
+    // screenshot it cannot take is still refused in its words), but builds no
+    // draw list, and the interface paints nothing.
+    void SetPicturesWanted(bool wanted) { _picturesWanted = wanted; }
+    bool picturesWanted() const { return _picturesWanted; }
+
     // Builds this frame's draw list without drawing it (Render does both).
     const FrameDrawList& BuildDrawList();
     const FrameDrawList& drawList() const { return _frame; }
@@ -94,6 +102,9 @@ private:
         std::string path;
     };
 
+    // The main camera, its aspect set to the drawable's.
+    Camera* FitMainCamera() const;
+    void TakeDueScreenshot();
     void CollectMeshes(const Vec3& eye);
     void CollectSprites(const Camera* camera, const Vec3& eye);
     void SortTransparent();
@@ -107,6 +118,7 @@ private:
     std::int64_t _framesDrawn = 0;
     float _interpolation = 1;  // this frame's share of the way from the last physics step to the next
     float _resolutionScale = 1;
+    bool _picturesWanted = true;
     std::vector<PendingScreenshot> _screenshots;
 
     std::vector<MeshRenderer*> _meshRenderers;

@@ -498,6 +498,8 @@ void UiSystem::Render() {
     Canvas2D* target = canvas2D();
     if (!target)
         return;
+    if (RenderSystem* render = _world.FindSystem<RenderSystem>(); render && !render->picturesWanted())
+        return;
     UiPaint paint{*target, canvasSize().y};
     for (Canvas* canvas : SortedRootCanvases()) {
         if (!canvas->isActiveAndEnabled())

@@ -316,5 +316,26 @@ TEST_F(RenderSystemTest, ScreenResolutionScalesTheSceneAndKeepsTheNativeSize) {
     EXPECT_EQ(system.canvas().pixelSize(), Vec2(720, 1280));
 }
 
+TEST_F(RenderSystemTest, WithoutPicturesWantedNothingIsCollectedButTheCameraStillFitsTheScreen) {
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    AddMesh("box", {0, 0, 5}, Material::Create(Color::White()));
+    system.canvas().DrawImage({0, 0, 10, 10}, {});
+    backend.SetDrawableSize({1000, 500});
+    system.SetPicturesWanted(false);
+    system.ScheduleScreenshot(0, "headless.png");
+    world.StepFrame();
+    Log::RemoveSink(sink);
+    EXPECT_EQ(backend.framesDrawn(), 1);
+    EXPECT_EQ(backend.lastFrame().opaque, 0);
+    EXPECT_EQ(backend.lastFrame().canvasImages, 0);
+    EXPECT_FLOAT_EQ(camera->aspect, 2.0f);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("headless.png"), std::string::npos) << warnings[0];
+}
+
 }  // namespace
 }  // namespace engine
