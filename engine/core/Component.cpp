@@ -7,6 +7,21 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() {
+    PlainHookRan(kFixedUpdateHook);
+}
+void Component::Update() {
+    PlainHookRan(kUpdateHook);
+}
+void Component::LateUpdate() {
+    PlainHookRan(kLateUpdateHook);
+}
+
+void Component::PlainHookRan(FrameHook hook) {
+    _plainHooks |= hook;
+    world()._hookListsStale = true;
+}
+
 Transform& Component::transform() const {
     return _gameObject->transform();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,13 +38,15 @@ public:
     template <typename T>
     T* GetComponent() const;
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The frame hooks left as they are here tell the world
+    // so the first time they run, and it stops calling them: a component pays
+    // only for the frame hooks it has.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -80,7 +83,12 @@ private:
     friend class GameObject;
     friend class World;
 
+    // The frame hooks, as bits of _plainHooks.
+    enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    void PlainHookRan(FrameHook hook);
+
     GameObject* _gameObject = nullptr;
+    std::uint8_t _plainHooks = 0;  // frame hooks found not overridden
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

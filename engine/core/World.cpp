@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "engine/core/Component.h"
@@ -57,13 +58,16 @@ World* World::CurrentOrNull() {
 // --- iteration helpers --------------------------------------------------------
 
 template <typename Fn>
-void World::ForEachRunning(Fn&& fn) {
+void World::ForEachRunning(std::uint8_t hook, Fn&& fn) {
     // Components added during the pass wait for the next one; removed ones are null.
-    const std::size_t count = _components.size();
+    const std::vector<std::size_t>& slots = _hookSlots[std::countr_zero(hook)];
+    const std::size_t count = slots.size();
     for (std::size_t index = 0; index < count; ++index) {
-        Component* component = _components[index];
-        if (component && component->_started && component->isActiveAndEnabled())
+        Component* component = _components[slots[index]];
+        if (component && !(component->_plainHooks & hook) && component->_started &&
+            component->isActiveAndEnabled()) {
             fn(*component);
+        }
     }
 }
 
@@ -117,7 +121,7 @@ void World::Frame() {
     FlushStarts();
 
     // 5. Update, then routines and delayed calls.
-    ForEachRunning([](Component& component) { component.Update(); });
+    ForEachRunning(Component::kUpdateHook, [](Component& component) { component.Update(); });
     ResumeRoutines(WaitKind::NextFrame);
     RunInvokes();
 
@@ -127,7 +131,7 @@ void World::Frame() {
 
     // 7. Late update, animation, cameras.
     FlushStarts();
-    ForEachRunning([](Component& component) { component.LateUpdate(); });
+    ForEachRunning(Component::kLateUpdateHook, [](Component& component) { component.LateUpdate(); });
     ForEachSystem([](FrameSystem& system) { system.AfterLateUpdate(); });
 
     // 8. Render.
@@ -148,7 +152,7 @@ void World::RunFixedPasses() {
         _time.fixedTime += step;
         _time.inFixedStep = true;
         FlushStarts();
-        ForEachRunning([](Component& component) { component.FixedUpdate(); });
+        ForEachRunning(Component::kFixedUpdateHook, [](Component& component) { component.FixedUpdate(); });
         ForEachSystem([this](FrameSystem& system) { system.FixedStep(_time.fixedDeltaTime); });
         ResumeRoutines(WaitKind::FixedStep);
         _time.inFixedStep = false;
@@ -244,6 +248,8 @@ void World::AwakePending() {
 void World::RegisterComponent(Component& component) {
     component._slot = _components.size();
     _components.push_back(&component);
+    for (auto& slots : _hookSlots)
+        slots.push_back(component._slot);
     if (!component.gameObject().activeInHierarchy())
         return;
     if (_buildDepth > 0) {
@@ -388,6 +394,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     CancelInvoke(component, nullptr);
     _components[component._slot] = nullptr;
+    _componentsRemoved = true;
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -429,6 +436,7 @@ void World::DestroyImmediate(GameObject& object) {
         node->transform()._children.clear();
         std::size_t slot = node->_slot;
         _objects[slot].reset();
+        _objectsRemoved = true;
     }
 }
 
@@ -444,6 +452,7 @@ void World::SweepDestroyed() {
                 component->OnDestroy();
             CancelInvoke(*component, nullptr);
             _components[component->_slot] = nullptr;
+            _componentsRemoved = true;
             component->gameObject().Detach(*component);
         }
         std::vector<Ref<GameObject>> objects;
@@ -453,12 +462,30 @@ void World::SweepDestroyed() {
                 DestroyImmediate(*object);
         }
     }
+    if (_componentsRemoved || _hookListsStale)
+        CompactComponents();
+    if (_objectsRemoved) {
+        _objectsRemoved = false;
+        std::erase_if(_objects, [](const auto& object) { return !object; });
+        for (std::size_t index = 0; index < _objects.size(); ++index)
+            _objects[index]->_slot = index;
+    }
+}
+
+void World::CompactComponents() {
+    _componentsRemoved = false;
+    _hookListsStale = false;
     std::erase(_components, nullptr);
-    for (std::size_t index = 0; index < _components.size(); ++index)
-        _components[index]->_slot = index;
-    std::erase_if(_objects, [](const auto& object) { return !object; });
-    for (std::size_t index = 0; index < _objects.size(); ++index)
-        _objects[index]->_slot = index;
+    for (auto& slots : _hookSlots)
+        slots.clear();
+    for (std::size_t index = 0; index < _components.size(); ++index) {
+        Component* component = _components[index];
+        component->_slot = index;
+        for (int list = 0; list < 3; ++list) {
+            if (!(component->_plainHooks & (1 << list)))
+                _hookSlots[list].push_back(index);
+        }
+    }
     std::erase_if(_pendingStarts, [](const Ref<Component>& component) { return !component; });
 }
 

@@ -188,8 +188,12 @@ private:
     // Destroys every root object (and so every object below one) at once.
     void DestroyRoots(bool keepPersistent);
     void AwakePending();
+    // Calls fn for every started, active and enabled component that may have
+    // the hook, in creation order.
     template <typename Fn>
-    void ForEachRunning(Fn&& fn);
+    void ForEachRunning(std::uint8_t hook, Fn&& fn);
+    // Drops the removed components from the list and the hook lists.
+    void CompactComponents();
     template <typename Fn>
     void ForEachAwake(Fn&& fn);
     template <typename Fn>
@@ -206,6 +210,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // Slots in _components of the components that may have each frame hook
+    // (list n for the hook bit 1 << n: fixed update, update, late update), in
+    // creation order; rebuilt when
+    // components are removed or found without one.
+    std::vector<std::size_t> _hookSlots[3];
+    bool _componentsRemoved = false;
+    bool _objectsRemoved = false;
+    bool _hookListsStale = false;
     // Queues hold weak references: an entry may die before its turn.
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<Component>> _pendingAwakes;

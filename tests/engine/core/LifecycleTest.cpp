@@ -44,6 +44,44 @@ TEST(Lifecycle, AwakeAndEnableRunAtCreationStartBeforeFirstUpdate) {
     EXPECT_EQ(journal, (Journal{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
+// Has only some of the frame hooks.
+class UpdateOnly : public Component {
+public:
+    UpdateOnly(Journal& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    void Update() override { _journal.push_back(_label + ".Update"); }
+
+private:
+    Journal& _journal;
+    std::string _label;
+};
+class LateOnly : public Component {
+public:
+    LateOnly(Journal& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+    void LateUpdate() override { _journal.push_back(_label + ".LateUpdate"); }
+
+private:
+    Journal& _journal;
+    std::string _label;
+};
+
+TEST(FrameOrder, ComponentsWithSomeFrameHooksKeepCreationOrderThroughRemovals) {
+    Journal journal;
+    World world;
+    GameObject* object = world.CreateGameObject("a");
+    object->AddComponent<UpdateOnly>(journal, "first");
+    Component* plain = object->AddComponent<Component>();
+    object->AddComponent<LateOnly>(journal, "late");
+    object->AddComponent<Recorder>(journal, "all");
+    world.StepFrame(0.02);
+    world.Destroy(plain);
+    world.StepFrame(0.02);
+    object->AddComponent<UpdateOnly>(journal, "added");
+    journal.clear();
+    world.StepFrame(0.02);
+    EXPECT_EQ(journal, (Journal{"all.FixedUpdate", "first.Update", "all.Update", "added.Update",
+                                "late.LateUpdate", "all.LateUpdate"}));
+}
+
 TEST(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
     Journal journal;  // outlives the world, which notifies on teardown
     World world;
