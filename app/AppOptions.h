@@ -39,6 +39,7 @@ struct AppOptions {
     double clockOffsetSeconds = 0;
     std::vector<ScreenshotRequest> screenshots;
     bool listNotifications = false;
+    bool frameStats = false;  // print and log the frame-time figures at the end
     int width = 540;
     int height = 960;
 };

@@ -135,6 +135,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
     cli.add_flag("--list-notifications", options.listNotifications,
                  "Print the pending notifications and exit");
+    cli.add_flag("--frame-stats", options.frameStats,
+                 "At the end, print frame-time p50, p95, p99 and max and the frames over 16.7 and 33.3 ms, "
+                 "and record them in the event log");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     try {

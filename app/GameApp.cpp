@@ -1,12 +1,14 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <thread>
 
+#include "app/FrameStats.h"
 #include "app/Platform.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileText.h"
@@ -95,6 +97,21 @@ private:
     int _won = 0;
     int _ended = 0;
 };
+
+// --frame-stats: the figures on stdout for people and in the event log for tools.
+void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& eventLog) {
+    std::cout << "knockabout: " << FrameStats::Describe(summary) << "\n";
+    auto microseconds = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
+    engine::EventLog::Params params = engine::EventLog::Params::object();
+    params["frames"] = summary.frames;
+    params["p50_ms"] = microseconds(summary.p50Ms);
+    params["p95_ms"] = microseconds(summary.p95Ms);
+    params["p99_ms"] = microseconds(summary.p99Ms);
+    params["max_ms"] = microseconds(summary.maxMs);
+    params["over_16_7_ms"] = summary.over16Ms;
+    params["over_33_3_ms"] = summary.over33Ms;
+    eventLog.Append("frame_stats", "", params);
+}
 
 }  // namespace
 
@@ -216,7 +233,9 @@ int RunGame(const AppOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool paced = !options.headless || options.realtime;
     auto frameStart = Clock::now();
+    FrameStats frameStats;
     while (!world.application().quitRequested && !platform->QuitRequested()) {
+        const auto workStart = Clock::now();
         platform->BeginFrame();
         if (script)
             script->BeforeFrame();
@@ -242,6 +261,8 @@ int RunGame(const AppOptions& options) {
                 break;
             }
         }
+        if (options.frameStats)
+            frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
         if (script) {
             script->AfterFrame();
             if (script->state() == game::ScriptRunner::State::Failed) {
@@ -266,6 +287,8 @@ int RunGame(const AppOptions& options) {
         }
     }
     eventLog.RemoveObserver(mainScreenWatch);
+    if (options.frameStats)
+        ReportFrameStats(frameStats.Summarise(), eventLog);
     world.Shutdown();
     prefs.Flush();
     // Quitting waits for the last save, and the log then tells of it.
