@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/services/EventLog.h"
+#include "game/audio/SoundBank.h"
 #include "game/automation/AutoPlayer.h"
 #include "game/automation/AutomationHooks.h"
 #include "game/flow/LevelFlow.h"
@@ -120,6 +121,8 @@ int RunGame(const AppOptions& options) {
     if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps))
         return kExitBadInput;
 
+    // The sounds are synthesised beside the content load, the window and the boot.
+    game::SoundBank::BuildInBackground();
     const std::string dataDir = ResolveDataDir(options);
     std::error_code folderError;
     std::filesystem::create_directories(dataDir, folderError);

@@ -64,8 +64,8 @@ void AudioAssistant::InitConstant() {
     }
     if (!sfx)
         sfx = gameObject().AddComponent<engine::AudioSource>();
-    // Synthesise every clip now, at start-up, rather than on the first sound of play.
-    SoundBank::Shared();
+    // Every clip is synthesised at start-up, beside it, rather than on the first sound of play.
+    SoundBank::BuildInBackground();
     ConfigManager* config = Singleton<ConfigManager>::Instance();
     soundCfg = config ? &config->audioCfg : nullptr;
     StartRoutine(ClearMixBuffer());

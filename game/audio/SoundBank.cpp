@@ -1,5 +1,9 @@
 #include "game/audio/SoundBank.h"
 
+#include <future>
+#include <memory>
+#include <mutex>
+
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundEffects.h"
 
@@ -11,9 +15,45 @@ SoundBank::SoundBank() {
     _clips.emplace(BackgroundMusic::kTrackName, BackgroundMusic::Synthesise());
 }
 
+namespace {
+
+// The bank being built, or built: started once, by whichever call comes first.
+struct PendingBank {
+    std::mutex mutex;
+    std::shared_future<void> ready;
+    std::unique_ptr<const SoundBank> bank;
+};
+
+PendingBank& Pending() {
+    static PendingBank pending;
+    return pending;
+}
+
+}  // namespace
+
+void SoundBank::BuildInBackground() {
+    PendingBank& pending = Pending();
+    std::lock_guard lock(pending.mutex);
+    if (pending.ready.valid())
+        return;
+    pending.ready =
+        std::async(std::launch::async, [&pending] { pending.bank.reset(new SoundBank()); }).share();
+}
+
 const SoundBank& SoundBank::Shared() {
-    static const SoundBank bank;
-    return bank;
+    PendingBank& pending = Pending();
+    std::shared_future<void> ready;
+    {
+        std::lock_guard lock(pending.mutex);
+        if (!pending.ready.valid()) {
+            pending.ready = std::async(std::launch::deferred, [&pending] {
+                                pending.bank.reset(new SoundBank());
+                            }).share();
+        }
+        ready = pending.ready;
+    }
+    ready.get();
+    return *pending.bank;
 }
 
 engine::AudioClipPtr SoundBank::Find(std::string_view name) const {

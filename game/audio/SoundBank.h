@@ -10,10 +10,16 @@ namespace game {
 
 // Every sound the game ships, by the name configuration uses for it: the
 // effects under their TypeSound names ("Punch1") and the music "Background".
-// All are synthesised the first time the bank is asked for (a fraction of a
-// second), then shared for the run.
+// All are synthesised once (a fraction of a second), then shared for the run.
 class SoundBank {
 public:
+    // Starts synthesising on a worker thread, so that the start-up does not
+    // wait for it; a second call does nothing. The clips are the same
+    // whichever thread makes them (each sound draws its noise from a source
+    // of its own).
+    static void BuildInBackground();
+    // The bank; waits for it when it is still being built, builds it here
+    // when nobody started it.
     static const SoundBank& Shared();
 
     // The clip of that name, or null.
