@@ -1,7 +1,10 @@
-// A whole arena frame, headless: the real "Gameplay" scene with fifteen bots
-// on the 4x4 map and a sticker round running (announce, orders, count-down,
-// drop and restore all fall inside the measured frames). Reports the median
-// frame and its share of the 16.7 ms budget of a 60 fps phone frame.
+// A whole arena frame, headless: the real "Gameplay" scene with 15 bots (16
+// characters with the player), then 31 and 63, on the 4x4 map and a sticker
+// round running (announce, orders, count-down, drop and restore all fall
+// inside the measured frames). The draw list is built as a window would
+// (only the null backend skips the drawing). Reports the median frame and its
+// share of the 16.7 ms budget of a 60 fps phone frame; the three sizes show
+// how the cost grows with the crowd.
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +30,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBudgetMs = 1000.0 / 60.0;
-constexpr int kBots = 15;
 
 // The arena built and started, run past the first announcement so that every
 // character has woken and the sticker rounds are under way.
 struct Arena {
-    Arena() {
+    explicit Arena(int bots) {
         engine::Log::SetStderrEnabled(false);
         if (!game::ShippedContent::IsInstalled())
             game::ShippedContent::LoadFromContentPaths();
@@ -44,7 +46,7 @@ struct Arena {
         manager->SetEnabled(false);
         game::ConfigManager* config = game::ConfigManager::Instance();
         config->Levels.front().MapType = game::MapType::Square4X4;
-        config->Levels.front().BotAmount = kBots;
+        config->Levels.front().BotAmount = bots;
         game::BuildArenaScene(*world);
         // The play screen stands over the measured frames as it does in play.
         game::LinkLevelPanels();
@@ -64,14 +66,15 @@ struct Arena {
 };
 
 void BM_ArenaFrame(benchmark::State& state) {
-    Arena arena;
+    const int bots = static_cast<int>(state.range(0));
+    Arena arena(bots);
     game::GameController* controller = game::GameController::Existing();
     std::vector<double> frames;
     frames.reserve(4096);
     for (auto _ : state) {
         // A lost or won level is built again outside the measured time, so
         // every measured frame is one of a running round.
-        if (controller->isLevelPass() || controller->GetBots().size() < kBots / 2) {
+        if (controller->isLevelPass() || static_cast<int>(controller->GetBots().size()) < bots / 2) {
             state.PauseTiming();
             game::LevelFlow::StartLevelDirectly(1);
             state.ResumeTiming();
@@ -90,6 +93,6 @@ void BM_ArenaFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_ArenaFrame)->Arg(15)->Arg(31)->Arg(63)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 BENCHMARK_MAIN();
