@@ -111,7 +111,7 @@ void World::Frame() {
     _time.unscaledDeltaTime =
         static_cast<float>(std::min(realDt, static_cast<double>(_time.maximumDeltaTime)));
     _time.unscaledTime += _time.unscaledDeltaTime;
-    _time.deltaTime = _time.unscaledDeltaTime * _time.timeScale;
+    _time.deltaTime = isPaused() ? 0.0f : _time.unscaledDeltaTime * _time.timeScale;
     _time.time += _time.deltaTime;
 
     // 3. Fixed steps.
@@ -176,13 +176,23 @@ void World::FlushStarts() {
     }
 }
 
+void World::SetPaused(PauseReason reason, bool paused) {
+    if (paused) {
+        _pauseReasons |= Bit(reason);
+    } else {
+        _pauseReasons &= static_cast<std::uint8_t>(~Bit(reason));
+    }
+}
+
 void World::NotifyFocus(bool hasFocus) {
     _application.isFocused = hasFocus;
+    SetPaused(PauseReason::LostFocus, !hasFocus);
     ForEachAwake([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 
 void World::NotifyPause(bool paused) {
     _application.isPaused = paused;
+    SetPaused(PauseReason::Background, paused);
     ForEachAwake([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 

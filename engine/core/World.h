@@ -24,6 +24,15 @@ class Component;
 // given parent and returns its root.
 using Template = std::function<GameObject*(Transform* parent)>;
 
+// Why the world stands still. Any one of them stops it; it runs again when
+// the last one is lifted.
+enum class PauseReason : std::uint8_t {
+    LostFocus,     // the window lost the focus
+    Background,    // the application went to the background (minimised)
+    FullscreenAd,  // a full-screen ad covers the game
+    PauseMenu,     // the player paused the game
+};
+
 // Application-wide state scripts can read or ask for.
 struct ApplicationState {
     bool isFocused = true;
@@ -65,6 +74,17 @@ public:
     // OnApplicationQuit to all, then every object is destroyed.
     void Shutdown();
     void RequestQuit() { _application.quitRequested = true; }
+
+    // --- pause -------------------------------------------------------------
+    // While paused, game time stands still: no fixed steps (physics,
+    // FixedUpdate), no waits in game seconds, delayed calls or game-time
+    // tweens advance, and deltaTime reads 0. Update, real-time waits and
+    // tweens on unscaled time go on, so the interface and ads keep working.
+    // The time scale is left alone. Losing the focus and going to the
+    // background pause the world by themselves (NotifyFocus, NotifyPause).
+    void SetPaused(PauseReason reason, bool paused);
+    bool isPaused() const { return _pauseReasons != 0; }
+    bool IsPausedFor(PauseReason reason) const { return (_pauseReasons & Bit(reason)) != 0; }
 
     // --- objects -----------------------------------------------------------
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -167,6 +187,9 @@ private:
         double due;
     };
 
+    static constexpr std::uint8_t Bit(PauseReason reason) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(reason));
+    }
     void AddSystem(std::unique_ptr<FrameSystem> system, std::type_index type);
     void RegisterComponent(Component& component);
     void ActivateComponent(Component& component);
@@ -207,6 +230,7 @@ private:
     double _realOrigin = 0;
     double _lastRealNow = 0;
     bool _shutDown = false;
+    std::uint8_t _pauseReasons = 0;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;

@@ -183,6 +183,17 @@ void AudioAssistant::FadeInMusic() {
         music->SetVolume(musicVolume());
 }
 
+void AudioAssistant::Update() {
+    using engine::PauseReason;
+    const engine::World& w = world();
+    const bool hold = w.IsPausedFor(PauseReason::LostFocus) || w.IsPausedFor(PauseReason::Background) ||
+                      w.IsPausedFor(PauseReason::FullscreenAd);
+    if (hold == _heldByPause)
+        return;
+    _heldByPause = hold;
+    hold ? Pause() : PlayAgain();
+}
+
 void AudioAssistant::Pause() {
     if (music)
         music->Pause();

@@ -71,6 +71,10 @@ public:
     void UpdateSoundSetting();
 
     void Awake() override;
+    // Holds the music while the game cannot be heard as a phone would: the
+    // window without the focus, in the background, or under a full-screen
+    // ad. It goes on from where it stopped. The pause menu keeps the music.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -82,6 +86,7 @@ private:
     static engine::AudioClipPtr ClipNamed(const AudioClipId& id);
 
     engine::RoutineHandle _crossFade;
+    bool _heldByPause = false;
 };
 
 }  // namespace game

@@ -219,5 +219,32 @@ TEST_F(MusicTest, PauseHoldsTheMusicAndPlayAgainGoesOn) {
     EXPECT_FLOAT_EQ(player->music->volume(), 0.5f);
 }
 
+TEST_F(MusicTest, TheMusicHoldsWhileTheGameCannotBeHeardButNotUnderThePauseMenu) {
+    struct Case {
+        const char* name;
+        engine::PauseReason reason;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"focus lost", engine::PauseReason::LostFocus, true},
+        {"background", engine::PauseReason::Background, true},
+        {"full-screen ad", engine::PauseReason::FullscreenAd, true},
+        {"pause menu", engine::PauseReason::PauseMenu, false},
+    };
+    AudioAssistant* player = CreatePlayer();
+    player->PlayMusic("Background", 0.1f, 0);
+    Frames(20);
+    for (const Case& pause : cases) {
+        SCOPED_TRACE(pause.name);
+        world->SetPaused(pause.reason, true);
+        Frames(2);
+        EXPECT_EQ(player->music->isPlaying(), !pause.holds);
+        world->SetPaused(pause.reason, false);
+        Frames(2);
+        EXPECT_TRUE(player->music->isPlaying());
+    }
+    EXPECT_EQ(sound->CountPlayed("Background"), 1) << "the track goes on, it does not start again";
+}
+
 }  // namespace
 }  // namespace game::testing
