@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/services/AdsServices.h"
 #include "game/ads/AdmobController.h"
 #include "game/ads/MaxMediationController.h"
@@ -13,6 +14,7 @@
 #include "game/popups/PopupNotification.h"
 #include "game/services/AnalyticManager.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
 
 namespace game {
@@ -68,8 +70,46 @@ bool AdManager::IsBannerAdReady() {
     return controller && controller->IsBannerAdLoaded();
 }
 
+namespace {
+std::uint8_t BitOf(AdManager::FullscreenAd ad) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(ad));
+}
+}  // namespace
+
+void AdManager::OnFullscreenAdShown(FullscreenAd ad) {
+    _fullscreenAdsShowing |= BitOf(ad);
+    world().SetPaused(engine::PauseReason::FullscreenAd, true);
+}
+
+void AdManager::OnFullscreenAdGone(FullscreenAd ad) {
+    _fullscreenAdsShowing &= static_cast<std::uint8_t>(~BitOf(ad));
+    if (_fullscreenAdsShowing == 0)
+        world().SetPaused(engine::PauseReason::FullscreenAd, false);
+}
+
+void AdManager::OnDestroy() {
+    if (_fullscreenAdsShowing != 0)
+        world().SetPaused(engine::PauseReason::FullscreenAd, false);
+}
+
+bool AdManager::UnaskedAdMayStart() const {
+    if (IsFullscreenAdShowing() || world().IsPausedFor(engine::PauseReason::PauseMenu))
+        return false;
+    const GUIManager* gui = GUIManager::Existing();
+    if (!gui)
+        return true;
+    for (const engine::Ref<UIPanel>& popup : gui->showingPopups()) {
+        if (const UIPanel* shown = popup.Get(); shown && shown->WaitsForAnswer())
+            return false;
+    }
+    return true;
+}
+
 bool AdManager::TryShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
                                       Callback onFinish) {
+    // Refused like a try inside the cooldown: nothing changes, the pacing keeps its meaning.
+    if (!UnaskedAdMayStart())
+        return false;
     const double now = engine::Time::time();
     if (!(now - _lastTimeShowInter > interCooldown))
         return false;
@@ -113,7 +153,9 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
 
 void AdManager::ShowInterstitialNow(const std::string& placement) {
     IMediationController* controller = mediationController();
-    if (!controller)
+    // The notice counted down; what came up meanwhile (a popup that asks
+    // something, the pause menu) keeps the ad from covering it.
+    if (!controller || !UnaskedAdMayStart())
         return;
     controller->OnStartWatchFullscreenAds();
     controller->ShowInterstitial(placement);

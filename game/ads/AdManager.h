@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,8 @@ class AdManager : public Singleton<AdManager> {
 public:
     // A callback slot; several callbacks are chained into one.
     using Callback = std::function<void()>;
+    // The full-screen ads that can cover the game.
+    enum class FullscreenAd : std::uint8_t { Interstitial, Rewarded, AppOpen };
 
     static constexpr const char* kNoRewardVideoText = "No reward video available! Try again later.";
     static constexpr float kNoRewardVideoSeconds = 3;
@@ -86,6 +89,20 @@ public:
     // The cooldown counts from now.
     void ResetInterCooldown();
 
+    // The controllers report a full-screen ad's coming on screen (displayed)
+    // and going (hidden, or failed to display). While one is up the world
+    // stands still, as a phone's game does behind an ad.
+    void OnFullscreenAdShown(FullscreenAd ad);
+    void OnFullscreenAdGone(FullscreenAd ad);
+    bool IsFullscreenAdShowing() const { return _fullscreenAdsShowing != 0; }
+    // Whether an ad the player did not ask for may start now: not over
+    // another full-screen ad, a popup waiting for an answer, or the pause
+    // menu. Interstitials and app-open ads ask this; a rewarded ad is the
+    // player's own request and does not.
+    bool UnaskedAdMayStart() const;
+
+    void OnDestroy() override;
+
     // The bound controller, or null.
     IMediationController* mediationController() const;
     // Game-clock second of the last try that passed (or of the last finish).
@@ -97,6 +114,7 @@ private:
     // Set once Awake has bound the controller of the network.
     engine::Ref<MaxMediationController> _boundController;
     double _lastTimeShowInter = -999;
+    std::uint8_t _fullscreenAdsShowing = 0;  // one bit per FullscreenAd
 };
 
 }  // namespace game

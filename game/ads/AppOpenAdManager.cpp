@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/services/AdsServices.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AdUnitLogName.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameManager.h"
@@ -133,6 +134,10 @@ void AppOpenAdManager::ShowResumeAppAd() {
 bool AppOpenAdManager::ShowAoa() {
     if (!GameManager::EnableAds() || _isShowingAoa)
         return false;
+    // Never over another full-screen ad; a returning player is not met
+    // with one over a question either.
+    if (AdManager* ads = AdManager::Existing(); ads && !ads->UnaskedAdMayStart())
+        return false;
     if (!_ad || UtcNow() - _loadTime >= kMaxAdAgeSeconds) {
         StartRequestAoa();
         return false;
@@ -146,17 +151,20 @@ void AppOpenAdManager::SubscribeAdEvents(engine::AppOpenAd& ad) {
     ad.OnAdFullScreenContentClosed.Add(this, kClosed, [this] {
         engine::Log::Info("Closed app open ad");
         _isShowingAoa = false;
+        ReportCover(false);
         _retiredAd = std::move(_ad);
         StartRequestAoa();
     });
     ad.OnAdFullScreenContentFailed.Add(this, kFailed, [this](const engine::AdError& error) {
         engine::Log::Info("Failed to present the ad (reason: " + error.message + ")");
+        ReportCover(false);
         _retiredAd = std::move(_ad);
         StartRequestAoa();
     });
     ad.OnAdFullScreenContentOpened.Add(this, kOpened, [this] {
         engine::Log::Info("Displayed app open ad");
         _isShowingAoa = true;
+        ReportCover(true);
     });
     ad.OnAdImpressionRecorded.Add(this, kImpression, [] { engine::Log::Info("Recorded ad impression"); });
     // App-open revenue is not reported to analytics.
@@ -164,6 +172,14 @@ void AppOpenAdManager::SubscribeAdEvents(engine::AppOpenAd& ad) {
         engine::Log::Info("Received paid event. (currency: " + value.currencyCode +
                           ", value: " + std::to_string(value.valueMicros));
     });
+}
+
+void AppOpenAdManager::ReportCover(bool shown) {
+    AdManager* ads = AdManager::Existing();
+    if (!ads)
+        return;
+    shown ? ads->OnFullscreenAdShown(AdManager::FullscreenAd::AppOpen)
+          : ads->OnFullscreenAdGone(AdManager::FullscreenAd::AppOpen);
 }
 
 void AppOpenAdManager::OnAppStateChanged(engine::AppState state) {

@@ -54,6 +54,8 @@ public:
     bool isShowingAoa() const { return _isShowingAoa; }
 
 private:
+    // Tells the ad manager that the app-open ad came on screen or went.
+    static void ReportCover(bool shown);
     void OnAdLoaded(std::shared_ptr<engine::AppOpenAd> ad);
     void OnAdLoadFailed(const engine::AdError& error);
     void SubscribeAdEvents(engine::AppOpenAd& ad);

@@ -117,13 +117,19 @@ void MaxMediationController::InitializeInterstitialAds() {
             ++_interRetryAttempt;
             Invoke("LoadInterstitial", RetryDelay(_interRetryAttempt), [this] { LoadInterstitial(); });
         });
-    events.OnAdDisplayedEvent.Add(
-        this, kInterDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
-    events.OnAdHiddenEvent.Add(this, kInterHidden,
-                               [this](const std::string&, const AdInfo&) { LoadInterstitial(); });
-    events.OnAdDisplayFailedEvent.Add(
-        this, kInterDisplayFailed,
-        [this](const std::string&, const ErrorInfo&, const AdInfo&) { LoadInterstitial(); });
+    events.OnAdDisplayedEvent.Add(this, kInterDisplayed, [this](const std::string&, const AdInfo&) {
+        ReportCover(AdManager::FullscreenAd::Interstitial, true);
+        OnFinishWatchFullscreenAds();
+    });
+    events.OnAdHiddenEvent.Add(this, kInterHidden, [this](const std::string&, const AdInfo&) {
+        ReportCover(AdManager::FullscreenAd::Interstitial, false);
+        LoadInterstitial();
+    });
+    events.OnAdDisplayFailedEvent.Add(this, kInterDisplayFailed,
+                                      [this](const std::string&, const ErrorInfo&, const AdInfo&) {
+                                          ReportCover(AdManager::FullscreenAd::Interstitial, false);
+                                          LoadInterstitial();
+                                      });
     LoadInterstitial();
 }
 
@@ -147,12 +153,17 @@ void MaxMediationController::InitializeRewardedAds() {
             ++_rewardRetryAttempt;
             Invoke("LoadRewardedAd", RetryDelay(_rewardRetryAttempt), [this] { LoadRewardedAd(); });
         });
-    events.OnAdDisplayedEvent.Add(
-        this, kRewardDisplayed, [this](const std::string&, const AdInfo&) { OnFinishWatchFullscreenAds(); });
-    events.OnAdHiddenEvent.Add(this, kRewardHidden,
-                               [this](const std::string&, const AdInfo&) { LoadRewardedAd(); });
+    events.OnAdDisplayedEvent.Add(this, kRewardDisplayed, [this](const std::string&, const AdInfo&) {
+        ReportCover(AdManager::FullscreenAd::Rewarded, true);
+        OnFinishWatchFullscreenAds();
+    });
+    events.OnAdHiddenEvent.Add(this, kRewardHidden, [this](const std::string&, const AdInfo&) {
+        ReportCover(AdManager::FullscreenAd::Rewarded, false);
+        LoadRewardedAd();
+    });
     events.OnAdDisplayFailedEvent.Add(this, kRewardDisplayFailed,
                                       [this](const std::string&, const ErrorInfo&, const AdInfo&) {
+                                          ReportCover(AdManager::FullscreenAd::Rewarded, false);
                                           OnFinishWatchFullscreenAds();
                                           LoadRewardedAd();
                                       });
@@ -209,6 +220,13 @@ void MaxMediationController::OnRevenuePaid(const AdInfo& info, const char* adFor
         engine::Log::Info("Inter Ad Revenue Paid");
     if (type == AnalyticAdFormat::banner)
         engine::Log::Info("Banner Revenue Paid");
+}
+
+void MaxMediationController::ReportCover(AdManager::FullscreenAd ad, bool shown) {
+    AdManager* ads = AdManager::Existing();
+    if (!ads)
+        return;
+    shown ? ads->OnFullscreenAdShown(ad) : ads->OnFullscreenAdGone(ad);
 }
 
 void MaxMediationController::OnStartWatchFullscreenAds() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/MediationSdk.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/IMediationController.h"
 #include "game/core/GameBehaviour.h"
 #include "game/services/AnalyticAdFormat.h"
@@ -44,6 +45,8 @@ public:
     int rewardRetryAttempt() const { return _rewardRetryAttempt; }
 
 private:
+    // Tells the ad manager that a full-screen ad came on screen or went.
+    static void ReportCover(AdManager::FullscreenAd ad, bool shown);
     void OnSdkInitialized(const engine::MediationSdkConfiguration& configuration);
     void InitializeInterstitialAds();
     void LoadInterstitial();

@@ -91,8 +91,9 @@ public:
     const std::vector<engine::Ref<RankListItem>>& bottomListItems() const { return _bottomListItems; }
 
     UiPanelType GetId() const override { return UiPanelType::PopupRank; }
+    bool WaitsForAnswer() const override { return true; }
     void OnDisappear() override;
-    // The key "k" runs the rank update once more.
+    // The developers' key "k" (DebugKeys) runs the rank update once more.
     void Update() override;
 
     // Registers the "PopupRank" template (and the rank pictures).

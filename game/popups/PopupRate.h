@@ -35,6 +35,7 @@ public:
     static std::optional<std::string> StorePage(std::string_view packageName);
 
     UiPanelType GetId() const override { return UiPanelType::PopupRate; }
+    bool WaitsForAnswer() const override { return true; }
     void OnAppear() override;
     void OnDisappear() override;
 

@@ -33,6 +33,7 @@
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/PointerHandler.h"
 #include "game/ui/ProgressBar.h"
+#include "game/ui/UILoading.h"
 #include "game/ui/UiIcons.h"
 #include "game/ui/UiStyle.h"
 #include "game/ui/VLButton.h"
@@ -357,7 +358,8 @@ void MainScreen::Update() {
     // While its leave animation plays the screen is no longer the open one.
     if (_instance != this)
         return;
-    _idleTime -= engine::Time::deltaTime();
+    if (Uncovered())
+        _idleTime -= engine::Time::deltaTime();
     if (engine::Input::GetPointerDown()) {
         if (!PointerHandler::IsPointerOverUI())
             StartGame();
@@ -368,6 +370,20 @@ void MainScreen::Update() {
             ads->TryShowInterstitialAd("IdleInter", true);
         _idleTime = IdleInterval();
     }
+}
+
+bool MainScreen::Uncovered() const {
+    if (!CanvasShown())
+        return false;
+    if (const AdManager* ads = AdManager::Existing(); ads && ads->IsFullscreenAdShowing())
+        return false;
+    const GUIManager* manager = GUIManager::Existing();
+    if (!manager)
+        return true;
+    if (manager->GetCurrentScreen() != this || manager->GetTopPopup())
+        return false;
+    const UILoading* loading = manager->loadingUi.Get();
+    return !(loading && loading->root && loading->root->activeSelf());
 }
 
 void MainScreen::StartGame() {

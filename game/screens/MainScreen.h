@@ -97,6 +97,10 @@ private:
     void RefreshEntryPoints();
     static SceneIndex CurrentScene();
     static float IdleInterval();
+    // The screen is the one in front with nothing over it: no popup, no
+    // full-screen ad, no loading screen, no camera intro. Only such time
+    // counts towards the idle interstitial.
+    bool Uncovered() const;
 
     float _idleTime = 0;
 

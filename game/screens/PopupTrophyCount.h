@@ -30,6 +30,7 @@ public:
     int trophyCount() const { return _trophyCount; }
 
     UiPanelType GetId() const override { return UiPanelType::PopupTrophyCount; }
+    bool WaitsForAnswer() const override { return true; }
     // Closes, then runs the close action; once per showing.
     void Close() override;
     void OnDisappear() override;

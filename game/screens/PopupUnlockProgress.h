@@ -62,6 +62,7 @@ public:
     static std::string PercentText(float value);
 
     UiPanelType GetId() const override { return UiPanelType::PopupUnlockProgress; }
+    bool WaitsForAnswer() const override { return true; }
     // Once per showing: a press while the popup leaves changes nothing.
     void Close() override;
     void OnDisappear() override;

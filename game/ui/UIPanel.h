@@ -43,6 +43,10 @@ public:
     virtual void OnDisappear();
     virtual void Close();
     virtual void Hide();
+    // A popup that waits for the player's answer (the rate request, the kill
+    // rank, the reward offers, the pause menu): no full-screen ad may start
+    // over it.
+    virtual bool WaitsForAnswer() const { return false; }
     // Panel classes subscribe and unsubscribe their hub listeners here.
     virtual void RegisterEvent() {}
     virtual void UnregisterEvent() {}
