@@ -6,7 +6,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +24,7 @@
 #include "game/core/GameManager.h"
 #include "game/arena/ArenaMode.h"
 #include "game/flow/LevelFlow.h"
+#include "game/ui/DebugKeys.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UiStyle.h"
 
@@ -93,18 +93,18 @@ engine::Transform* MakeIndicator(engine::World& world) {
     return &root->transform();
 }
 
-// The window's keys that build a level without the level-flow screens.
+// The developers' keys that build a level without the level-flow screens.
 class ArenaLevelKeys : public engine::Component {
 public:
     void Update() override {
         GameController* controller = GameController::Existing();
         if (!controller)
             return;
-        if (engine::Input::GetKeyDown("r"))
+        if (DebugKeys::Pressed("r"))
             Restart(controller->currentLevelType, 0);
-        if (engine::Input::GetKeyDown("n"))
+        if (DebugKeys::Pressed("n"))
             Restart(LEVEL_TYPE::DEFAULT, 1);
-        if (engine::Input::GetKeyDown("b"))
+        if (DebugKeys::Pressed("b"))
             Restart(NextBonus(controller->currentLevelType), 0);
     }
 

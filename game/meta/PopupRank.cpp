@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -22,6 +21,7 @@
 #include "game/meta/RankIcons.h"
 #include "game/meta/RankListItem.h"
 #include "game/services/AnalyticManager.h"
+#include "game/ui/DebugKeys.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiIcons.h"
@@ -218,7 +218,7 @@ void PopupRank::OnDisappear() {
 }
 
 void PopupRank::Update() {
-    if (engine::Input::GetKeyDown("k"))
+    if (DebugKeys::Pressed("k"))
         UpdateRankAnimation();
 }
 

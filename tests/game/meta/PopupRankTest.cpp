@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/meta/RankListItem.h"
+#include "game/ui/DebugKeys.h"
 #include "game/ui/VLButton.h"
 #include "tests/game/meta/MetaTestSupport.h"
 
@@ -158,7 +159,7 @@ TEST_F(PopupRankTest, ALevelWithoutKillsClosesOnTheFreeClaimAndGrantsFiveForTheA
     EXPECT_TRUE(Shown(popup->okButton->gameObject()));
 }
 
-TEST_F(PopupRankTest, TheAdClaimTriplesTheKillsAndTheKeyKRepeatsTheUpdate) {
+TEST_F(PopupRankTest, TheAdClaimTriplesTheKillsAndOnlyADevelopersKeyKRepeatsTheUpdate) {
     PopupRank* popup = Open(4, true);
     ASSERT_TRUE(Press("PopupRank/GetX3Kill"));
     RunSeconds(2);
@@ -166,6 +167,12 @@ TEST_F(PopupRankTest, TheAdClaimTriplesTheKillsAndTheKeyKRepeatsTheUpdate) {
     EXPECT_EQ(user().killCount, 12);
     input->OnKeyDown("k");
     Step();
+    input->OnKeyUp("k");
+    EXPECT_EQ(user().killCount, 12) << "a player's k is just a key";
+    DebugKeys::SetEnabled(true);
+    input->OnKeyDown("k");
+    Step();
+    DebugKeys::SetEnabled(false);
     EXPECT_EQ(user().killCount, 24);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdManager.h"
@@ -31,6 +32,7 @@
 #include "game/screens/LevelEndScreens.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PlayScreen.h"
+#include "game/ui/DebugKeys.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPanel.h"
@@ -250,6 +252,42 @@ TEST_F(LevelFlowScenarioTest, ALostLevelIsRetriedFromTheMainScreen) {
     RunSeconds(0.5);  // the defeat screen fades away
     TapField();
     EXPECT_TRUE(GameController::Existing()->isGameStart()) << "the same level plays again";
+}
+
+// The level keys are a developer's: a player typing a name with an "n" in it
+// must not skip a level, and even a developer's typing stays in the field.
+TEST_F(LevelFlowScenarioTest, TheLevelKeysWorkOnlyForDevelopersAndNeverIntoATextField) {
+    struct Case {
+        const char* name;
+        bool debugKeys;
+        bool typing;
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {"a player's key", false, false, 1},
+        {"a player typing a name", false, true, 1},
+        {"a developer typing a name", true, true, 1},
+        {"a developer's key", true, false, 2},
+    };
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    for (const Case& key : cases) {
+        SCOPED_TRACE(key.name);
+        Manager().data.user.level = 1;
+        DebugKeys::SetEnabled(key.debugKeys);
+        engine::ui::InputField* field =
+            MainScreen::Instance() ? MainScreen::Instance()->nameInput.Get() : nullptr;
+        ASSERT_NE(field, nullptr);
+        if (key.typing)
+            ui->Focus(field);
+        input->OnKeyDown("n");
+        Step();
+        input->OnKeyUp("n");
+        ui->Focus(nullptr);
+        Step();
+        EXPECT_EQ(Manager().data.user.level, key.levelAfter);
+        EXPECT_EQ(PlayScreen::Instance() != nullptr, key.levelAfter != 1) << "the next level starts at once";
+    }
+    DebugKeys::SetEnabled(false);
 }
 
 }  // namespace
