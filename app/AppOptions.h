@@ -40,6 +40,8 @@ struct AppOptions {
     std::vector<ScreenshotRequest> screenshots;
     bool listNotifications = false;
     bool frameStats = false;  // print and log the frame-time figures at the end
+    bool verbose = false;     // the SDKs' and stand-ins' chatter on stderr too, not only in the event log
+    bool debugKeys = false;   // the developers' keys r, n, b and the rank popup's k
     int width = 540;
     int height = 960;
 };

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/BuildInfo.h"
 
 namespace app {
 
@@ -138,6 +139,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_flag("--frame-stats", options.frameStats,
                  "At the end, print frame-time p50, p95, p99 and max and the frames over 16.7 and 33.3 ms, "
                  "and record them in the event log");
+    cli.add_flag(
+        "--verbose", options.verbose,
+        "Also print the ads' and services' progress lines on stderr (they always go to events.jsonl)");
+    cli.add_flag(
+        "--debug-keys", options.debugKeys,
+        "Developer keys: r restarts the level, n goes to the next, b to the next bonus level, k repeats "
+        "the kill rank's count (never while typing into a field)");
+    cli.add_flag_callback(
+        "--version",
+        [] {
+            std::cout << "knockabout " << BuildVersion() << " (commit " << BuildCommit() << ")\n";
+            throw CLI::Success();
+        },
+        "Print the version and the commit it was built from, then exit");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     try {

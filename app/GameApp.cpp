@@ -27,6 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameHost.h"
+#include "game/ui/DebugKeys.h"
 #include "game/util/ContentPaths.h"
 #include "platform/services/LocalNotificationCenter.h"
 #include "platform/services/LocalServices.h"
@@ -132,6 +133,17 @@ int RunGame(const AppOptions& options) {
         return kExitBadInput;
     }
 
+    // The SDKs' and stand-ins' progress lines are for the event log; a
+    // player's terminal sees only warnings and errors unless asked.
+    engine::Log::SetMinimumStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    game::DebugKeys::SetEnabled(options.debugKeys);
+    if (options.headless && !options.autoplay && options.scriptFile.empty() &&
+        options.until.kind == StopCondition::Kind::Never && !options.listNotifications) {
+        std::cerr
+            << "knockabout: headless without --autoplay, --script or --until, the game idles on its main "
+               "screen until stopped (Ctrl+C)\n";
+    }
+
     engine::World world(options.headless && !options.realtime
                             ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
                             : std::make_unique<engine::SystemClock>());
@@ -160,8 +172,11 @@ int RunGame(const AppOptions& options) {
     engine::EventLog eventLog;
     // Tools read this run's log: a run that cannot write it must not pass
     // for one that did (and leave an older run's log behind as its own).
+    // A player's window runs keep their last few logs for a bug report.
     const bool logRequired = options.headless || options.autoplay || !options.scriptFile.empty();
-    if (!eventLog.OpenInDirectory(dataDir) && logRequired) {
+    if (!eventLog.OpenInDirectory(dataDir, logRequired ? engine::EventLog::OpenMode::Truncate
+                                                       : engine::EventLog::OpenMode::KeepPrevious) &&
+        logRequired) {
         std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
         return kExitBadInput;
     }

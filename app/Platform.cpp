@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -136,12 +138,30 @@ private:
 // SDL falls back to an invisible surface when there is no display; a player
 // would then look at nothing, so without a display (and without an explicit
 // SDL_VIDEODRIVER) the window is refused.
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
 bool HasDisplay() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+    return IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+// When the display that DISPLAY or WAYLAND_DISPLAY names does not answer, SDL
+// quietly starts one of its drivers that show nothing; the game would then
+// run unseen.
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+std::string DisplayNames() {
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!IsSet(name))
+            continue;
+        names += (names.empty() ? "" : ", ") + std::string(name) + "=" + std::getenv(name);
+    }
+    return names;
 }
 
 }  // namespace
@@ -162,6 +182,11 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
     auto window = platform::SdlWindow::Create(settings, error);
     if (!window) {
         error = "cannot open a window: " + error;
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !IsSet("SDL_VIDEODRIVER") && driver && ShowsNothing(driver)) {
+        error = "cannot open a window: the display (" + DisplayNames() + ") does not answer";
         return nullptr;
     }
     auto platform = std::make_unique<WindowPlatform>(world, std::move(window));

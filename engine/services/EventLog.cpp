@@ -54,8 +54,30 @@ bool EventLog::OpenInDirectory(const std::string& dataDir, OpenMode mode, FlushP
     return Open((std::filesystem::path(dataDir) / kFileName).string(), mode, policy);
 }
 
+namespace {
+
+// name.4 -> name.5, ..., name -> name.1. A file that cannot be moved is
+// reported and left: the new run's log matters more than an old one.
+void MoveOlderLogsUp(const std::string& filePath, int kept) {
+    namespace fs = std::filesystem;
+    auto numbered = [&](int number) { return fs::path(filePath + "." + std::to_string(number)); };
+    for (int number = kept - 1; number >= 0; --number) {
+        const fs::path from = number == 0 ? fs::path(filePath) : numbered(number);
+        std::error_code error;
+        if (!fs::exists(from, error))
+            continue;
+        fs::rename(from, numbered(number + 1), error);
+        if (error)
+            Log::Warning("Event log: cannot keep " + from.string() + ": " + error.message());
+    }
+}
+
+}  // namespace
+
 bool EventLog::Open(const std::string& filePath, OpenMode mode, FlushPolicy policy) {
     Close();
+    if (mode == OpenMode::KeepPrevious)
+        MoveOlderLogsUp(filePath, kKeptLogs);
     _filePath = filePath;
     _policy = policy;
     _failed = false;

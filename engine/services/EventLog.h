@@ -37,7 +37,14 @@ class EventLog {
 public:
     using Params = nlohmann::ordered_json;
 
-    enum class OpenMode { Truncate, Append };
+    enum class OpenMode {
+        Truncate,  // a fresh file
+        Append,
+        // A fresh file; the last kKeptLogs files move up to name.1, name.2,
+        // ... (the oldest goes), so earlier runs stay readable.
+        KeepPrevious,
+    };
+    static constexpr int kKeptLogs = 5;
     enum class FlushPolicy {
         EveryRecord,  // a crash loses nothing already recorded
         Buffered,     // flushed when the buffer fills, on Flush and on Close

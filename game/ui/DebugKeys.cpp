@@ -1,5 +1,6 @@
 #include "game/ui/DebugKeys.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -8,7 +9,8 @@ namespace game {
 
 namespace {
 bool g_enabled = false;
-}
+[[maybe_unused]] const bool kDebugKeysReset = engine::ProcessState::Register([] { g_enabled = false; });
+}  // namespace
 
 void DebugKeys::SetEnabled(bool enabled) {
     g_enabled = enabled;
