@@ -10,7 +10,8 @@ bool Button::Press() {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-    Press();
+    if (TakeClick())
+        Press();
 }
 
 }  // namespace engine::ui

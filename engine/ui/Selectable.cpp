@@ -11,8 +11,14 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable())
-        _pressed = true;
+    _pressCounts = IsInteractable();
+    _pressed = _pressCounts;
+}
+
+bool Selectable::TakeClick() {
+    const bool counts = _pressCounts && IsInteractable();
+    _pressCounts = false;
+    return counts;
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
@@ -21,11 +27,15 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 void Selectable::OnDisable() {
     _pressed = false;
+    _pressCounts = false;
     if (Graphic* graphic = targetGraphic.Get())
         graphic->tint = Color::White();
 }
 
 void Selectable::LateUpdate() {
+    // A press held while the control was out of play does not count when it comes back.
+    if (!IsInteractable())
+        _pressCounts = false;
     Graphic* graphic = targetGraphic.Get();
     if (!graphic)
         return;

@@ -13,6 +13,11 @@ class Graphic;
 // fields). A selectable is interactable when its own flag is set, it is
 // active and enabled, and no canvas group above it refuses interaction. With
 // a colour transition it tints its target graphic by state.
+//
+// A click counts only for a press that began on the control while it was
+// interactable and that it stayed interactable through: a finger that was
+// already down (steering the game) when a button appeared or became
+// interactable under it does not press it on release.
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     enum class Transition { None, ColorTint };
@@ -26,6 +31,9 @@ public:
 
     bool IsInteractable() const;
     bool isPressed() const { return _pressed; }
+    // Whether a click now completes a press that counts (see above); the
+    // press is used up either way. Controls call it from OnPointerClick.
+    bool TakeClick();
 
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
@@ -34,6 +42,7 @@ public:
 
 private:
     bool _pressed = false;
+    bool _pressCounts = false;
 };
 
 }  // namespace engine::ui

@@ -17,7 +17,7 @@ void Toggle::SetIsOn(bool value) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable())
+    if (TakeClick())
         SetIsOn(!_isOn);
 }
 

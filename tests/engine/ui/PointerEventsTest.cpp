@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -61,6 +62,46 @@ TEST_F(PointerEventsTest, ButtonsRefuseClicksWhenNotInteractable) {
     canvas->AddComponent<CanvasGroup>()->interactable = false;
     Tap(centre);
     EXPECT_EQ(clicks, 0);
+}
+
+// A finger that was already down when the button appeared or came into play
+// (a steering drag as a level-end screen opens) must not press it on release.
+TEST_F(PointerEventsTest, OnlyAPressThatBeganWhileTheButtonWasInPlayClicks) {
+    auto outOfPlay = [this] { button->interactable = false; };
+    auto inPlay = [this] { button->interactable = true; };
+    auto hidden = [this] { button->gameObject().SetActive(false); };
+    auto shown = [this] { button->gameObject().SetActive(true); };
+    auto outAndBack = [&] {
+        outOfPlay();
+        world.StepFrame();
+        inPlay();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> beforePress;
+        std::function<void()> whileHeld;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"in play from press to release", nullptr, nullptr, 1},
+        {"the button came into play under the finger", outOfPlay, inPlay, 0},
+        {"the button appeared under the finger", hidden, shown, 0},
+        {"the button left play and came back while held", nullptr, outAndBack, 0},
+    };
+    for (const Case& press : cases) {
+        SCOPED_TRACE(press.name);
+        clicks = 0;
+        if (press.beforePress)
+            press.beforePress();
+        Press(centre);
+        if (press.whileHeld)
+            press.whileHeld();
+        world.StepFrame();
+        Release(centre);
+        EXPECT_EQ(clicks, press.clicks);
+        Tap(centre);
+        EXPECT_EQ(clicks, press.clicks + 1) << "the next tap presses it";
+    }
 }
 
 TEST_F(PointerEventsTest, ClickOnALabelInsideTheButtonReachesTheButton) {
