@@ -89,7 +89,7 @@ void ScriptRunner::StartStep() {
         return;
     const ScriptStep& step = _steps[_index];
     _started = true;
-    _stepStart = _world.time().time;
+    _stepStart = _clock;
     // A wait for an event also takes the one the step before caused (the
     // press whose handler logs it, the tap whose frame does).
     _eventsStepBefore = std::move(_eventsThisStep);
@@ -142,10 +142,12 @@ void ScriptRunner::StartStep() {
 }
 
 void ScriptRunner::AfterFrame() {
+    const engine::TimeState& time = _world.time();
+    _clock += _world.isPaused() ? time.unscaledDeltaTime : time.deltaTime;
     if (_state != State::Running || !_started)
         return;
     const ScriptStep& step = _steps[_index];
-    const double elapsed = _world.time().time - _stepStart;
+    const double elapsed = _clock - _stepStart;
     switch (step.kind) {
         case ScriptStep::Kind::Wait:
             if (elapsed >= step.seconds)

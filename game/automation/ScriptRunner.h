@@ -68,6 +68,9 @@ private:
     AutomationHooks _hooks;
     std::size_t _index = 0;
     bool _started = false;
+    // The steps' clock: game seconds, and real seconds while the game stands
+    // still (focus lost, an ad up), so that waits and timeouts still end.
+    double _clock = 0;
     double _stepStart = 0;
     int _releaseFrames = 0;  // frames until a pointer or key goes up again
     std::string _heldKey;
