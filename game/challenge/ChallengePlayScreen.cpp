@@ -11,6 +11,7 @@
 #include "game/challenge/ChallengeGameController.h"
 #include "game/challenge/ChallengePlayer.h"
 #include "game/core/GameManager.h"
+#include "game/popups/PauseButton.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiIcons.h"
@@ -70,6 +71,7 @@ engine::GameObject* BuildChallengePlayScreen(engine::Transform* parent) {
     BuildProgress(*screen, root);
     BuildLives(*screen, root);
     BuildTut(*screen, root);
+    PauseButton::AddTo(*screen);
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }

@@ -189,6 +189,13 @@ void GameManager::NextLevel() {
     SaveNow();
 }
 
+void GameManager::LeaveLevel() {
+    levelPlaytime = 0;
+    LoadingManager* loading = Singleton<LoadingManager>::Instance();
+    const bool arena = loading && loading->currentScene == SceneIndex::Gameplay;
+    ShowMainScreen(arena ? ArenaLevelType() : LEVEL_TYPE::DEFAULT);
+}
+
 void GameManager::Retry() {
     onLevelEnded.Dispatch(false);
     _pendingWin.reset();

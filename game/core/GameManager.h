@@ -39,6 +39,10 @@ public:
     // After a lost level: reopens the main screen for the same level (a lost
     // bonus level keeps its type), reports the retry and saves.
     void Retry();
+    // The player left a level from the pause menu: neither a win nor a loss,
+    // so nothing is paid, reported or counted, and onLevelEnded stays
+    // silent. The main screen opens for the same level (of the same type).
+    void LeaveLevel();
     // A level has been won and can no longer be lost: from now on every save
     // holds the level as NextLevel will leave it (when advancesLevel: the
     // arena) and at least plainReward more money, of which whatever AddMoney

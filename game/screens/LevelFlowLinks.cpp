@@ -3,6 +3,7 @@
 #include "game/core/GameLinks.h"
 #include "game/flow/LevelFlow.h"
 #include "game/popups/PopupRate.h"
+#include "game/popups/PopupPause.h"
 #include "game/popups/PopupSetting.h"
 #include "game/screens/LevelPanelLinks.h"
 #include "game/screens/MainScreen.h"
@@ -15,6 +16,7 @@ void LinkLevelFlow(GameLinks& links) {
     PopupChangeMode::RegisterTemplate();
     LinkLevelPanels();
     PopupSetting::RegisterTemplate();
+    PopupPause::RegisterTemplate();
     PopupRate::RegisterTemplate();
 
     links.showMainScreen = [](LEVEL_TYPE levelType) { MainScreen::Show(levelType); };

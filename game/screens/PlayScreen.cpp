@@ -14,6 +14,7 @@
 #include "game/screens/KillNotif.h"
 #include "game/screens/Tut.h"
 #include "game/services/AnalyticManager.h"
+#include "game/popups/PauseButton.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiIcons.h"
@@ -117,6 +118,7 @@ engine::GameObject* BuildPlayScreen(engine::Transform* parent) {
     BuildGrabPackButton(*screen, root);
     BuildKillNotif(root);
     BuildTut(root);
+    PauseButton::AddTo(*screen);
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }

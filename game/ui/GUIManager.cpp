@@ -55,7 +55,8 @@ engine::ui::Canvas* MakeLayer(engine::World& world, engine::Transform& parent, c
 }
 
 // What the back key may tap, by the name the button is registered under.
-constexpr std::string_view kBackButtons[] = {"Close", "closeButton", "Refuse", "GoBackLastScreen"};
+// A play screen's "Pause" makes the back key pause a level.
+constexpr std::string_view kBackButtons[] = {"Close", "closeButton", "Refuse", "GoBackLastScreen", "Pause"};
 
 // Whether a tap on the button's centre would land on it (nothing drawn over it
 // takes the tap: an ad, the loading screen, a popup on a higher layer).

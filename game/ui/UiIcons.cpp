@@ -100,6 +100,19 @@ void PaintPlay(IconPainter& p) {
     p.Fill(Triangle({0.52f, 0.5f}, 0.42f), kWhite);
 }
 
+void PaintPause(IconPainter& p) {
+    p.FillOutlined(IconPainter::Circle(kCenter, 0.42f), UiPalette::Primary, kInk, kOutline);
+    p.Fill(IconPainter::Box({0.4f, 0.5f}, {0.055f, 0.19f}, 0.03f), kWhite);
+    p.Fill(IconPainter::Box({0.6f, 0.5f}, {0.055f, 0.19f}, 0.03f), kWhite);
+}
+
+void PaintHome(IconPainter& p) {
+    Shape house = IconPainter::Union(IconPainter::Polygon({{0.5f, 0.14f}, {0.9f, 0.5f}, {0.1f, 0.5f}}),
+                                     IconPainter::Box({0.5f, 0.64f}, {0.28f, 0.22f}, 0.03f));
+    p.FillOutlined(house, UiPalette::Primary, kInk, kOutline);
+    p.Fill(IconPainter::Box({0.5f, 0.72f}, {0.08f, 0.14f}, 0.03f), kWhite);
+}
+
 void PaintVideo(IconPainter& p) {
     p.FillOutlined(IconPainter::Box({0.44f, 0.52f}, {0.3f, 0.22f}, 0.07f), UiPalette::Reward, kInk, kOutline);
     p.FillOutlined(IconPainter::Polygon({{0.72f, 0.48f}, {0.92f, 0.34f}, {0.92f, 0.7f}, {0.72f, 0.56f}}),
@@ -268,6 +281,8 @@ const std::map<std::string_view, std::function<void(IconPainter&)>>& Painters() 
         {Vibrate, PaintVibrate},
         {Hand, PaintHand},
         {Modes, PaintModes},
+        {Pause, PaintPause},
+        {Home, PaintHome},
     };
     return painters;
 }
@@ -276,8 +291,9 @@ const std::map<std::string_view, std::function<void(IconPainter&)>>& Painters() 
 
 const std::vector<std::string_view>& Names() {
     static const std::vector<std::string_view> names = {
-        Coin,  Gem,      Star, Heart, Settings, Close,     Check,   Lock,     Play,    Video, Gift, Trophy,
-        Wheel, Calendar, Shop, Crown, Enemy,    EnemyDown, SoundOn, SoundOff, Vibrate, Hand,  Modes};
+        Coin,    Gem,      Star,    Heart, Settings, Close, Check, Lock,  Play,
+        Video,   Gift,     Trophy,  Wheel, Calendar, Shop,  Crown, Enemy, EnemyDown,
+        SoundOn, SoundOff, Vibrate, Hand,  Modes,    Pause, Home};
     return names;
 }
 

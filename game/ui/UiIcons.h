@@ -37,6 +37,8 @@ inline constexpr std::string_view SoundOff = "SoundOff";
 inline constexpr std::string_view Vibrate = "Vibrate";
 inline constexpr std::string_view Hand = "Hand";
 inline constexpr std::string_view Modes = "Modes";
+inline constexpr std::string_view Pause = "Pause";
+inline constexpr std::string_view Home = "Home";
 
 // Every icon name above, in a fixed order.
 const std::vector<std::string_view>& Names();

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTypeCount = 35;
+constexpr int kTypeCount = 36;
 
 constexpr std::array<std::string_view, kTypeCount> kNames = {
     "None",
@@ -46,6 +46,7 @@ constexpr std::array<std::string_view, kTypeCount> kNames = {
     "PopupTrophyCount",
     "PopupBreakAds",
     "SdkPlaceHolder",
+    "PopupPause",
 };
 
 const std::array<PanelType, kTypeCount>& Kinds() {

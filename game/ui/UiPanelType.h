@@ -43,6 +43,7 @@ enum class UiPanelType : int {
     PopupTrophyCount = 32,
     PopupBreakAds = 33,
     SdkPlaceHolder = 34,
+    PopupPause = 35,  // the game's own: the pause menu of a level
 };
 
 // The constant's name ("PopupShop"); "" for a number that names no constant.

@@ -290,5 +290,54 @@ TEST_F(LevelFlowScenarioTest, TheLevelKeysWorkOnlyForDevelopersAndNeverIntoAText
     DebugKeys::SetEnabled(false);
 }
 
+// The pause button and the back key stop the level where it is; resume goes on
+// from there, and home leaves the level as neither a win nor a loss.
+TEST_F(LevelFlowScenarioTest, ThePauseMenuStopsTheLevelAndHomeLeavesItWithoutAVerdict) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    GameController* arena = StartLevel();
+    ASSERT_NE(arena, nullptr);
+    RunSeconds(1);
+    auto pressKey = [&](const char* key) {
+        input->OnKeyDown(key);
+        Step();
+        input->OnKeyUp(key);
+        Step();
+    };
+    auto paused = [&] { return Showing(UiPanelType::PopupPause) && world->isPaused(); };
+
+    ASSERT_TRUE(ui->buttons().Find("PlayScreen/Pause")->Press());
+    Step();
+    ASSERT_TRUE(paused());
+    const double stoppedAt = world->time().time;
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_DOUBLE_EQ(world->time().time, stoppedAt) << "the level stands still under the menu";
+    pressKey("escape");
+    EXPECT_FALSE(Showing(UiPanelType::PopupPause)) << "the back key resumes";
+    EXPECT_FALSE(world->isPaused());
+    RunSeconds(0.5);
+    EXPECT_GT(world->time().time, stoppedAt);
+
+    pressKey("escape");
+    ASSERT_TRUE(paused()) << "the back key pauses a level";
+    ASSERT_TRUE(ui->buttons().Find("PopupPause/OpenSetting")->Press());
+    Step();
+    EXPECT_TRUE(Showing(UiPanelType::PopupSetting));
+    pressKey("escape");
+    EXPECT_TRUE(paused()) << "closing the settings goes back to the menu";
+
+    const int money = Manager().data.user.money;
+    int levelsEnded = 0;
+    Manager().onLevelEnded.Add(this, 0, [&](bool) { ++levelsEnded; });
+    ASSERT_TRUE(ui->buttons().Find("PopupPause/Home")->Press());
+    ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::MainScreen); }, 5));
+    EXPECT_FALSE(world->isPaused());
+    EXPECT_FALSE(arena->isGameStart) << "the level is built again, waiting for a tap";
+    EXPECT_EQ(Manager().data.user.level, 1);
+    EXPECT_EQ(Manager().data.user.money, money) << "leaving pays nothing";
+    EXPECT_EQ(levelsEnded, 0) << "leaving is neither a win nor a loss";
+    Manager().onLevelEnded.Remove(this, 0);
+}
+
 }  // namespace
 }  // namespace game::testing

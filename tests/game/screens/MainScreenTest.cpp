@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "game/popups/PopupRate.h"
 #include "game/popups/PopupSetting.h"
 #include "game/ui/ProgressBar.h"
 #include "tests/game/screens/LevelFlowTestSupport.h"
@@ -157,6 +158,34 @@ TEST_F(MainScreenTest, TheIdleInterstitialIsTriedAfterTheIntervalWithoutAPress) 
     const double firstTry = LastInterstitialTry();
     RunSeconds(19);
     EXPECT_EQ(LastInterstitialTry(), firstTry) << "the next try waits a whole interval again";
+}
+
+// The idle interstitial came right after the app-open ad and over the rate
+// popup: only time on the main screen with nothing over it counts, and no
+// unasked-for ad starts over a popup that waits for an answer.
+TEST_F(MainScreenTest, OnlyUncoveredTimeCountsTowardsTheIdleInterstitialAndNoAdCoversAQuestion) {
+    ShowIn(SceneIndex::Challenge);
+    AdManager& ads = *AdManager::Instance();
+    const double before = LastInterstitialTry();
+    RunSeconds(10);
+
+    ads.OnFullscreenAdShown(AdManager::FullscreenAd::AppOpen);
+    const double adAt = world->time().time;
+    RunSeconds(30);
+    EXPECT_DOUBLE_EQ(world->time().time, adAt) << "the game stands still behind the ad";
+    ads.OnFullscreenAdGone(AdManager::FullscreenAd::AppOpen);
+
+    ASSERT_NE(PopupRate::Show(), nullptr);
+    RunSeconds(30);
+    EXPECT_EQ(LastInterstitialTry(), before) << "nothing is tried while the rate popup waits";
+    EXPECT_FALSE(ads.TryShowInterstitialAd("InterInSession", true));
+    EXPECT_EQ(LastInterstitialTry(), before) << "a refused try leaves the cooldown alone";
+    PopupRate::Instance()->Refuse();
+
+    RunSeconds(9.5);
+    EXPECT_EQ(LastInterstitialTry(), before);
+    RunSeconds(1);
+    EXPECT_GT(LastInterstitialTry(), before) << "20 s of uncovered time in all";
 }
 
 TEST_F(MainScreenTest, AMetaButtonOpensItsPopupRestartsTheIdleTimeAndStartsNothing) {
