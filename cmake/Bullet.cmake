@@ -8,7 +8,12 @@
 
 execute_process(COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/setup-bullet --print
                 OUTPUT_VARIABLE knock_bullet_default OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(KNOCK_BULLET_SOURCE "${knock_bullet_default}" CACHE PATH "Unpacked Bullet source (scripts/setup-bullet)")
+# Not a cache entry: the folder's name carries the patches' hash, so a build
+# folder configured before a patch changed must follow it, not keep the old
+# source. Set KNOCK_BULLET_SOURCE in the environment to use another unpack.
+set(KNOCK_BULLET_SOURCE "${knock_bullet_default}")
+file(GLOB knock_bullet_patches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/bullet/*.patch)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${knock_bullet_patches})
 if(NOT EXISTS "${KNOCK_BULLET_SOURCE}/.knock-stamp")
   message(FATAL_ERROR "Bullet source not found at ${KNOCK_BULLET_SOURCE}: run scripts/setup (or scripts/setup-bullet)")
 endif()

@@ -332,7 +332,7 @@ TEST_F(LevelFlowScenarioTest, ThePauseMenuStopsTheLevelAndHomeLeavesItWithoutAVe
     ASSERT_TRUE(ui->buttons().Find("PopupPause/Home")->Press());
     ASSERT_TRUE(RunUntil([&] { return Showing(UiPanelType::MainScreen); }, 5));
     EXPECT_FALSE(world->isPaused());
-    EXPECT_FALSE(arena->isGameStart) << "the level is built again, waiting for a tap";
+    EXPECT_FALSE(arena->isGameStart()) << "the level is built again, waiting for a tap";
     EXPECT_EQ(Manager().data.user.level, 1);
     EXPECT_EQ(Manager().data.user.money, money) << "leaving pays nothing";
     EXPECT_EQ(levelsEnded, 0) << "leaving is neither a win nor a loss";
