@@ -17,6 +17,7 @@
 #include "game/arena/ArenaMaterials.h"
 #include "game/arena/CountDownTimer.h"
 #include "game/arena/GameController.h"
+#include "game/arena/GuideArrow.h"
 #include "game/arena/templates/BombTemplate.h"
 #include "game/arena/templates/CharacterTemplates.h"
 #include "game/arena/templates/MapTemplates.h"
@@ -77,7 +78,8 @@ CountDownTimer* MakeCountDown(engine::World& world) {
     return timer;
 }
 
-// A glowing arrow that spins over the safe platform of the first level.
+// The first level's guide: a glowing arrow that spins over the safe
+// platform, and one at the player's feet that points the way to it.
 engine::Transform* MakeIndicator(engine::World& world) {
     engine::GameObject* root = world.CreateGameObject("Indicator");
     engine::GameObject* arrow = world.CreateGameObject("Arrow", &root->transform());
@@ -89,6 +91,16 @@ engine::Transform* MakeIndicator(engine::World& world) {
     auto* spin = arrow->AddComponent<AutoRotate>();
     spin->axis = RotateAxis::Y;
     spin->speed = 120;
+
+    engine::GameObject* way = world.CreateGameObject("WayArrow", &root->transform());
+    way->AddComponent<GuideArrow>();
+    engine::GameObject* shaft = world.CreateGameObject("Shaft", &way->transform());
+    shaft->transform().SetLocalPosition({0, 0, 1.1f});
+    shaft->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::Box({0.28f, 0.08f, 0.9f}), glow);
+    engine::GameObject* head = world.CreateGameObject("Head", &way->transform());
+    head->transform().SetLocalPosition({0, 0, 1.55f});
+    head->transform().SetLocalEulerAngles({90, 0, 0});  // the cone's tip along the way
+    head->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::Cone(0.36f, 0.6f, 12), glow);
     root->SetActive(false);
     return &root->transform();
 }

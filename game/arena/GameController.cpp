@@ -218,7 +218,10 @@ engine::Routine GameController::LevelPass(int killCount) {
     _phase = EndedPhase(true);
     const int victoryKills =
         currentLevelType == LEVEL_TYPE::BONUS_FALL ? kFallingTilesVictoryValue : killCount;
-    // The level can no longer be lost: the win is kept whatever happens on its screens.
+    // A won level was survived, so the first level's guide has done its work
+    // (kept by the win's save). The level can no longer be lost: the win is kept whatever happens on its
+    // screens.
+    StickerRounds::GuideLearned();
     if (GameManager* manager = GameManager::Existing())
         manager->LevelWon(GameManager::PlainWinReward(victoryKills), true);
     SetCloseCamera(true);

@@ -58,7 +58,7 @@ public:
     engine::LayerMask playerLayer;
     engine::LayerMask botLayer;
     engine::Template bombTemplate;
-    engine::Ref<engine::Transform> indicator;      // marker over the safe platform in level 1
+    engine::Ref<engine::Transform> indicator;      // the first level's guide to the safe platform
     engine::Ref<engine::VirtualCamera> vCam;       // play camera, follows the player
     engine::Ref<engine::VirtualCamera> closeVCam;  // close-up, active while no match runs
 

@@ -14,6 +14,7 @@
 #include "game/arena/GameController.h"
 #include "game/arena/Platform.h"
 #include "game/arena/Player.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -54,7 +55,8 @@ engine::Routine StickerRounds::Routine() {
         co_await engine::WaitForSeconds{kBeforeAnnounce};
 
         AnnounceSticker(highlightSafe);
-        if (level == 1)
+        const bool guide = level == 1 && GuideWanted();
+        if (guide)
             ShowIndicator();
         co_await engine::WaitForSeconds{kBeforeCountDown};
 
@@ -73,11 +75,16 @@ engine::Routine StickerRounds::Routine() {
             if (platform->willFall)
                 platform->Fall();
         }
-        if (level == 1 && _arena.indicator)
+        if (guide && _arena.indicator)
             _arena.indicator->gameObject().SetActive(false);
         platformsFalling = true;
         _arena.CheckBot();
         co_await engine::WaitForSeconds{kDropTime};
+        // Still here after the drop (a fall ends the level and this routine):
+        // the player has found a safe platform once and needs no more guide.
+        if (guide && GuideLearned())
+            if (GameManager* manager = GameManager::Existing())
+                manager->SaveNow();
 
         RestorePlatforms();
     }
@@ -149,6 +156,19 @@ Platform* StickerRounds::NearestSafePlatform() const {
         }
     }
     return nearest;
+}
+
+bool StickerRounds::GuideWanted() {
+    const GameManager* manager = GameManager::Existing();
+    return !manager || manager->data.user.showArenaGuide;
+}
+
+bool StickerRounds::GuideLearned() {
+    GameManager* manager = GameManager::Existing();
+    if (!manager || !manager->data.user.showArenaGuide)
+        return false;
+    manager->data.user.showArenaGuide = false;
+    return true;
 }
 
 void StickerRounds::ShowIndicator() {

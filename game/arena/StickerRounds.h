@@ -53,6 +53,13 @@ public:
     // Decoys of a round: 2 below two safe platforms, else floor(1.5 x safe).
     static int DecoyCount(int safeCount);
 
+    // Level 1 shows the way to the nearest safe platform (the marker over it
+    // and the arrow at the player's feet) until the player has survived a
+    // sticker round or won a level once. GuideLearned clears the flag (true
+    // when it was set); the caller saves it.
+    static bool GuideWanted();
+    static bool GuideLearned();
+
 private:
     void AnnounceSticker(bool highlightSafe);
     void ShowIndicator();

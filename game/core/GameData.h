@@ -84,6 +84,7 @@ struct UserData {
     float playTime = 0;            // real seconds played since the online gift was last claimed
     LocalDateTime lastTimeLogOut;  // defaults to the device's local time at construction
     bool showChallengeTut = true;
+    bool showArenaGuide = true;  // level 1 shows the way to safety until a sticker round is survived
     std::map<std::string, bool> freeFirstTimeRewardMap;  // true once the free use is spent
 
     // A key counter kept within 0...3; every assignment clamps.

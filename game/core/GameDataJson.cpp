@@ -220,6 +220,7 @@ void ReadUser(const Json& object, UserData& user, std::string& problem,
     read.Int("KeyCount", keyCount);
     user.SetKeyCount(keyCount);
     read.Bool("showChallengeTut", user.showChallengeTut);
+    read.Bool("showArenaGuide", user.showArenaGuide);
     read.BoolMap("freeFirstTimeRewardMap", user.freeFirstTimeRewardMap);
 }
 
@@ -256,6 +257,7 @@ OrderedJson WriteUser(const UserData& user) {
     out["lastTimeLogOut"] = user.lastTimeLogOut.ToIso8601();
     out["KeyCount"] = user.KeyCount();
     out["showChallengeTut"] = user.showChallengeTut;
+    out["showArenaGuide"] = user.showArenaGuide;
     out["freeFirstTimeRewardMap"] = OrderedJson::object();
     for (const auto& [key, used] : user.freeFirstTimeRewardMap)
         out["freeFirstTimeRewardMap"][key] = used;

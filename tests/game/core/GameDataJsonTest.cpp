@@ -41,7 +41,7 @@ TEST_F(GameDataText, DefaultDataHasTheExactTextOfEveryMember) {
         R"("isConsentUpdated":false,"currentSkin1":0,"currentBackpack":-1,"skinStatus1":[],)"
         R"("backPackStatus1":[],"totalScoreOffset":0,"sessionPlayed":0,"playTime":0.0,)"
         R"("lastTimeLogOut":"2026-12-20T09:41:07+07:00","KeyCount":0,"showChallengeTut":true,)"
-        R"("freeFirstTimeRewardMap":{"GrabPack":true}},)"
+        R"("showArenaGuide":true,"freeFirstTimeRewardMap":{"GrabPack":true}},)"
         R"("setting":{"sound":1,"haptic":true,"highPerformance":1,"enablePn":false,"requestedPn":false,)"
         R"("androidPnIndexes":{"RemindComeback":12}}})");
 }
@@ -67,6 +67,7 @@ TEST_F(GameDataText, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(user.level, 4);
     EXPECT_TRUE(user.freeFirstTimeRewardMap.empty());
     EXPECT_TRUE(user.showChallengeTut);
+    EXPECT_TRUE(user.showArenaGuide);
     EXPECT_EQ(user.currentBackpack, BACKPACK::NONE);
     EXPECT_EQ(result.data.setting.sound, 1);
     EXPECT_TRUE(result.data.setting.haptic);
@@ -218,6 +219,7 @@ GameData RandomData(engine::Random& random) {
                                         integer(0, 10000000), kPlus7};
     user.SetKeyCount(integer(-5, 9));
     user.showChallengeTut = integer(0, 2) == 1;
+    user.showArenaGuide = integer(0, 2) == 1;
     for (int index = integer(0, 4); index > 0; --index)
         user.freeFirstTimeRewardMap[text()] = integer(0, 2) == 1;
     SettingData& setting = data.setting;

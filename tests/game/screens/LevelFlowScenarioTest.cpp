@@ -18,8 +18,10 @@
 #include "game/arena/ArenaScene.h"
 #include "game/arena/Bot.h"
 #include "game/arena/GameController.h"
+#include "game/arena/GuideArrow.h"
 #include "game/arena/Player.h"
 #include "game/boot/GameBoot.h"
+#include "game/flow/LevelFlow.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
@@ -337,6 +339,44 @@ TEST_F(LevelFlowScenarioTest, ThePauseMenuStopsTheLevelAndHomeLeavesItWithoutAVe
     EXPECT_EQ(Manager().data.user.money, money) << "leaving pays nothing";
     EXPECT_EQ(levelsEnded, 0) << "leaving is neither a win nor a loss";
     Manager().onLevelEnded.Remove(this, 0);
+}
+
+// The first level shows the way to the nearest safe platform, until the
+// player has survived a sticker round once.
+TEST_F(LevelFlowScenarioTest, TheFirstLevelGuidesThePlayerToSafetyUntilARoundIsSurvived) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    ASSERT_TRUE(Manager().data.user.showArenaGuide);
+    GameController* arena = StartLevel();
+    ASSERT_NE(arena, nullptr);
+    engine::Transform* marker = arena->indicator.Get();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return marker->gameObject().activeInHierarchy(); }, 10));
+    RunSeconds(0.2);
+    Player* player = Player::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    engine::Transform* way = marker->Find("WayArrow");
+    ASSERT_NE(way, nullptr);
+    const engine::Vec3 toMarker = marker->position() - player->transform().position();
+    const engine::Vec3 flat = glm::normalize(engine::Vec3{toMarker.x, 0, toMarker.z});
+    if (glm::length(engine::Vec3{toMarker.x, 0, toMarker.z}) > GuideArrow::kReachedDistance) {
+        EXPECT_GT(glm::dot(way->forward(), flat), 0.99f) << "the arrow at the feet points the way";
+        EXPECT_NEAR(way->position().x, player->transform().position().x, 1e-3f);
+    }
+
+    // The player takes the way and outlives the drop.
+    player->transform().SetPosition(marker->position() + engine::Vec3{0, 0.6f, 0});
+    ASSERT_TRUE(RunUntil([&] { return !marker->gameObject().activeInHierarchy(); }, 6));
+    RunSeconds(3);
+    EXPECT_FALSE(Showing(UiPanelType::DefeatScreen)) << "the player stood on the safe platform";
+    EXPECT_FALSE(Manager().data.user.showArenaGuide) << "learned once";
+    EXPECT_NE(GameHost::Prefs().GetString("GameData", "").find(R"("showArenaGuide":false)"),
+              std::string::npos)
+        << "and saved";
+
+    // The same level again (as after a retry): no guide any more.
+    LevelFlow::StartLevelDirectly(1);
+    RunSeconds(8);
+    EXPECT_FALSE(marker->gameObject().activeInHierarchy()) << "no guide in the rounds after";
 }
 
 }  // namespace
