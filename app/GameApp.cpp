@@ -1,323 +1,42 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <random>
 #include <thread>
 
-#include "app/FrameStats.h"
-#include "app/Platform.h"
-#include "engine/core/Clock.h"
-#include "engine/core/FileText.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/services/EventLog.h"
-#include "game/audio/SoundBank.h"
-#include "game/automation/AutoPlayer.h"
-#include "game/automation/AutomationHooks.h"
-#include "game/flow/LevelFlow.h"
-#include "game/automation/ScriptRunner.h"
-#include "game/boot/GameBoot.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameContent.h"
-#include "game/core/GameHost.h"
-#include "game/ui/DebugKeys.h"
-#include "game/util/ContentPaths.h"
-#include "platform/services/LocalNotificationCenter.h"
-#include "platform/services/LocalServices.h"
-#include "platform/services/TestAdOptions.h"
-#include "platform/services/TestAdServices.h"
+#include "app/GameSession.h"
 
 namespace app {
 
 namespace {
 
-// Headless runs keep one calendar so that the same seed gives the same run:
-// 2026-01-01 00:00 UTC, shifted by --clock-offset.
-constexpr std::int64_t kHeadlessEpoch = 1767225600;
-
-std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
-    auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
-    if (options.headless)
-        return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
-    return std::make_unique<engine::SystemDeviceClock>(offset);
-}
-
-// Reads and checks the script before anything starts, so a bad one costs nothing.
-bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
-    auto script = engine::FileText::Read(file, game::kMaxScriptBytes);
-    if (!script) {
-        std::string why = script.problem == engine::FileText::Problem::TooLarge ? "too large" : script.detail;
-        std::cerr << "knockabout: cannot read the script " << file << (why.empty() ? "" : ": " + why) << "\n";
-        return false;
-    }
-    std::string problem;
-    auto parsed = game::ParseScript(script.text, problem);
-    if (!parsed) {
-        std::cerr << "knockabout: " << file << ": " << problem << "\n";
-        return false;
-    }
-    steps = std::move(*parsed);
-    return true;
-}
-
-// Counts the levels that ended, for --until.
-class LevelCounter {
+// Holds a desktop loop to the game's frame rate. A frame that ran late is not
+// made up for by a burst of short ones, beyond a tenth of a second.
+class FramePacer {
 public:
-    void Connect() {
-        if (_connected)
-            return;
-        game::GameManager* manager = game::GameManager::Existing();
-        if (!manager)
-            return;
-        manager->onLevelEnded.Add(this, 0, [this](bool won) {
-            ++_ended;
-            if (won)
-                ++_won;
-        });
-        _connected = true;
-    }
-    bool Reached(const StopCondition& until) const {
-        switch (until.kind) {
-            case StopCondition::Kind::Wins:
-                return _won >= until.amount;
-            case StopCondition::Kind::Levels:
-                return _ended >= until.amount;
-            default:
-                return false;
-        }
+    void Wait(int framesPerSecond) {
+        auto next = _frameStart + std::chrono::microseconds(1'000'000 / framesPerSecond);
+        std::this_thread::sleep_until(next);
+        _frameStart = std::max(next, Clock::now() - std::chrono::milliseconds(100));
     }
 
 private:
-    bool _connected = false;
-    int _won = 0;
-    int _ended = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point _frameStart = Clock::now();
 };
-
-// --frame-stats: the figures on stdout for people and in the event log for tools.
-void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& eventLog) {
-    std::cout << "knockabout: " << FrameStats::Describe(summary) << "\n";
-    auto microseconds = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
-    engine::EventLog::Params params = engine::EventLog::Params::object();
-    params["frames"] = summary.frames;
-    params["p50_ms"] = microseconds(summary.p50Ms);
-    params["p95_ms"] = microseconds(summary.p95Ms);
-    params["p99_ms"] = microseconds(summary.p99Ms);
-    params["max_ms"] = microseconds(summary.maxMs);
-    params["over_16_7_ms"] = summary.over16Ms;
-    params["over_33_3_ms"] = summary.over33Ms;
-    eventLog.Append("frame_stats", "", params);
-}
 
 }  // namespace
 
 int RunGame(const AppOptions& options) {
-    std::vector<game::ScriptStep> steps;
-    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, steps))
-        return kExitBadInput;
-
-    // The sounds are synthesised beside the content load, the window and the boot.
-    game::SoundBank::BuildInBackground();
-    const std::string dataDir = ResolveDataDir(options);
-    std::error_code folderError;
-    std::filesystem::create_directories(dataDir, folderError);
-    if (folderError) {
-        std::cerr << "knockabout: cannot use the data folder " << dataDir << ": " << folderError.message()
-                  << "\n";
-        return kExitBadInput;
+    GameSession session(options);
+    if (auto exitCode = session.Start())
+        return *exitCode;
+    FramePacer pacer;
+    while (session.Frame()) {
+        if (session.Paced())
+            pacer.Wait(session.TargetFrameRate());
     }
-
-    // The SDKs' and stand-ins' progress lines are for the event log; a
-    // player's terminal sees only warnings and errors unless asked.
-    engine::Log::SetMinimumStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
-    game::DebugKeys::SetEnabled(options.debugKeys);
-    if (options.headless && !options.autoplay && options.scriptFile.empty() &&
-        options.until.kind == StopCondition::Kind::Never && !options.listNotifications) {
-        std::cerr
-            << "knockabout: headless without --autoplay, --script or --until, the game idles on its main "
-               "screen until stopped (Ctrl+C)\n";
-    }
-
-    engine::World world(options.headless && !options.realtime
-                            ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
-                            : std::make_unique<engine::SystemClock>());
-#ifdef NDEBUG
-    // The studio's debug logger stays silent in builds made for players.
-    world.application().isReleaseBuild = true;
-#endif
-    // Headless runs replay by seed; a player's window run without --seed
-    // should not meet the same draws at every start.
-    const bool freshSeed = !options.seedGiven && !options.headless;
-    engine::Random::Shared().Seed(freshSeed ? std::random_device{}() : options.seed);
-    auto deviceClock = MakeDeviceClock(options, world.clock());
-
-    if (options.listNotifications) {
-        return platform::PrintPendingNotifications(dataDir, *deviceClock, std::cout) ? kExitDone
-                                                                                     : kExitBadInput;
-    }
-
-    if (!options.contentDir.empty())
-        game::ContentPaths::Use(options.contentDir);
-    if (auto error = game::ShippedContent::LoadFromContentPaths()) {
-        std::cerr << "knockabout: " << error->Message() << "\n";
-        return kExitBadInput;
-    }
-
-    engine::EventLog eventLog;
-    // Tools read this run's log: a run that cannot write it must not pass
-    // for one that did (and leave an older run's log behind as its own).
-    // A player's window runs keep their last few logs for a bug report.
-    const bool logRequired = options.headless || options.autoplay || !options.scriptFile.empty();
-    if (!eventLog.OpenInDirectory(dataDir, logRequired ? engine::EventLog::OpenMode::Truncate
-                                                       : engine::EventLog::OpenMode::KeepPrevious) &&
-        logRequired) {
-        std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
-        return kExitBadInput;
-    }
-    engine::EventLog::SetCurrent(&eventLog);
-    eventLog.CaptureEngineLog();
-
-    engine::PreferencesStore prefs((std::filesystem::path(dataDir) / "prefs.json").string(),
-                                   deviceClock.get());
-    prefs.Load();
-    // Saves are written on the store's worker, so that none stalls a frame.
-    prefs.WriteInBackground();
-    game::GameHost::AttachPrefs(&prefs);
-    game::GameHost::AttachDeviceClock(deviceClock.get());
-    game::GameHost::SetReachability([offline = options.offline] { return !offline; });
-
-    platform::LocalServicesOptions serviceOptions;
-    serviceOptions.dataDir = dataDir;
-    if (!options.remoteConfigFile.empty())
-        serviceOptions.remoteConfigFile = options.remoteConfigFile;
-    serviceOptions.analyticsEnabled = !options.noAnalytics;
-    platform::LocalServices services(serviceOptions, eventLog, *deviceClock);
-    services.Install();
-
-    std::string adProblem;
-    auto adOptions =
-        platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
-    if (!adOptions) {
-        std::cerr << "knockabout: " << adProblem << "\n";
-        return kExitBadInput;
-    }
-    platform::TestAdServices adServices(*adOptions);
-    adServices.Install();
-
-    std::string platformError;
-    std::unique_ptr<Platform> platform =
-        options.headless ? MakeHeadlessPlatform(world) : MakeWindowPlatform(world, options, platformError);
-    if (!platform) {
-        std::cerr << "knockabout: " << platformError
-                  << "\nRun with --headless to play without a window (see --help).\n";
-        return kExitBadInput;
-    }
-    for (const ScreenshotRequest& shot : options.screenshots)
-        platform->ScheduleScreenshot(shot.seconds, shot.file);
-
-    if (auto error = game::BootGame(world)) {
-        std::cerr << "knockabout: " << *error << "\n";
-        return kExitBadInput;
-    }
-    game::RecordSceneLoads(world);
-    world.scenes().LoadScene(0);
-
-    game::AutoPlayer autoPlayer(world, world.System<engine::InputSystem>(), eventLog);
-    autoPlayer.SetEnabled(options.autoplay);
-    std::unique_ptr<game::ScriptRunner> script;
-    if (!options.scriptFile.empty()) {
-        script = std::make_unique<game::ScriptRunner>(world, world.System<engine::InputSystem>(), eventLog,
-                                                      std::move(steps),
-                                                      game::MakeAutomationHooks(world, autoPlayer));
-    }
-    LevelCounter levels;
-    int exitCode = kExitDone;
-    // --start-level: once the arena's main screen has opened (the start-up is
-    // over), build and start the level straight away.
-    bool arenaReady = false;
-    bool levelStarted = options.startLevel <= 0;
-    int mainScreenWatch =
-        eventLog.AddObserver([&](std::string_view kind, std::string_view name, const auto& params) {
-            if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open")
-                arenaReady = true;
-        });
-
-    using Clock = std::chrono::steady_clock;
-    const bool paced = !options.headless || options.realtime;
-    auto frameStart = Clock::now();
-    FrameStats frameStats;
-    while (!world.application().quitRequested && !platform->QuitRequested()) {
-        const auto workStart = Clock::now();
-        platform->BeginFrame();
-        if (script)
-            script->BeforeFrame();
-        autoPlayer.BeforeFrame();
-        if (options.headless && !options.realtime) {
-            world.StepFrame(1.0 / 60.0);
-        } else {
-            world.Frame();
-        }
-        levels.Connect();
-        prefs.ReportWriteProblems();
-        eventLog.WriteReady();
-        if (logRequired && eventLog.failed()) {
-            std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
-            exitCode = kExitBadInput;
-            break;
-        }
-        if (!levelStarted && arenaReady) {
-            levelStarted = true;
-            if (!game::LevelFlow::StartLevelDirectly(options.startLevel)) {
-                std::cerr << "knockabout: level " << options.startLevel << " cannot be started here\n";
-                exitCode = kExitBadInput;
-                break;
-            }
-        }
-        if (options.frameStats)
-            frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
-        if (script) {
-            script->AfterFrame();
-            if (script->state() == game::ScriptRunner::State::Failed) {
-                std::cerr << "knockabout: " << script->failure() << "\n";
-                exitCode = kExitScriptFailed;
-                break;
-            }
-            if (script->state() == game::ScriptRunner::State::Done &&
-                options.until.kind == StopCondition::Kind::Never) {
-                break;
-            }
-        }
-        if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount)
-            break;
-        if (levels.Reached(options.until))
-            break;
-        if (paced) {
-            int rate = std::max(1, world.application().targetFrameRate);
-            auto next = frameStart + std::chrono::microseconds(1'000'000 / rate);
-            std::this_thread::sleep_until(next);
-            frameStart = std::max(next, Clock::now() - std::chrono::milliseconds(100));
-        }
-    }
-    eventLog.RemoveObserver(mainScreenWatch);
-    if (options.frameStats)
-        ReportFrameStats(frameStats.Summarise(), eventLog);
-    world.Shutdown();
-    prefs.Flush();
-    // Quitting waits for the last save, and the log then tells of it.
-    prefs.WaitForWrites();
-    eventLog.Flush();
-    if (logRequired && eventLog.failed() && exitCode == kExitDone) {
-        std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
-        exitCode = kExitBadInput;
-    }
-    engine::EventLog::SetCurrent(nullptr);
-    return exitCode;
+    return session.Finish();
 }
 
 }  // namespace app

@@ -1,0 +1,376 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/FrameStats.h"
+#include "app/GameApp.h"
+#include "app/Platform.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FileText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/services/EventLog.h"
+#include "game/audio/SoundBank.h"
+#include "game/automation/AutoPlayer.h"
+#include "game/automation/AutomationHooks.h"
+#include "game/automation/ScriptRunner.h"
+#include "game/boot/GameBoot.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameHost.h"
+#include "game/core/GameManager.h"
+#include "game/flow/LevelFlow.h"
+#include "game/ui/DebugKeys.h"
+#include "game/util/ContentPaths.h"
+#include "platform/services/LocalNotificationCenter.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/TestAdOptions.h"
+#include "platform/services/TestAdServices.h"
+
+namespace app {
+
+namespace {
+
+// Headless runs keep one calendar so that the same seed gives the same run:
+// 2026-01-01 00:00 UTC, shifted by --clock-offset.
+constexpr std::int64_t kHeadlessEpoch = 1767225600;
+
+std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
+    auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
+    if (options.headless)
+        return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
+    return std::make_unique<engine::SystemDeviceClock>(offset);
+}
+
+// Reads and checks the script before anything starts, so a bad one costs nothing.
+bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
+    auto script = engine::FileText::Read(file, game::kMaxScriptBytes);
+    if (!script) {
+        std::string why = script.problem == engine::FileText::Problem::TooLarge ? "too large" : script.detail;
+        std::cerr << "knockabout: cannot read the script " << file << (why.empty() ? "" : ": " + why) << "\n";
+        return false;
+    }
+    std::string problem;
+    auto parsed = game::ParseScript(script.text, problem);
+    if (!parsed) {
+        std::cerr << "knockabout: " << file << ": " << problem << "\n";
+        return false;
+    }
+    steps = std::move(*parsed);
+    return true;
+}
+
+// Counts the levels that ended, for --until.
+class LevelCounter {
+public:
+    void Connect() {
+        if (_connected)
+            return;
+        game::GameManager* manager = game::GameManager::Existing();
+        if (!manager)
+            return;
+        manager->onLevelEnded.Add(this, 0, [this](bool won) {
+            ++_ended;
+            if (won)
+                ++_won;
+        });
+        _connected = true;
+    }
+    bool Reached(const StopCondition& until) const {
+        switch (until.kind) {
+            case StopCondition::Kind::Wins:
+                return _won >= until.amount;
+            case StopCondition::Kind::Levels:
+                return _ended >= until.amount;
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool _connected = false;
+    int _won = 0;
+    int _ended = 0;
+};
+
+// --frame-stats: the figures on stdout for people and in the event log for tools.
+void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& eventLog) {
+    std::cout << "knockabout: " << FrameStats::Describe(summary) << "\n";
+    auto microseconds = [](double ms) { return std::round(ms * 1000.0) / 1000.0; };
+    engine::EventLog::Params params = engine::EventLog::Params::object();
+    params["frames"] = summary.frames;
+    params["p50_ms"] = microseconds(summary.p50Ms);
+    params["p95_ms"] = microseconds(summary.p95Ms);
+    params["p99_ms"] = microseconds(summary.p99Ms);
+    params["max_ms"] = microseconds(summary.maxMs);
+    params["over_16_7_ms"] = summary.over16Ms;
+    params["over_33_3_ms"] = summary.over33Ms;
+    eventLog.Append("frame_stats", "", params);
+}
+
+}  // namespace
+
+// Everything one run holds, in the order it is made; it goes in the reverse order.
+struct GameSession::Parts {
+    std::vector<game::ScriptStep> steps;
+    std::string dataDir;
+    bool logRequired = false;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::DeviceClock> deviceClock;
+    std::unique_ptr<engine::EventLog> eventLog;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    std::unique_ptr<platform::LocalServices> services;
+    std::unique_ptr<platform::TestAdServices> adServices;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<game::AutoPlayer> autoPlayer;
+    std::unique_ptr<game::ScriptRunner> script;
+    LevelCounter levels;
+    // --start-level: once the arena's main screen has opened (the start-up is
+    // over), build and start the level straight away.
+    bool arenaReady = false;
+    bool levelStarted = true;
+    int mainScreenWatch = -1;
+    FrameStats frameStats;
+
+    ~Parts() {
+        // What goes before the log may still write to it; nothing after it may.
+        script.reset();
+        autoPlayer.reset();
+        platform.reset();
+        adServices.reset();
+        services.reset();
+        prefs.reset();
+        if (eventLog && engine::EventLog::Current() == eventLog.get())
+            engine::EventLog::SetCurrent(nullptr);
+        eventLog.reset();
+    }
+};
+
+GameSession::GameSession(const AppOptions& options) : _options(options), _parts(std::make_unique<Parts>()) {}
+
+GameSession::~GameSession() = default;
+
+std::optional<int> GameSession::Start() {
+    const AppOptions& options = _options;
+    Parts& parts = *_parts;
+    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, parts.steps))
+        return kExitBadInput;
+
+    // The sounds are synthesised beside the content load, the window and the boot.
+    game::SoundBank::BuildInBackground();
+    parts.dataDir = ResolveDataDir(options);
+    const std::string& dataDir = parts.dataDir;
+    std::error_code folderError;
+    std::filesystem::create_directories(dataDir, folderError);
+    if (folderError) {
+        std::cerr << "knockabout: cannot use the data folder " << dataDir << ": " << folderError.message()
+                  << "\n";
+        return kExitBadInput;
+    }
+
+    // The SDKs' and stand-ins' progress lines are for the event log; a
+    // player's terminal sees only warnings and errors unless asked.
+    engine::Log::SetMinimumStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    game::DebugKeys::SetEnabled(options.debugKeys);
+    if (options.headless && !options.autoplay && options.scriptFile.empty() &&
+        options.until.kind == StopCondition::Kind::Never && !options.listNotifications) {
+        std::cerr
+            << "knockabout: headless without --autoplay, --script or --until, the game idles on its main "
+               "screen until stopped (Ctrl+C)\n";
+    }
+
+    parts.world = std::make_unique<engine::World>(
+        options.headless && !options.realtime
+            ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
+            : std::make_unique<engine::SystemClock>());
+    engine::World& world = *parts.world;
+#ifdef NDEBUG
+    // The studio's debug logger stays silent in builds made for players.
+    world.application().isReleaseBuild = true;
+#endif
+    // Headless runs replay by seed; a player's window run without --seed
+    // should not meet the same draws at every start.
+    const bool freshSeed = !options.seedGiven && !options.headless;
+    engine::Random::Shared().Seed(freshSeed ? std::random_device{}() : options.seed);
+    parts.deviceClock = MakeDeviceClock(options, world.clock());
+
+    if (options.listNotifications) {
+        return platform::PrintPendingNotifications(dataDir, *parts.deviceClock, std::cout) ? kExitDone
+                                                                                           : kExitBadInput;
+    }
+
+    if (!options.contentDir.empty())
+        game::ContentPaths::Use(options.contentDir);
+    if (auto error = game::ShippedContent::LoadFromContentPaths()) {
+        std::cerr << "knockabout: " << error->Message() << "\n";
+        return kExitBadInput;
+    }
+
+    parts.eventLog = std::make_unique<engine::EventLog>();
+    engine::EventLog& eventLog = *parts.eventLog;
+    // Tools read this run's log: a run that cannot write it must not pass
+    // for one that did (and leave an older run's log behind as its own).
+    // A player's window runs keep their last few logs for a bug report.
+    parts.logRequired = options.headless || options.autoplay || !options.scriptFile.empty();
+    if (!eventLog.OpenInDirectory(dataDir, parts.logRequired ? engine::EventLog::OpenMode::Truncate
+                                                             : engine::EventLog::OpenMode::KeepPrevious) &&
+        parts.logRequired) {
+        std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
+        return kExitBadInput;
+    }
+    engine::EventLog::SetCurrent(&eventLog);
+    eventLog.CaptureEngineLog();
+
+    parts.prefs = std::make_unique<engine::PreferencesStore>(
+        (std::filesystem::path(dataDir) / "prefs.json").string(), parts.deviceClock.get());
+    engine::PreferencesStore& prefs = *parts.prefs;
+    prefs.Load();
+    // Saves are written on the store's worker, so that none stalls a frame.
+    prefs.WriteInBackground();
+    game::GameHost::AttachPrefs(&prefs);
+    game::GameHost::AttachDeviceClock(parts.deviceClock.get());
+    game::GameHost::SetReachability([offline = options.offline] { return !offline; });
+
+    platform::LocalServicesOptions serviceOptions;
+    serviceOptions.dataDir = dataDir;
+    if (!options.remoteConfigFile.empty())
+        serviceOptions.remoteConfigFile = options.remoteConfigFile;
+    serviceOptions.analyticsEnabled = !options.noAnalytics;
+    parts.services = std::make_unique<platform::LocalServices>(serviceOptions, eventLog, *parts.deviceClock);
+    parts.services->Install();
+
+    std::string adProblem;
+    auto adOptions =
+        platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
+    if (!adOptions) {
+        std::cerr << "knockabout: " << adProblem << "\n";
+        return kExitBadInput;
+    }
+    parts.adServices = std::make_unique<platform::TestAdServices>(*adOptions);
+    parts.adServices->Install();
+
+    std::string platformError;
+    parts.platform =
+        options.headless ? MakeHeadlessPlatform(world) : MakeWindowPlatform(world, options, platformError);
+    if (!parts.platform) {
+        std::cerr << "knockabout: " << platformError
+                  << "\nRun with --headless to play without a window (see --help).\n";
+        return kExitBadInput;
+    }
+    for (const ScreenshotRequest& shot : options.screenshots)
+        parts.platform->ScheduleScreenshot(shot.seconds, shot.file);
+
+    if (auto error = game::BootGame(world)) {
+        std::cerr << "knockabout: " << *error << "\n";
+        return kExitBadInput;
+    }
+    game::RecordSceneLoads(world);
+    world.scenes().LoadScene(0);
+
+    parts.autoPlayer =
+        std::make_unique<game::AutoPlayer>(world, world.System<engine::InputSystem>(), eventLog);
+    parts.autoPlayer->SetEnabled(options.autoplay);
+    if (!options.scriptFile.empty()) {
+        parts.script = std::make_unique<game::ScriptRunner>(
+            world, world.System<engine::InputSystem>(), eventLog, std::move(parts.steps),
+            game::MakeAutomationHooks(world, *parts.autoPlayer));
+    }
+    parts.levelStarted = options.startLevel <= 0;
+    parts.mainScreenWatch =
+        eventLog.AddObserver([&parts](std::string_view kind, std::string_view name, const auto& params) {
+            if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open")
+                parts.arenaReady = true;
+        });
+    return std::nullopt;
+}
+
+bool GameSession::Frame() {
+    using Clock = std::chrono::steady_clock;
+    const AppOptions& options = _options;
+    Parts& parts = *_parts;
+    engine::World& world = *parts.world;
+    engine::EventLog& eventLog = *parts.eventLog;
+    if (world.application().quitRequested || parts.platform->QuitRequested())
+        return false;
+    const auto workStart = Clock::now();
+    parts.platform->BeginFrame();
+    if (parts.script)
+        parts.script->BeforeFrame();
+    parts.autoPlayer->BeforeFrame();
+    if (options.headless && !options.realtime) {
+        world.StepFrame(1.0 / 60.0);
+    } else {
+        world.Frame();
+    }
+    parts.levels.Connect();
+    parts.prefs->ReportWriteProblems();
+    eventLog.WriteReady();
+    if (parts.logRequired && eventLog.failed()) {
+        std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
+        _exitCode = kExitBadInput;
+        return false;
+    }
+    if (!parts.levelStarted && parts.arenaReady) {
+        parts.levelStarted = true;
+        if (!game::LevelFlow::StartLevelDirectly(options.startLevel)) {
+            std::cerr << "knockabout: level " << options.startLevel << " cannot be started here\n";
+            _exitCode = kExitBadInput;
+            return false;
+        }
+    }
+    if (options.frameStats)
+        parts.frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
+    if (parts.script) {
+        parts.script->AfterFrame();
+        if (parts.script->state() == game::ScriptRunner::State::Failed) {
+            std::cerr << "knockabout: " << parts.script->failure() << "\n";
+            _exitCode = kExitScriptFailed;
+            return false;
+        }
+        if (parts.script->state() == game::ScriptRunner::State::Done &&
+            options.until.kind == StopCondition::Kind::Never) {
+            return false;
+        }
+    }
+    if (options.until.kind == StopCondition::Kind::Seconds && world.time().time >= options.until.amount)
+        return false;
+    if (parts.levels.Reached(options.until))
+        return false;
+    return !world.application().quitRequested && !parts.platform->QuitRequested();
+}
+
+int GameSession::Finish() {
+    Parts& parts = *_parts;
+    engine::EventLog& eventLog = *parts.eventLog;
+    eventLog.RemoveObserver(parts.mainScreenWatch);
+    if (_options.frameStats)
+        ReportFrameStats(parts.frameStats.Summarise(), eventLog);
+    parts.world->Shutdown();
+    parts.prefs->Flush();
+    // Quitting waits for the last save, and the log then tells of it.
+    parts.prefs->WaitForWrites();
+    eventLog.Flush();
+    if (parts.logRequired && eventLog.failed() && _exitCode == kExitDone) {
+        std::cerr << "knockabout: writing the event log " << eventLog.filePath() << " failed\n";
+        _exitCode = kExitBadInput;
+    }
+    engine::EventLog::SetCurrent(nullptr);
+    return _exitCode;
+}
+
+bool GameSession::Paced() const {
+    return !_options.headless || _options.realtime;
+}
+
+int GameSession::TargetFrameRate() const {
+    return std::max(1, _parts->world->application().targetFrameRate);
+}
+
+}  // namespace app

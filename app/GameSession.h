@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/AppOptions.h"
+
+namespace app {
+
+// One run of the game, driven a frame at a time by its host: a desktop loop
+// that paces the frames itself, or a browser or phone that calls back once
+// per display refresh and must get control back after every frame.
+class GameSession {
+public:
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Loads the content, opens the store, the event log, the services and the
+    // platform, and boots the game. Null when the run can go on; otherwise the
+    // exit code, with the reason already on stderr.
+    std::optional<int> Start();
+    // Plays one frame. False once the run is over (quit, a stop condition,
+    // a failed script or a failed log): then call Finish.
+    bool Frame();
+    // Shuts the world down, waits for the last save and closes the log;
+    // returns the run's exit code. Call once, after Start succeeded.
+    int Finish();
+
+    // Whether the host should hold frames to the game's frame rate (a window,
+    // or --realtime); a virtual-clock run goes as fast as it can.
+    bool Paced() const;
+    // The frame rate the game asks for, at least 1.
+    int TargetFrameRate() const;
+
+private:
+    struct Parts;
+    const AppOptions _options;
+    std::unique_ptr<Parts> _parts;
+    int _exitCode = 0;
+};
+
+}  // namespace app
