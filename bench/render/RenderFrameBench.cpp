@@ -1,0 +1,108 @@
+// The cost of a drawn arena frame: the real "Gameplay" scene with 15 bots and
+// the play screen over it (the bench/arena set-up), its draw list built on the
+// CPU, and the whole frame drawn at 720 x 1280 on the OpenGL renderer (Mesa's
+// software renderer on the build machines) and waited for.
+//
+//   build/bench/render/bench_render
+//   SDL_VIDEODRIVER=offscreen build/bench/render/bench_render --benchmark_filter=Gl
+//
+// With KNOCK_BENCH_PICTURE=file.png the GL benchmark also saves the picture
+// of the frame after its set-up (the same frame every run), so a change to
+// the renderer can be checked to leave the picture as it was.
+#include "bench/arena/ArenaBenchScene.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextRasterizer.h"
+
+#include <benchmark/benchmark.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr int kBots = 15;
+
+// Collecting the visible renderers, sprites, shadows and particles of the
+// running arena into sorted draw lists.
+void BM_BuildDrawList(benchmark::State& state) {
+    platform::NullRenderer backend({720, 1280});
+    bench::ArenaBenchScene arena(kBots, {&backend});
+    auto& system = arena.world().System<engine::RenderSystem>();
+    for (auto _ : state) {
+        const engine::FrameDrawList& frame = system.BuildDrawList();
+        benchmark::DoNotOptimize(frame.opaque.data());
+    }
+    state.counters["opaque"] = static_cast<double>(system.drawList().opaque.size());
+    state.counters["transparent"] = static_cast<double>(system.drawList().transparent.size());
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+void SavePicture(bench::ArenaBenchScene& arena, platform::GlRenderer& renderer, const char* path) {
+    renderer.SetPresent(false);
+    arena.StepFrame();
+    const engine::Image image = renderer.ReadPixels();
+    renderer.SetPresent(true);
+    if (!stbi_write_png(path, image.width, image.height, 4, image.pixels.data(), image.width * 4))
+        std::fprintf(stderr, "bench_render: the picture could not be written to %s\n", path);
+}
+
+// The arena frame drawn at 720 x 1280 and waited for (each frame timed by
+// hand around the frame and the GPU's finish). Reports the median and p95
+// frame and the median's share of the 16.7 ms of 60 frames a second.
+void BM_GlArenaFrame720x1280(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    auto window = platform::SdlWindow::Create(platform::WindowSettings::Hidden(720, 1280), error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    platform::TextRasterizer text;
+    auto renderer = platform::GlRenderer::Create(*window, &text, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::ArenaBenchScene arena(kBots, {renderer.get(), &text, &text});
+    if (const char* path = std::getenv("KNOCK_BENCH_PICTURE"))
+        SavePicture(arena, *renderer, path);
+    renderer->Finish();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        arena.KeepRoundRunning();
+        renderer->Finish();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        arena.StepFrame();
+        renderer->Finish();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000);
+    }
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&](double share) {
+        return frames.empty() ? 0 : frames[static_cast<std::size_t>(share * (frames.size() - 1))];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p95_ms"] = at(0.95);
+    state.counters["budget_ratio"] = at(0.5) / kFrameBudgetMs;
+    state.counters["opaque"] =
+        static_cast<double>(arena.world().System<engine::RenderSystem>().drawList().opaque.size());
+    state.SetLabel(renderer->glVersion());
+}
+BENCHMARK(BM_GlArenaFrame720x1280)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
