@@ -44,6 +44,12 @@ void CheckInRange(const game::GameData& data) {
             "backpack");
     Require(std::isfinite(user.playTime) && user.playTime >= 0, "play time");
     Require(user.lastTimeLogOut.IsWritable(), "logout time writable");
+    const game::SettingData& setting = data.setting;
+    for (float volume : {setting.musicVolume, setting.effectsVolume})
+        Require(volume >= 0 && volume <= 1, "volume in 0...1");
+    Require(setting.quality >= 0 && setting.quality < game::kQualityLevels, "quality level");
+    Require(setting.joystickSize >= game::kJoystickSizeMin && setting.joystickSize <= game::kJoystickSizeMax,
+            "joystick size");
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ void FloatingJoystick::Press(Vec2 point) {
     _knobOffset = {0, 0};
 }
 
+void FloatingJoystick::PressAround(Vec2 centre, Vec2 point) {
+    Press(centre);
+    Drag(point);
+}
+
 void FloatingJoystick::Drag(Vec2 point) {
     if (!_active)
         return;

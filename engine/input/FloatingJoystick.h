@@ -10,6 +10,11 @@ struct FloatingJoystickSettings {
     float radius = 150;     // how far the knob may leave the ring's centre; full deflection there
     float deadZone = 0.1f;  // fraction of the radius under which the stick reads as centred
     float knobRadius = 70;  // drawing only
+    // False: the ring stays at fixedCentre (a share of the screen's width and
+    // height, from the top left) and a press anywhere on the play field steers
+    // from there, as a thumb on a fixed pad does.
+    bool floating = true;
+    Vec2 fixedCentre{0.5f, 0.8f};
 };
 
 // The floating on-screen joystick: the ring appears where a press on the play
@@ -27,6 +32,8 @@ public:
 
     // A press began at point: the ring and the knob appear there.
     void Press(Vec2 point);
+    // A press began at point with the ring held at centre: the knob goes towards the finger.
+    void PressAround(Vec2 centre, Vec2 point);
     // The pressing finger moved to point; ignored while not pressed.
     void Drag(Vec2 point);
     // The finger lifted: the joystick hides and reads as centred.

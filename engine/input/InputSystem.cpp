@@ -70,8 +70,16 @@ void InputSystem::OnPointerDown(std::int64_t pointerId, Vec2 pixel) {
     _pointerDown = true;
     _pointerPixel = pixel;
     const Vec2 reference = PixelToReference(pixel);
-    if (!_overUi || !_overUi(reference))
+    if (_overUi && _overUi(reference))
+        return;
+    if (_settings.joystick.floating)
         _joystick.Press(reference);
+    else
+        _joystick.PressAround(FixedJoystickCentre(), reference);
+}
+
+Vec2 InputSystem::FixedJoystickCentre() const {
+    return PixelToReference(_screenPixels * _settings.joystick.fixedCentre);
 }
 
 void InputSystem::OnPointerMove(std::int64_t pointerId, Vec2 pixel) {

@@ -102,6 +102,8 @@ public:
     // times height ratio ^ match, the same rule as the interface canvas.
     float ReferenceScale() const;
     Vec2 PixelToReference(Vec2 pixel) const { return pixel / ReferenceScale(); }
+    // Where a fixed joystick's ring stands, in reference units.
+    Vec2 FixedJoystickCentre() const;
 
     // The interface tells whether a press starts over one of its elements;
     // such a press does not move the joystick. Default: never over the interface.

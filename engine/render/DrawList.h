@@ -67,6 +67,7 @@ struct ParticleDraw {
     const ParticleSettings* settings = nullptr;
     Mat4 toWorld{1};
     float distance = 0;
+    int stride = 1;  // draws every stride-th particle (the lower quality levels thin them out)
 };
 
 // Something blended, in the back-to-front order it is drawn.

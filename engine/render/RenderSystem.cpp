@@ -87,6 +87,11 @@ void RenderSystem::SetResolutionScale(float scale) {
     _resolutionScale = std::clamp(scale, 0.25f, 1.0f);
 }
 
+void RenderSystem::SetDetail(bool shadows, int particleStride) {
+    _shadowsDrawn = shadows;
+    _particleStride = std::max(1, particleStride);
+}
+
 TextureHandle RenderSystem::CreateTexture(const Image& image, bool smooth) {
     return _backend ? _backend->CreateTexture(image, smooth) : TextureHandle{};
 }
@@ -173,14 +178,16 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     CollectSprites(camera, eye);
     SortTransparent();
 
-    for (const BlobShadow* shadow : _shadows) {
-        const Transform& where = shadow->transform();
-        const Vec3 scale = where.lossyScale();
-        const Vec3 position =
-            Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
-        _frame.shadows.push_back({position + Vec3(0, shadow->heightOffset, 0),
-                                  shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)),
-                                  shadow->opacity});
+    if (_shadowsDrawn) {
+        for (const BlobShadow* shadow : _shadows) {
+            const Transform& where = shadow->transform();
+            const Vec3 scale = where.lossyScale();
+            const Vec3 position =
+                Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+            _frame.shadows.push_back({position + Vec3(0, shadow->heightOffset, 0),
+                                      shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)),
+                                      shadow->opacity});
+        }
     }
 
     for (const ParticleSystem* system : _particleSystems) {
@@ -191,7 +198,8 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
                                                          : InterpolationCorrection(where, _interpolation) *
                                                                where.localToWorldMatrix();
         const float distance = glm::length(system->transform().position() - eye);
-        _frame.particles.push_back({&system->particles(), &system->settings, toWorld, distance});
+        _frame.particles.push_back(
+            {&system->particles(), &system->settings, toWorld, distance, _particleStride});
     }
     std::stable_sort(_frame.particles.begin(), _frame.particles.end(),
                      [](const ParticleDraw& a, const ParticleDraw& b) { return a.distance > b.distance; });

@@ -76,6 +76,11 @@ public:
     // (the low-power graphics setting uses 0.5; see Screen).
     void SetResolutionScale(float scale);
     float resolutionScale() const { return _resolutionScale; }
+    // Whether blob shadows are drawn, and every how many particles one is
+    // drawn (1: all); what is left out costs nothing and changes no simulation.
+    void SetDetail(bool shadows, int particleStride);
+    bool shadowsDrawn() const { return _shadowsDrawn; }
+    int particleStride() const { return _particleStride; }
 
     // A texture from the backend; an empty handle without one.
     TextureHandle CreateTexture(const Image& image, bool smooth = true);
@@ -118,6 +123,8 @@ private:
     std::int64_t _framesDrawn = 0;
     float _interpolation = 1;  // this frame's share of the way from the last physics step to the next
     float _resolutionScale = 1;
+    bool _shadowsDrawn = true;
+    int _particleStride = 1;
     bool _picturesWanted = true;
     std::vector<PendingScreenshot> _screenshots;
 

@@ -31,6 +31,10 @@ public:
     // Shows the consent form when the platform requires one; onDismissed runs
     // when the player has answered it, or at once when no form is needed.
     virtual void LoadAndShowConsentFormIfRequired(Done onDismissed) = 0;
+    // Shows the consent form again whatever was decided before, so that the
+    // player can give or withdraw consent at any time (the settings' privacy
+    // options); onDismissed runs once it has been answered.
+    virtual void ShowPrivacyOptionsForm(Done onDismissed) = 0;
     // Whether the consent given so far allows ad requests at all.
     virtual bool CanRequestAds() const = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/services/AdsServices.h"
 #include "game/ads/AdmobController.h"
+#include "game/ads/AppOpenAdManager.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/ads/PopupInterAdsNotif.h"
 #include "game/core/GameManager.h"
@@ -53,6 +54,25 @@ void AdManager::Init() {
         return;
     }
     controller->Init();
+}
+
+void AdManager::FollowConsent() {
+    if (!engine::AdsServices::ConsentAllowsAdRequests()) {
+        engine::Log::Info("Ads: consent withdrawn; no ad is requested from now on");
+        HideBanner();
+        return;
+    }
+    engine::Log::Info("Ads: consent given; ads are requested");
+    if (IMediationController* controller = mediationController())
+        controller->RequestAgain();
+    if (AdmobController* admob = admobController.Get()) {
+        if (admob->isInited()) {
+            if (AppOpenAdManager* aoa = admob->aoaManager.Get())
+                aoa->StartRequestAoa();
+        } else {
+            admob->StartMobileAds();
+        }
+    }
 }
 
 bool AdManager::IsInterstitialAdReady() {

@@ -88,6 +88,10 @@ public:
     void HideBanner();
     // The cooldown counts from now.
     void ResetInterCooldown();
+    // The player's consent changed (the privacy options): withdrawn, the
+    // banners go and no ad is requested or shown from now on; given, the SDKs
+    // that never started start and the others load anew.
+    void FollowConsent();
 
     // The controllers report a full-screen ad's coming on screen (displayed)
     // and going (hidden, or failed to display). While one is up the world

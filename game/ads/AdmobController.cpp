@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/services/AdsServices.h"
 #include "game/ads/AdUnitLogName.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/RemoteConfigManager.h"
@@ -79,7 +80,21 @@ void AdmobController::InitSdkUnlessAdsRuledOut() {
 }
 
 void AdmobController::InitSdk() {
+    StartSdk();
+    // The start goes on without waiting for the SDK.
+    if (AppOpenAdManager* aoa = aoaManager.Get())
+        aoa->Init();
+    RunStartContinuation();
+}
+
+void AdmobController::StartMobileAds() {
+    if (!_sdkStarting && !_isInited)
+        StartSdk();
+}
+
+void AdmobController::StartSdk() {
     if (engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds()) {
+        _sdkStarting = true;
         engine::Ref<AdmobController> self(this);
         sdk->Initialize([self] {
             AdmobController* controller = self.Get();
@@ -92,10 +107,22 @@ void AdmobController::InitSdk() {
     } else {
         AppOpenAdManager::showedFirstOpenAd = true;  // no app-open ads in a build without the SDK
     }
-    // The start goes on without waiting for the SDK.
-    if (AppOpenAdManager* aoa = aoaManager.Get())
-        aoa->Init();
-    RunStartContinuation();
+}
+
+void AdmobController::ShowPrivacyOptions() {
+    engine::ConsentPlatform* consent = engine::AdsServices::Consent();
+    if (!consent) {
+        engine::Log::Info("Privacy options: no consent platform in this build; ads need no consent");
+        return;
+    }
+    consent->ShowPrivacyOptionsForm([](const std::optional<engine::ConsentFormError>& error) {
+        if (error) {
+            engine::Log::Warning("Privacy options: " + error->message);
+            return;
+        }
+        if (AdManager* ads = AdManager::Existing())
+            ads->FollowConsent();
+    });
 }
 
 void AdmobController::RunStartContinuation() {
@@ -106,7 +133,7 @@ void AdmobController::RunStartContinuation() {
 
 void AdmobController::LoadBannerAd() {
     engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds();
-    if (!_isInited || !sdk)
+    if (!_isInited || !sdk || !engine::AdsServices::ConsentAllowsAdRequests())
         return;
     CloseBanner();
     const GameManager* manager = GameManager::Existing();

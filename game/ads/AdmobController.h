@@ -46,6 +46,13 @@ public:
 
     void OnConsentInfoUpdated(const std::optional<engine::ConsentFormError>& error);
 
+    // The settings' privacy options: shows the consent form again; once it is
+    // answered the ads follow the new answer (AdManager::FollowConsent).
+    static void ShowPrivacyOptions();
+    // Starts the mobile ads SDK unless it was started already (its start asks
+    // for the first app-open ad). Does not run the start continuation.
+    void StartMobileAds();
+
     bool isInited() const { return _isInited; }
     // The consent step is over: the start continuation has run.
     bool consentResolved() const { return _consentResolved; }
@@ -56,11 +63,14 @@ private:
     // Starts the SDK, unless the consent platform says ads may not be requested.
     void InitSdkUnlessAdsRuledOut();
     void InitSdk();
+    // Asks the mobile ads SDK to start; its start asks for the first app-open ad.
+    void StartSdk();
     void RunStartContinuation();
 
     std::function<void()> _onInitSdk;
     bool _isInited = false;
     bool _consentResolved = false;
+    bool _sdkStarting = false;  // the mobile ads SDK was asked to start (once a run)
     std::vector<std::unique_ptr<engine::BannerView>> _bannerViews;
 };
 

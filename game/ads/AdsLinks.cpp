@@ -38,6 +38,7 @@ void LinkAds(GameLinks& links) {
         if (AdManager* ads = AdManager::Instance())
             ads->Init();
     };
+    links.showPrivacyOptions = [] { AdmobController::ShowPrivacyOptions(); };
     links.firstOpenAdShown = [] { return AppOpenAdManager::showedFirstOpenAd; };
     links.shouldShowAds = [remoteSwitch = std::move(links.shouldShowAds)]() -> std::optional<bool> {
         if (engine::AdsServices::AdsSwitchedOff())

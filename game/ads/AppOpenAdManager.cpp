@@ -62,7 +62,7 @@ void AppOpenAdManager::StartRequestAoa() {
 void AppOpenAdManager::RequestLoadAoaByTier(int) {
     engine::AdsMobileSdk* sdk = engine::AdsServices::MobileAds();
     const GameManager* manager = GameManager::Existing();
-    if (!sdk || !manager)
+    if (!sdk || !manager || !engine::AdsServices::ConsentAllowsAdRequests())
         return;
     const std::vector<std::string>& ids = manager->gameSetting.aoaListIds;
     if (ids.empty()) {
@@ -132,7 +132,7 @@ void AppOpenAdManager::ShowResumeAppAd() {
 }
 
 bool AppOpenAdManager::ShowAoa() {
-    if (!GameManager::EnableAds() || _isShowingAoa)
+    if (!GameManager::EnableAds() || _isShowingAoa || !engine::AdsServices::ConsentAllowsAdRequests())
         return false;
     // Never over another full-screen ad; a returning player is not met
     // with one over a question either.

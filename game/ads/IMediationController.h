@@ -13,6 +13,8 @@ public:
     // Starts the network's SDK; once it is ready, interstitial, rewarded and
     // banner ads are loaded.
     virtual void Init() = 0;
+    // The player gave consent again: starts the SDK if it never started, else loads anew.
+    virtual void RequestAgain() = 0;
     // Enters the watching state: AdManager::IsWatchingFullscreenAds becomes
     // true and the start callback of the current request runs.
     virtual void OnStartWatchFullscreenAds() = 0;

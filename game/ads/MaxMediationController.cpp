@@ -135,7 +135,8 @@ void MaxMediationController::InitializeInterstitialAds() {
 
 void MaxMediationController::LoadInterstitial() {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    if (!sdk)
+    // A withdrawn consent stops the requests, retries included; RequestAgain starts them over.
+    if (!sdk || !engine::AdsServices::ConsentAllowsAdRequests())
         return;
     sdk->LoadInterstitial(InterId());
     engine::Log::Info("MAX: Inter initializing");
@@ -179,7 +180,7 @@ void MaxMediationController::InitializeRewardedAds() {
 
 void MaxMediationController::LoadRewardedAd() {
     engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    if (!sdk)
+    if (!sdk || !engine::AdsServices::ConsentAllowsAdRequests())
         return;
     sdk->LoadRewardedAd(RewardId());
     engine::Log::Info("MAX: Reward initializing");
@@ -249,7 +250,8 @@ void MaxMediationController::OnFinishWatchFullscreenAds() {
 
 bool MaxMediationController::IsInterstitialLoaded() {
     const engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    return IsInited && sdk && sdk->IsInterstitialReady(InterId());
+    return IsInited && sdk && engine::AdsServices::ConsentAllowsAdRequests() &&
+           sdk->IsInterstitialReady(InterId());
 }
 
 void MaxMediationController::ShowInterstitial(const std::string& placement) {
@@ -261,7 +263,8 @@ void MaxMediationController::ShowInterstitial(const std::string& placement) {
 
 bool MaxMediationController::IsRewardedAdLoaded() {
     const engine::MediationSdk* sdk = engine::AdsServices::Mediation();
-    return IsInited && sdk && sdk->IsRewardedAdReady(RewardId());
+    return IsInited && sdk && engine::AdsServices::ConsentAllowsAdRequests() &&
+           sdk->IsRewardedAdReady(RewardId());
 }
 
 void MaxMediationController::ShowRewardedAd(const std::string& placement) {
@@ -269,6 +272,21 @@ void MaxMediationController::ShowRewardedAd(const std::string& placement) {
         return;
     engine::AdsServices::Mediation()->ShowRewardedAd(RewardId(), placement);
     OnStartWatchFullscreenAds();
+}
+
+bool MaxMediationController::IsBannerAdLoaded() {
+    return _bannerInited && engine::AdsServices::ConsentAllowsAdRequests();
+}
+
+void MaxMediationController::RequestAgain() {
+    if (!IsInited) {
+        Init();
+        return;
+    }
+    _interRetryAttempt = 0;
+    _rewardRetryAttempt = 0;
+    LoadInterstitial();
+    LoadRewardedAd();
 }
 
 void MaxMediationController::ShowBanner() {

@@ -28,13 +28,14 @@ public:
     bool IsInited = false;
 
     void Init() override;
+    void RequestAgain() override;
     void OnStartWatchFullscreenAds() override;
     void OnFinishWatchFullscreenAds() override;
     bool IsInterstitialLoaded() override;
     void ShowInterstitial(const std::string& placement) override;
     bool IsRewardedAdLoaded() override;
     void ShowRewardedAd(const std::string& placement) override;
-    bool IsBannerAdLoaded() override { return _bannerInited; }
+    bool IsBannerAdLoaded() override;
     void ShowBanner() override;
     void HideBanner() override;
 

@@ -24,10 +24,16 @@ namespace {
 [[maybe_unused]] const bool kMixBufferResets =
     engine::ProcessState::Register([] { AudioAssistant::mixBuffer.clear(); });
 
-// The saved switch; the default setting while no game manager exists.
-bool SoundOn() {
+// The saved settings; the defaults while no game manager exists.
+SettingData Settings() {
     const GameManager* manager = Singleton<GameManager>::Existing();
-    return (manager ? manager->data.setting.sound : SettingData{}.sound) != 0;
+    return manager ? manager->data.setting : SettingData{};
+}
+
+// The share of its own level a source plays at: 0 with the sound switch off, else its slider.
+float Share(float slider) {
+    const SettingData setting = Settings();
+    return setting.sound != 0 ? std::clamp(slider, 0.0f, 1.0f) : 0.0f;
 }
 
 }  // namespace
@@ -205,15 +211,18 @@ void AudioAssistant::PlayAgain() {
 }
 
 float AudioAssistant::musicVolume() const {
-    return SoundOn() && soundCfg ? soundCfg->volumeBgm : 0.0f;
+    return soundCfg ? soundCfg->volumeBgm * Share(Settings().musicVolume) : 0.0f;
+}
+
+float AudioAssistant::effectsVolume() const {
+    return soundCfg ? soundCfg->volumeSfx * Share(Settings().effectsVolume) : 0.0f;
 }
 
 void AudioAssistant::UpdateSoundSetting() {
-    const bool on = SoundOn() && soundCfg;
     if (sfx)
-        sfx->SetVolume(on ? soundCfg->volumeSfx : 0.0f);
+        sfx->SetVolume(effectsVolume());
     if (music)
-        music->SetVolume(on ? soundCfg->volumeBgm : 0.0f);
+        music->SetVolume(musicVolume());
 }
 
 }  // namespace game

@@ -64,10 +64,12 @@ public:
     // Pauses / resumes the music.
     void Pause();
     void PlayAgain();
-    // volumeBgm when the sound setting is on, else 0.
+    // volumeBgm times the music slider when the sound setting is on, else 0.
     float musicVolume() const;
-    // Applies the sound setting to both sources: 0 when off, else volumeSfx
-    // and volumeBgm. Runs on every settings change.
+    // volumeSfx times the effects slider when the sound setting is on, else 0.
+    float effectsVolume() const;
+    // Applies the sound settings to both sources (musicVolume, effectsVolume).
+    // Runs on every settings change.
     void UpdateSoundSetting();
 
     void Awake() override;

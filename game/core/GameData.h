@@ -103,7 +103,18 @@ struct SettingData {
     bool enablePn = false;     // notifications may be scheduled
     bool requestedPn = false;  // the notification request has been made once
     std::map<PushNotificationType, int> androidPnIndexes;  // platform id of each pending notification
+    float musicVolume = 1;         // 0..1, times the music's own level; the sound switch still mutes all
+    float effectsVolume = 1;       // 0..1, times the effects' own level
+    int quality = 2;               // 0 low, 1 medium, 2 high: the scene's resolution, shadows and particles
+    float joystickSize = 1;        // the on-screen joystick's radius as a share of the usual one, 0.6..1.6
+    bool joystickFloating = true;  // the ring appears under the finger; false: it stays at one place
+    bool reduceMotion = false;     // no screen shake, hit-stop or slow motion
 };
+
+// The ranges the settings are held to (a save from elsewhere is put back into them).
+inline constexpr int kQualityLevels = 3;
+inline constexpr float kJoystickSizeMin = 0.6f;
+inline constexpr float kJoystickSizeMax = 1.6f;
 
 // The player's whole saved state, owned by the game manager for the run.
 struct GameData {

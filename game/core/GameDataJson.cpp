@@ -232,6 +232,12 @@ void ReadSetting(const Json& object, SettingData& setting, std::string& problem)
     read.Bool("enablePn", setting.enablePn);
     read.Bool("requestedPn", setting.requestedPn);
     read.NotificationMap("androidPnIndexes", setting.androidPnIndexes);
+    read.Float("musicVolume", setting.musicVolume);
+    read.Float("effectsVolume", setting.effectsVolume);
+    read.Int("quality", setting.quality);
+    read.Float("joystickSize", setting.joystickSize);
+    read.Bool("joystickFloating", setting.joystickFloating);
+    read.Bool("reduceMotion", setting.reduceMotion);
 }
 
 OrderedJson WriteUser(const UserData& user) {
@@ -277,6 +283,12 @@ OrderedJson WriteSetting(const SettingData& setting) {
         if (!name.empty())
             out["androidPnIndexes"][std::string(name)] = id;
     }
+    out["musicVolume"] = JsonText::Float(setting.musicVolume);
+    out["effectsVolume"] = JsonText::Float(setting.effectsVolume);
+    out["quality"] = setting.quality;
+    out["joystickSize"] = JsonText::Float(setting.joystickSize);
+    out["joystickFloating"] = setting.joystickFloating;
+    out["reduceMotion"] = setting.reduceMotion;
     return out;
 }
 
@@ -338,6 +350,13 @@ void GameDataJson::Repair(GameData& data) {
     }
     if (!std::isfinite(user.playTime) || user.playTime < 0)
         user.playTime = 0;
+    SettingData& setting = data.setting;
+    for (float* volume : {&setting.musicVolume, &setting.effectsVolume})
+        *volume = std::isfinite(*volume) ? std::clamp(*volume, 0.0f, 1.0f) : 1.0f;
+    setting.quality = std::clamp(setting.quality, 0, kQualityLevels - 1);
+    setting.joystickSize = std::isfinite(setting.joystickSize)
+                               ? std::clamp(setting.joystickSize, kJoystickSizeMin, kJoystickSizeMax)
+                               : 1.0f;
 }
 
 }  // namespace game

@@ -46,7 +46,8 @@ public:
 
     // Brings values that would break the game back into range: a level below
     // 1, negative counters, a level or counter above kMaxCounter, a worn
-    // skin or backpack outside its enumeration, a negative or non-finite play time.
+    // skin or backpack outside its enumeration, a negative or non-finite play time,
+    // volumes, quality and joystick size outside their ranges.
     static void Repair(GameData& data);
 };
 

@@ -33,6 +33,8 @@ struct GameLinks {
     // which calls the callback once; AdManager.Init.
     std::function<void(std::function<void()> onDone)> initConsent;
     std::function<void()> initAds;
+    // AdmobController.ShowPrivacyOptions: the consent form again, from the settings.
+    std::function<void()> showPrivacyOptions;
     // AppOpenAdManager.showedFirstOpenAd.
     std::function<bool()> firstOpenAdShown;
     // RemoteConfigManager.shouldShowAds; none when no manager can be had.

@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/ConfigManager.h"
 #include "game/core/Database.h"
 #include "game/core/EventGlobalManager.h"
@@ -275,12 +277,32 @@ bool GameManager::SpendMoney(int value) {
 void GameManager::UpdateGraphicSetting() {
     const GameHost::ScreenSize display = GameHost::Display();
     engine::World& world = gameObject().world();
-    if (data.setting.highPerformance == 1) {
-        world.application().targetFrameRate = 60;
-        GameHost::SetResolution(display.width, display.height, true);
-    } else {
-        world.application().targetFrameRate = 30;
-        GameHost::SetResolution(display.width / 2, display.height / 2, true);
+    const SettingData& setting = data.setting;
+    const bool fullRate = setting.highPerformance == 1;
+    world.application().targetFrameRate = fullRate ? 60 : 30;
+    const GraphicsDetail detail = GraphicsDetailOf(setting.quality);
+    const float scale = (fullRate ? 1.0f : 0.5f) * detail.resolution;
+    GameHost::SetResolution(static_cast<int>(display.width * scale), static_cast<int>(display.height * scale),
+                            true);
+    if (auto* render = world.FindSystem<engine::RenderSystem>())
+        render->SetDetail(detail.shadows, detail.particleStride);
+    if (auto* input = world.FindSystem<engine::InputSystem>()) {
+        engine::InputSettings controls = input->settings();
+        controls.joystick.radius = engine::FloatingJoystickSettings{}.radius *
+                                   std::clamp(setting.joystickSize, kJoystickSizeMin, kJoystickSizeMax);
+        controls.joystick.floating = setting.joystickFloating;
+        input->SetSettings(controls);
+    }
+}
+
+GameManager::GraphicsDetail GameManager::GraphicsDetailOf(int quality) {
+    switch (std::clamp(quality, 0, kQualityLevels - 1)) {
+        case 0:
+            return {0.5f, false, 3};
+        case 1:
+            return {0.75f, true, 2};
+        default:
+            return {1.0f, true, 1};
     }
 }
 

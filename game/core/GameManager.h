@@ -79,9 +79,18 @@ public:
     int AddKills(int kills);
     // Moves the come-back reminder to secondToRemindComeback from now, then saves.
     void SetupOfflinePN();
-    // Applies the graphics setting: 60 fps at the display's size, or 30 fps
-    // at half of it. Listens to OnUpdateSetting.
+    // Applies the graphics and control settings: 60 fps at the display's size,
+    // or 30 fps at half of it, times the quality level's resolution share; the
+    // quality's shadows and particles; the joystick's size and whether it
+    // floats. Listens to OnUpdateSetting.
     void UpdateGraphicSetting();
+    // What a quality level (0 low ... 2 high) draws.
+    struct GraphicsDetail {
+        float resolution;    // share of the frame-rate setting's resolution
+        bool shadows;        // characters' blob shadows
+        int particleStride;  // one particle drawn in so many
+    };
+    static GraphicsDetail GraphicsDetailOf(int quality);
 
     // Ads may be shown: the remote switch is on (or no remote configuration
     // can be had), a game manager exists and its data is loaded.

@@ -4,6 +4,7 @@
 #include "game/flow/LevelFlow.h"
 #include "game/popups/PopupRate.h"
 #include "game/popups/PopupPause.h"
+#include "game/popups/PopupCredits.h"
 #include "game/popups/PopupSetting.h"
 #include "game/screens/LevelPanelLinks.h"
 #include "game/screens/MainScreen.h"
@@ -16,6 +17,7 @@ void LinkLevelFlow(GameLinks& links) {
     PopupChangeMode::RegisterTemplate();
     LinkLevelPanels();
     PopupSetting::RegisterTemplate();
+    PopupCredits::RegisterTemplate();
     PopupPause::RegisterTemplate();
     PopupRate::RegisterTemplate();
 

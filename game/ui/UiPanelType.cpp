@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTypeCount = 36;
+constexpr int kTypeCount = 37;
 
 constexpr std::array<std::string_view, kTypeCount> kNames = {
     "None",
@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, kTypeCount> kNames = {
     "PopupBreakAds",
     "SdkPlaceHolder",
     "PopupPause",
+    "PopupCredits",
 };
 
 const std::array<PanelType, kTypeCount>& Kinds() {

@@ -43,7 +43,8 @@ enum class UiPanelType : int {
     PopupTrophyCount = 32,
     PopupBreakAds = 33,
     SdkPlaceHolder = 34,
-    PopupPause = 35,  // the game's own: the pause menu of a level
+    PopupPause = 35,    // the game's own: the pause menu of a level
+    PopupCredits = 36,  // the game's own: version and licences
 };
 
 // The constant's name ("PopupShop"); "" for a number that names no constant.

@@ -465,6 +465,8 @@ void GlRenderer::DrawParticles(const FrameDrawList& frame) {
             const std::size_t count = std::min<std::size_t>(kParticlesPerBatch, particles.size() - first);
             _particleVertices.clear();
             for (std::size_t index = first; index < first + count; ++index) {
+                if (index % static_cast<std::size_t>(batch.stride) != 0)
+                    continue;
                 const engine::Particle& particle = particles[index];
                 const Vec3 center = Vec3(batch.toWorld * Vec4(particle.position, 1));
                 const float half = particle.size * 0.5f;

@@ -55,13 +55,30 @@ void LocalConsent::LoadAndShowConsentFormIfRequired(Done onDismissed) {
         });
         return;
     }
+    OpenForm(std::move(onDismissed), _answersByItself);
+}
+
+void LocalConsent::ShowPrivacyOptionsForm(Done onDismissed) {
+    if (_formOpen) {
+        TestAdTimer::After(0, _life, [onDismissed = std::move(onDismissed)] {
+            if (onDismissed)
+                onDismissed(engine::ConsentFormError{kFormOpenCode, "A consent form is already shown"});
+        });
+        return;
+    }
+    engine::EventLog::Record("ad", "privacy_options_shown");
+    // The player asked for this form: it waits for their answer.
+    OpenForm(std::move(onDismissed), false);
+}
+
+void LocalConsent::OpenForm(Done onDismissed, bool answersByItself) {
     _formOpen = true;
     _onDismissed = std::move(onDismissed);
     engine::EventLog::Record("ad", "consent_form_shown");
     engine::AdsOverlay* overlay = engine::AdsServices::Overlay();
     if (overlay)
         _formHandle = overlay->ShowConsentForm({_appName}, [this](bool consented) { Answer(consented); });
-    if (_answersByItself || !overlay) {
+    if (answersByItself || !overlay) {
         TestAdTimer::After(_answerSeconds, _life, [this] { Answer(true); });
     }
 }
@@ -89,7 +106,7 @@ void LocalConsent::Answer(bool consented) {
 bool LocalConsent::CanRequestAds() const {
     switch (_mode) {
         case ConsentMode::NotRequired:
-            return true;
+            return !_answered || _consented;
         case ConsentMode::Denied:
             return false;
         case ConsentMode::Required:

@@ -13,7 +13,9 @@ namespace platform {
 // on the installed overlay, a real popup whose answer decides whether ads
 // may be requested (it answers itself, consenting, after answerSeconds when
 // answersByItself is set or no overlay can show it); NotRequired allows ads
-// without a form; Denied forbids them without a form. Callbacks come on the
+// without a form; Denied forbids them without a form. The privacy options
+// form is the same popup in every mode and waits for its answer: consenting
+// allows ads (never in Denied), refusing withdraws them. Callbacks come on the
 // main thread, a frame or more after the call. What it does is recorded in
 // the event log as kind "ad".
 class LocalConsent final : public engine::ConsentPlatform {
@@ -22,6 +24,8 @@ public:
 
     void Update(const engine::ConsentRequestParameters& parameters, Done onUpdated) override;
     void LoadAndShowConsentFormIfRequired(Done onDismissed) override;
+    // The form in every mode; in Denied the platform still rules ads out, whatever the answer.
+    void ShowPrivacyOptionsForm(Done onDismissed) override;
     bool CanRequestAds() const override;
 
     // The form has been answered in this run.
@@ -31,8 +35,13 @@ public:
 
     // The error of a form asked for before the consent information was updated.
     static constexpr int kNotUpdatedCode = 1;
+    // The error of a privacy options form asked for while a form is open.
+    static constexpr int kFormOpenCode = 2;
 
 private:
+    // answersByItself: the form consents by itself after answerSeconds.
+    void OpenForm(Done onDismissed, bool answersByItself);
+
     ConsentMode _mode;
     bool _answersByItself;
     double _answerSeconds;

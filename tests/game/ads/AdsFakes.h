@@ -150,7 +150,12 @@ public:
         ++formsAskedFor;
         onDismissed(formError);
     }
+    void ShowPrivacyOptionsForm(Done onDismissed) override {
+        ++privacyForms;
+        onDismissed(std::nullopt);
+    }
     bool CanRequestAds() const override { return canRequestAds; }
+    int privacyForms = 0;
 };
 
 class FakeInGameAds final : public engine::InGameAdsSdk {

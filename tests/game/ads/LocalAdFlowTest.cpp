@@ -54,6 +54,45 @@ TEST_F(LocalAdFlowTest, ARequiredConsentFormIsARealPopupAndItsAnswerDecidesTheAd
     }
 }
 
+TEST_F(LocalAdFlowTest, ThePrivacyOptionsWithdrawAndGiveConsentAndTheAdsFollowAtOnce) {
+    platform::TestAdOptions options;
+    options.consent = platform::ConsentMode::Required;
+    Boot(options);
+    RunFrames(3);
+    ASSERT_TRUE(Press("PopupConsent/DoNotConsent"));
+    RunSeconds(1.5);
+    ASSERT_FALSE(Max().IsInited) << "refused at the start: nothing was asked for";
+
+    // Given later from the settings: the network starts and loads.
+    GameLinks::Current().showPrivacyOptions();
+    RunFrames(3);
+    ASSERT_TRUE(Press("PopupConsent/Consent"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(Max().IsInited);
+    EXPECT_TRUE(Ads().IsInterstitialAdReady());
+    EXPECT_TRUE(Ads().IsRewardAdReady());
+    EXPECT_EQ(continuations, 1) << "the start does not run again";
+
+    // Withdrawn: what was loaded is not shown and nothing more is asked for, retries included.
+    GameLinks::Current().showPrivacyOptions();
+    RunFrames(3);
+    ASSERT_TRUE(Press("PopupConsent/DoNotConsent"));
+    RunSeconds(0.5);
+    const int requests = CountLogged("MAX: Inter initializing") + CountLogged("MAX: Reward initializing");
+    EXPECT_FALSE(Ads().IsInterstitialAdReady());
+    EXPECT_FALSE(Ads().TryShowInterstitialAd("WinLevel", false));
+    RunSeconds(120);
+    EXPECT_EQ(CountLogged("MAX: Inter initializing") + CountLogged("MAX: Reward initializing"), requests);
+    EXPECT_EQ(overlay->viewCount(), 0u);
+
+    // And given again.
+    GameLinks::Current().showPrivacyOptions();
+    RunFrames(3);
+    ASSERT_TRUE(Press("PopupConsent/Consent"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(Ads().IsInterstitialAdReady());
+}
+
 TEST_F(LocalAdFlowTest, AnInterstitialPlaysAsATestCardThatClosesItselfHeadless) {
     platform::TestAdOptions options;
     options.closeByItself = true;

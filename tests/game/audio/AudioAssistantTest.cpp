@@ -92,6 +92,35 @@ TEST_F(AudioTest, WithSoundOffEffectsAreBufferedButSilentUntilItIsSwitchedOn) {
     EXPECT_EQ(player->music->volume(), 0);
 }
 
+TEST_F(AudioTest, TheSlidersScaleWhatReachesTheMixAndTheSoundSwitchStillSilencesAll) {
+    GameManager* manager = CreateGameManager();
+    AudioAssistant* player = CreatePlayer();
+    struct Case {
+        int sound;
+        float music, effects;
+        float heardMusic, heardEffect;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0.5f, 0.8f},
+        {1, 0.5f, 0.25f, 0.25f, 0.2f},
+        {1, 0, 1, 0, 0.8f},
+        {0, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "sound " << c.sound << " music " << c.music << " effects " << c.effects);
+        manager->data.setting.sound = c.sound;
+        manager->data.setting.musicVolume = c.music;
+        manager->data.setting.effectsVolume = c.effects;
+        Singleton<EventGlobalManager>::Instance()->OnUpdateSetting.Dispatch();
+        Frames(3);  // the mix buffer lets the same effect through again
+        AudioAssistant::Shot(TypeSound::Punch1);
+        ASSERT_FALSE(sound->played().empty());
+        EXPECT_FLOAT_EQ(sound->Find(sound->played().back().voice)->volume, c.heardEffect);
+        EXPECT_FLOAT_EQ(player->music->volume(), c.heardMusic);
+    }
+}
+
 TEST_F(AudioTest, ASecondPlayerRemovesItself) {
     AudioAssistant* first = CreatePlayer("first");
     AudioAssistant* second = CreatePlayer("second");

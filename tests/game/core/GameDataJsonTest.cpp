@@ -43,7 +43,8 @@ TEST_F(GameDataText, DefaultDataHasTheExactTextOfEveryMember) {
         R"("lastTimeLogOut":"2026-12-20T09:41:07+07:00","KeyCount":0,"showChallengeTut":true,)"
         R"("showArenaGuide":true,"freeFirstTimeRewardMap":{"GrabPack":true}},)"
         R"("setting":{"sound":1,"haptic":true,"highPerformance":1,"enablePn":false,"requestedPn":false,)"
-        R"("androidPnIndexes":{"RemindComeback":12}}})");
+        R"("androidPnIndexes":{"RemindComeback":12},"musicVolume":1.0,"effectsVolume":1.0,"quality":2,)"
+        R"("joystickSize":1.0,"joystickFloating":true,"reduceMotion":false}})");
 }
 
 TEST_F(GameDataText, KeyCountIsClampedWhenRead) {
@@ -228,6 +229,12 @@ GameData RandomData(engine::Random& random) {
     setting.highPerformance = integer(0, 3);
     setting.enablePn = integer(0, 2) == 1;
     setting.requestedPn = integer(0, 2) == 1;
+    setting.musicVolume = static_cast<float>(integer(0, 11)) / 10;
+    setting.effectsVolume = static_cast<float>(integer(0, 11)) / 10;
+    setting.quality = integer(0, kQualityLevels);
+    setting.joystickSize = kJoystickSizeMin + static_cast<float>(integer(0, 11)) / 10;
+    setting.joystickFloating = integer(0, 2) == 1;
+    setting.reduceMotion = integer(0, 2) == 1;
     if (integer(0, 2) == 1)
         setting.androidPnIndexes[PushNotificationType::RemindComeback] = integer(INT_MIN, INT_MAX);
     return data;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/Database.h"
 #include "game/core/GameDataJson.h"
 #include "tests/game/core/CoreTestSupport.h"
@@ -340,6 +342,52 @@ TEST_F(GameManagerTest, GraphicsSettingPicksFrameRateAndResolution) {
         EXPECT_EQ(GameHost::Screen().width, 540) << "halved from the display, never again from itself";
         EXPECT_EQ(GameHost::Screen().height, 1200);
     }
+}
+
+TEST_F(GameManagerTest, QualityScalesTheRenderTargetShadowsAndParticles) {
+    GameHost::SetDisplay({1080, 2400, true});
+    auto& render = world->System<engine::RenderSystem>();
+    GameManager* manager = CreateGameManager();
+    RunFrames(1);
+    struct Case {
+        int highPerformance, quality;
+        int width;
+        bool shadows;
+        int particleStride;
+    };
+    const Case cases[] = {
+        {1, 2, 1080, true, 1}, {1, 1, 810, true, 2},  {1, 0, 540, false, 3},
+        {0, 2, 540, true, 1},  {0, 0, 270, false, 3}, {1, 7, 1080, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "highPerformance " << c.highPerformance << " quality " << c.quality);
+        manager->data.setting.highPerformance = c.highPerformance;
+        manager->data.setting.quality = c.quality;
+        Singleton<EventGlobalManager>::Instance()->OnUpdateSetting.Dispatch();
+        EXPECT_EQ(GameHost::Screen().width, c.width);
+        EXPECT_EQ(render.shadowsDrawn(), c.shadows);
+        EXPECT_EQ(render.particleStride(), c.particleStride);
+    }
+}
+
+TEST_F(GameManagerTest, JoystickFollowsItsSizeAndMode) {
+    auto& input = world->System<engine::InputSystem>();
+    GameManager* manager = CreateGameManager();
+    RunFrames(1);
+    manager->data.setting.joystickSize = 1.5f;
+    manager->data.setting.joystickFloating = false;
+    Singleton<EventGlobalManager>::Instance()->OnUpdateSetting.Dispatch();
+    EXPECT_FLOAT_EQ(input.settings().joystick.radius, 225);
+    EXPECT_FALSE(input.settings().joystick.floating);
+
+    // A fixed ring stays where it stands: a press anywhere steers from there.
+    input.OnScreenSize({1080, 1920});
+    const engine::Vec2 centre = input.FixedJoystickCentre();
+    input.OnPointerDown(1, centre + engine::Vec2{400, 0});
+    EXPECT_EQ(input.joystick().origin(), centre);
+    EXPECT_NEAR(input.joystick().axes().x, 1, 1e-5);
+    input.OnPointerUp(1, centre);
 }
 
 TEST_F(GameManagerTest, AdsNeedTheRemoteSwitchAndLoadedData) {

@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameDataJson.h"
+#include "game/core/GameLinks.h"
 #include "tests/game/popups/PopupTestSupport.h"
 
 namespace game::testing {
@@ -80,6 +84,49 @@ TEST_F(PopupSettingTest, EachSwitchSavesAndAnnouncesAtOnce) {
     EXPECT_EQ(StoredSetting()["haptic"], false);
     EXPECT_EQ(settingUpdates, 3);
     EXPECT_EQ(Pictures(*popup), (Shown{true, false, false, true}));
+}
+
+TEST_F(PopupSettingTest, EveryNewSettingIsSavedAndReadBack) {
+    PopupSetting* popup = PopupSetting::Show();
+    ASSERT_NE(popup, nullptr);
+    RunSeconds(0.5);
+    // Pressed in this order; the stored save must read back to these values.
+    const char* presses[] = {"MusicDown",     "MusicDown",      "EffectsDown",        "SwitchFrameRate",
+                             "SwitchQuality", "JoystickLarger", "SwitchJoystickMode", "SwitchReduceMotion"};
+    for (const char* button : presses)
+        ASSERT_TRUE(Press(std::string("PopupSetting/") + button)) << button;
+    EXPECT_EQ(settingUpdates, 8);
+
+    auto stored =
+        GameDataJson::Read(GameHost::Prefs().GetString("GameData", ""), [](std::int64_t) { return 0; });
+    ASSERT_EQ(stored.status, GameDataJson::Status::Data) << stored.problem;
+    const SettingData& setting = stored.data.setting;
+    EXPECT_FLOAT_EQ(setting.musicVolume, 0.8f);
+    EXPECT_FLOAT_EQ(setting.effectsVolume, 0.9f);
+    EXPECT_EQ(setting.highPerformance, 0);
+    EXPECT_EQ(setting.quality, 0) << "high wraps round to low";
+    EXPECT_FLOAT_EQ(setting.joystickSize, 1.1f);
+    EXPECT_FALSE(setting.joystickFloating);
+    EXPECT_TRUE(setting.reduceMotion);
+    EXPECT_EQ(popup->qualityWord->text, "LOW");
+    EXPECT_EQ(popup->frameRateWord->text, "30 FPS");
+    EXPECT_FLOAT_EQ(popup->musicSlider->value(), 0.8f);
+
+    // The ends of the ranges hold.
+    for (int press = 0; press < 12; ++press)
+        ASSERT_TRUE(Press("PopupSetting/MusicUp"));
+    EXPECT_FLOAT_EQ(gameManager->data.setting.musicVolume, 1.0f);
+    popup->SetJoystickSize(9);
+    EXPECT_FLOAT_EQ(gameManager->data.setting.joystickSize, kJoystickSizeMax);
+}
+
+TEST_F(PopupSettingTest, PrivacyOptionsAskTheAdsForTheConsentForm) {
+    int asked = 0;
+    GameLinks::Current().showPrivacyOptions = [&] { ++asked; };
+    ASSERT_NE(PopupSetting::Show(), nullptr);
+    RunSeconds(0.5);
+    ASSERT_TRUE(Press("PopupSetting/OpenPrivacyOptions"));
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(PopupSettingTest, AnUnknownSoundValueSwitchesOn) {
