@@ -44,6 +44,9 @@ void CheckInRange(const game::GameData& data) {
             "backpack");
     Require(std::isfinite(user.playTime) && user.playTime >= 0, "play time");
     Require(user.lastTimeLogOut.IsWritable(), "logout time writable");
+    Require(user.bestArenaKills >= 0 && user.fewestChallengeLivesLost >= -1, "personal bests");
+    for (float seconds : {user.bestColorRaceSeconds, user.bestChallengeSeconds})
+        Require(std::isfinite(seconds) && seconds >= 0, "best times");
     const game::SettingData& setting = data.setting;
     for (float volume : {setting.musicVolume, setting.effectsVolume})
         Require(volume >= 0 && volume <= 1, "volume in 0...1");

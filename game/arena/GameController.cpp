@@ -223,7 +223,8 @@ engine::Routine GameController::LevelPass(int killCount) {
     // screens.
     StickerRounds::GuideLearned();
     if (GameManager* manager = GameManager::Existing())
-        manager->LevelWon(GameManager::PlainWinReward(victoryKills), true);
+        manager->LevelWon(GameManager::PlainWinReward(victoryKills), true,
+                          {.mode = SceneIndex::Gameplay, .levelType = currentLevelType, .kills = killCount});
     SetCloseCamera(true);
     StopHazards();
     AudioAssistant::Shot(TypeSound::Win);

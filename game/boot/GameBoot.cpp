@@ -22,6 +22,7 @@
 #include "game/meta/PopupShop.h"
 #include "game/meta/ShopConfig.h"
 #include "game/meta/PopupDailyReward.h"
+#include "game/meta/PopupRecords.h"
 #include "game/meta/PopupRoulette.h"
 #include "game/meta/RewardPopups.h"
 #include "game/meta/OnlineGift.h"
@@ -131,6 +132,8 @@ std::optional<std::string> LinkRewards() {
         return problem;
     MainScreen::entryPoints.openRoulette = [] { PopupRoulette::Show(); };
     MainScreen::entryPoints.openDailyReward = [] { PopupDailyReward::Show(); };
+    PopupRecords::RegisterTemplate();
+    MainScreen::entryPoints.openRecords = [] { PopupRecords::Show(); };
     MainScreen::entryPoints.showGiftReward = [](int money, std::function<void()> onClaim) {
         if (MainScreen* screen = MainScreen::Instance(); screen && screen->reward)
             OnlineGift::Show(*screen->reward, money, std::move(onClaim));

@@ -181,7 +181,8 @@ void ChallengePlayer::Finish() {
     if (GameManager* manager = Gm()) {
         manager->data.user.challengeTrophyCount += 1;
         // The trophy and the victory's plain reward are kept from here on, whatever ends the run.
-        manager->LevelWon(GameManager::PlainWinReward(kVictoryKillCount), false);
+        manager->LevelWon(GameManager::PlainWinReward(kVictoryKillCount), false,
+                          {.mode = SceneIndex::Challenge, .livesLost = kLives - _health});
     }
     StartRoutine(AfterFinish());
 }

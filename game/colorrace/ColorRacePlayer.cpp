@@ -79,7 +79,8 @@ void ColorRacePlayer::Finish() {
     if (GameManager* manager = Gm()) {
         manager->data.user.colorRaceTrophyCount += 1;
         // The trophy and the victory's plain reward are kept from here on, whatever ends the run.
-        manager->LevelWon(GameManager::PlainWinReward(ColorRaceGameController::kWinKillCount), false);
+        manager->LevelWon(GameManager::PlainWinReward(ColorRaceGameController::kWinKillCount), false,
+                          {.mode = SceneIndex::ColorRace});
     }
     if (ColorRaceGameController* race = ColorRaceGameController::Instance.Get())
         race->ReportWin(kScreenDelay);

@@ -86,6 +86,11 @@ struct UserData {
     bool showChallengeTut = true;
     bool showArenaGuide = true;  // level 1 shows the way to safety until a sticker round is survived
     std::map<std::string, bool> freeFirstTimeRewardMap;  // true once the free use is spent
+    // Personal bests (PersonalBests): 0 or -1 while there is none.
+    int bestArenaKills = 0;             // most knock-outs in one arena level
+    float bestColorRaceSeconds = 0;     // the fastest color race
+    float bestChallengeSeconds = 0;     // the fastest challenge course
+    int fewestChallengeLivesLost = -1;  // the fewest lives lost on a finished course
 
     // A key counter kept within 0...3; every assignment clamps.
     int KeyCount() const { return _keyCount; }

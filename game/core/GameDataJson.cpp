@@ -222,6 +222,10 @@ void ReadUser(const Json& object, UserData& user, std::string& problem,
     read.Bool("showChallengeTut", user.showChallengeTut);
     read.Bool("showArenaGuide", user.showArenaGuide);
     read.BoolMap("freeFirstTimeRewardMap", user.freeFirstTimeRewardMap);
+    read.Int("bestArenaKills", user.bestArenaKills);
+    read.Float("bestColorRaceSeconds", user.bestColorRaceSeconds);
+    read.Float("bestChallengeSeconds", user.bestChallengeSeconds);
+    read.Int("fewestChallengeLivesLost", user.fewestChallengeLivesLost);
 }
 
 void ReadSetting(const Json& object, SettingData& setting, std::string& problem) {
@@ -267,6 +271,10 @@ OrderedJson WriteUser(const UserData& user) {
     out["freeFirstTimeRewardMap"] = OrderedJson::object();
     for (const auto& [key, used] : user.freeFirstTimeRewardMap)
         out["freeFirstTimeRewardMap"][key] = used;
+    out["bestArenaKills"] = user.bestArenaKills;
+    out["bestColorRaceSeconds"] = JsonText::Float(user.bestColorRaceSeconds);
+    out["bestChallengeSeconds"] = JsonText::Float(user.bestChallengeSeconds);
+    out["fewestChallengeLivesLost"] = user.fewestChallengeLivesLost;
     return out;
 }
 
@@ -350,6 +358,12 @@ void GameDataJson::Repair(GameData& data) {
     }
     if (!std::isfinite(user.playTime) || user.playTime < 0)
         user.playTime = 0;
+    user.bestArenaKills = std::clamp(user.bestArenaKills, 0, kMaxCounter);
+    user.fewestChallengeLivesLost = std::clamp(user.fewestChallengeLivesLost, -1, kMaxCounter);
+    for (float* seconds : {&user.bestColorRaceSeconds, &user.bestChallengeSeconds}) {
+        if (!std::isfinite(*seconds) || *seconds < 0)
+            *seconds = 0;
+    }
     SettingData& setting = data.setting;
     for (float* volume : {&setting.musicVolume, &setting.effectsVolume})
         *volume = std::isfinite(*volume) ? std::clamp(*volume, 0.0f, 1.0f) : 1.0f;

@@ -171,6 +171,7 @@ void GameManager::Update() {
 
 void GameManager::NextLevel() {
     onLevelEnded.Dispatch(true);
+    lastBest = {};
     // What the claim still owes is no longer owed: the player moved on without it.
     _pendingWin.reset();
     const LevelAdvance advance = AdvanceAfterWin(data.user.level);
@@ -193,6 +194,7 @@ void GameManager::NextLevel() {
 
 void GameManager::LeaveLevel() {
     levelPlaytime = 0;
+    lastBest = {};
     LoadingManager* loading = Singleton<LoadingManager>::Instance();
     const bool arena = loading && loading->currentScene == SceneIndex::Gameplay;
     ShowMainScreen(arena ? ArenaLevelType() : LEVEL_TYPE::DEFAULT);
@@ -200,6 +202,7 @@ void GameManager::LeaveLevel() {
 
 void GameManager::Retry() {
     onLevelEnded.Dispatch(false);
+    lastBest = {};
     _pendingWin.reset();
     levelPlaytime = 0;
     LoadingManager* loading = Singleton<LoadingManager>::Instance();
@@ -214,9 +217,16 @@ void GameManager::Retry() {
     SaveNow();
 }
 
-void GameManager::LevelWon(int plainReward, bool advancesLevel) {
+void GameManager::LevelWon(int plainReward, bool advancesLevel, LevelFigures figures) {
+    figures.seconds = static_cast<float>(gameObject().world().time().time - _levelStartedAt);
+    lastBest = PersonalBests::Record(data.user, figures);
     _pendingWin = PendingWin{advancesLevel, std::max(0, plainReward)};
     SaveNow();
+}
+
+void GameManager::LevelStarted() {
+    _levelStartedAt = gameObject().world().time().time;
+    lastBest = {};
 }
 
 int GameManager::PlainWinReward(int kills) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Signal.h"
 #include "game/core/GameData.h"
+#include "game/core/PersonalBests.h"
 #include "game/core/GameTypes.h"
 #include "game/core/Singleton.h"
 #include "game/core/VLGameSetting.h"
@@ -48,8 +49,14 @@ public:
     // arena) and at least plainReward more money, of which whatever AddMoney
     // pays meanwhile is counted as paid. Saves at once, so quitting or dying
     // on the level-end screens keeps the win. NextLevel, Retry or the next
-    // LevelWon ends it.
-    void LevelWon(int plainReward, bool advancesLevel);
+    // LevelWon ends it. The level's figures (figures.seconds is measured here,
+    // from LevelStarted) go to the personal bests first, so the same save
+    // keeps a record beaten; what was beaten is in lastBest until the level is left.
+    void LevelWon(int plainReward, bool advancesLevel, LevelFigures figures = {});
+    // A level's play begins (the flow's StartGame): its time counts from here, in game seconds.
+    void LevelStarted();
+    // The records the level just won beat (none once NextLevel, Retry or LeaveLevel runs).
+    BestNews lastBest;
     // The money a won level pays without the multiplier: 100 + 10 x kills.
     static int PlainWinReward(int kills);
     // Writes the player's data to the store now: the one way the game saves.
@@ -126,6 +133,7 @@ private:
     bool _dataLoaded = false;
     bool _consentDone = false;
     std::optional<PendingWin> _pendingWin;
+    double _levelStartedAt = 0;  // game seconds
 };
 
 }  // namespace game

@@ -88,6 +88,8 @@ bool LevelFlow::StartGame(SceneIndex scene) {
     GameMode& mode = ArenaOr(scene);
     if (!mode.startGame || !Loaded(mode))
         return false;
+    if (GameManager* manager = GameManager::Existing())
+        manager->LevelStarted();
     switch (scene) {
         case SceneIndex::Challenge:
         case SceneIndex::ColorRace:

@@ -158,6 +158,8 @@ void BuildLayout(PopupRank& popup) {
     ui::Image* board = UiStyle::Box(card, "board", {920, 740}, UiPalette::Header, 30);
     board->raycastTarget = false;
     board->rectTransform()->Place({0.5f, 0.5f}, {920, 740}, {0, -115});
+    // The other rows are made up: the board says so rather than pass them off as real players.
+    AddText(card, "localRanking", "local ranking", 34, {600, 44}, {0, -507})->bold = true;
     engine::Transform& boardNode = board->transform();
     popup.scrollViewTop =
         BuildListView(boardNode, "scrollViewTop", {900, 300}, {0, 210}, 0, popup.topContent);

@@ -193,6 +193,8 @@ engine::GameObject* BuildMainScreen(engine::Transform* parent) {
     VLButton* gift = SideButton(*screen, root, "OpenGift", UiIcons::Gift, "GIFT", {1, 0.5f}, {-120, -40},
                                 &MainScreen::OpenGift);
     GiftButton::Attach(gift->transform().parent()->gameObject());
+    SideButton(*screen, root, "OpenRecords", UiIcons::Trophy, "RECORDS", {1, 0.5f}, {-120, -260},
+               &MainScreen::OpenRecords);
     // Built last, so that it covers the rest of the screen while it waits for its claim.
     screen->reward = ShopReward::Build(root, UiPanelType::MainScreen, screen->moneyIcon.Get());
     UiStyle::AddScreenFade(*screen);
@@ -352,6 +354,7 @@ void MainScreen::RefreshEntryPoints() {
     showButton("OpenRoulette", static_cast<bool>(entryPoints.openRoulette));
     showButton("OpenDailyReward", static_cast<bool>(entryPoints.openDailyReward));
     showButton("OpenGift", static_cast<bool>(entryPoints.showGiftReward));
+    showButton("OpenRecords", static_cast<bool>(entryPoints.openRecords));
 }
 
 void MainScreen::Update() {
@@ -410,6 +413,11 @@ void MainScreen::ChangeName() {
         return;
     manager->data.user.name = PlayerNameText::Clean(field->text());
     field->SetTextWithoutNotify(manager->data.user.name);
+}
+
+void MainScreen::OpenRecords() {
+    if (entryPoints.openRecords)
+        entryPoints.openRecords();
 }
 
 void MainScreen::OpenSetting() {

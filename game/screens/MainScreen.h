@@ -42,6 +42,7 @@ public:
         std::function<void()> openShop;
         std::function<void()> openRoulette;
         std::function<void()> openDailyReward;
+        std::function<void()> openRecords;
         // Shows the online gift's money reward of the given amount; calls
         // onClaim each time the player claims it (the reward pays itself).
         std::function<void(int money, std::function<void()> onClaim)> showGiftReward;
@@ -79,6 +80,8 @@ public:
     void OpenSetting();
     void OpenRoulette();
     void OpenDailyReward();
+    // The records card (the personal bests).
+    void OpenRecords();
     void OpenShop();
     void OpenChangeModePopup();
     // Only while the game manager's claimGift is set: the 1000-coin gift;

@@ -75,6 +75,9 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
         ->Place({0.5f, 1}, {1000, 200}, {0, -220});
     screen->levelLb = UiStyle::Title(root, "levelLb", "", 76, {900, 110});
     screen->levelLb->rectTransform()->Place({0.5f, 1}, {900, 110}, {0, -400});
+    screen->newBestLb = UiStyle::Title(root, "newBestLb", "New best!", 64, {900, 90});
+    screen->newBestLb->color = UiPalette::Gold;
+    screen->newBestLb->rectTransform()->Place({0.5f, 1}, {900, 90}, {0, -500});
 
     engine::GameObject* reward = UiStyle::Element(root, "reward", {600, 150});
     reward->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {600, 150}, {0, -80});
@@ -168,6 +171,8 @@ void VictoryScreen::Init(const LevelResult& result) {
                 break;
         }
     }
+    if (engine::ui::Label* newBest = newBestLb.Get())
+        newBest->gameObject().SetActive(manager && manager->lastBest.any());
     if (rewardLb)
         rewardLb->text = Utils::ToFormatString(rewardGold);
     gotReward = false;

@@ -29,10 +29,11 @@ public:
     static constexpr const char* kFreeRewardKey = "VictoryScreen";
 
     engine::Ref<MoneyClaimFx> moneyClaimFx;
-    engine::Ref<VLButton> claimBtn;           // the plain claim
-    engine::Ref<engine::ui::Label> rewardLb;  // the base reward
-    engine::Ref<engine::ui::Label> levelLb;   // level or mode name
-    engine::Ref<engine::GameObject> adsIcon;  // ad badge of the multiplied claim
+    engine::Ref<VLButton> claimBtn;            // the plain claim
+    engine::Ref<engine::ui::Label> rewardLb;   // the base reward
+    engine::Ref<engine::ui::Label> levelLb;    // level or mode name
+    engine::Ref<engine::ui::Label> newBestLb;  // "New best!", shown when the level beat a personal best
+    engine::Ref<engine::GameObject> adsIcon;   // ad badge of the multiplied claim
     engine::Ref<engine::ui::Label> claimAdsTxt;
     engine::Ref<MultiplierBar> multiplierBar;
     int rewardGold = 0;  // the money to pay; multiplied on an ad claim

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTypeCount = 37;
+constexpr int kTypeCount = 38;
 
 constexpr std::array<std::string_view, kTypeCount> kNames = {
     "None",
@@ -48,6 +48,7 @@ constexpr std::array<std::string_view, kTypeCount> kNames = {
     "SdkPlaceHolder",
     "PopupPause",
     "PopupCredits",
+    "PopupRecords",
 };
 
 const std::array<PanelType, kTypeCount>& Kinds() {

@@ -45,6 +45,7 @@ enum class UiPanelType : int {
     SdkPlaceHolder = 34,
     PopupPause = 35,    // the game's own: the pause menu of a level
     PopupCredits = 36,  // the game's own: version and licences
+    PopupRecords = 37,  // the game's own: the personal bests
 };
 
 // The constant's name ("PopupShop"); "" for a number that names no constant.

@@ -41,7 +41,8 @@ TEST_F(GameDataText, DefaultDataHasTheExactTextOfEveryMember) {
         R"("isConsentUpdated":false,"currentSkin1":0,"currentBackpack":-1,"skinStatus1":[],)"
         R"("backPackStatus1":[],"totalScoreOffset":0,"sessionPlayed":0,"playTime":0.0,)"
         R"("lastTimeLogOut":"2026-12-20T09:41:07+07:00","KeyCount":0,"showChallengeTut":true,)"
-        R"("showArenaGuide":true,"freeFirstTimeRewardMap":{"GrabPack":true}},)"
+        R"("showArenaGuide":true,"freeFirstTimeRewardMap":{"GrabPack":true},)"
+        R"("bestArenaKills":0,"bestColorRaceSeconds":0.0,"bestChallengeSeconds":0.0,"fewestChallengeLivesLost":-1},)"
         R"("setting":{"sound":1,"haptic":true,"highPerformance":1,"enablePn":false,"requestedPn":false,)"
         R"("androidPnIndexes":{"RemindComeback":12},"musicVolume":1.0,"effectsVolume":1.0,"quality":2,)"
         R"("joystickSize":1.0,"joystickFloating":true,"reduceMotion":false}})");
@@ -223,6 +224,10 @@ GameData RandomData(engine::Random& random) {
     user.showArenaGuide = integer(0, 2) == 1;
     for (int index = integer(0, 4); index > 0; --index)
         user.freeFirstTimeRewardMap[text()] = integer(0, 2) == 1;
+    user.bestArenaKills = integer(0, 40);
+    user.bestColorRaceSeconds = static_cast<float>(integer(0, 200000)) / 1000;
+    user.bestChallengeSeconds = static_cast<float>(integer(0, 200000)) / 1000;
+    user.fewestChallengeLivesLost = integer(-1, 3);
     SettingData& setting = data.setting;
     setting.sound = integer(0, 2);
     setting.haptic = integer(0, 2) == 1;

@@ -442,5 +442,17 @@ TEST_F(GameManagerTest, WakeUpRequestsNotificationsOnceThenMovesTheReminder) {
     EXPECT_EQ(StoredData().user.money, 5);
 }
 
+TEST_F(GameManagerTest, AWinTimesItsLevelFromItsStartAndItsSaveKeepsTheRecord) {
+    GameManager* manager = CreateGameManager();
+    RunFrames(1);
+    manager->LevelStarted();
+    RunSeconds(42);
+    manager->LevelWon(GameManager::PlainWinReward(10), false, {.mode = SceneIndex::ColorRace});
+    EXPECT_TRUE(manager->lastBest.time);
+    EXPECT_NEAR(StoredData().user.bestColorRaceSeconds, 42, 0.05);
+    manager->Retry();
+    EXPECT_FALSE(manager->lastBest.any()) << "the news belongs to the level just won";
+}
+
 }  // namespace
 }  // namespace game::testing
