@@ -10,6 +10,7 @@
 #include "game/audio/AudioAssistant.h"
 #include "game/colorrace/ColorRaceGameController.h"
 #include "game/colorrace/ColorSymbols.h"
+#include "game/popups/PauseButton.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiSprites.h"
@@ -60,6 +61,7 @@ engine::GameObject* BuildColorRacePlayScreen(engine::Transform* parent) {
     screen->countDownText = number;
     panel->gameObject().SetActive(false);
 
+    PauseButton::AddTo(*screen);
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "game/colorrace/ColorRacePlayScreen.h"
+#include "game/popups/PopupPause.h"
 #include "game/ui/UiSprites.h"
 #include "tests/game/colorrace/ColorRaceWorldFixture.h"
 
@@ -55,6 +57,25 @@ TEST_F(PlayScreenTest, ACalledColorCountsDownFromFourToZeroWithItsNameSwatchAndS
         RunTo(start, at);
         EXPECT_EQ(DropText(*screen), text);
     }
+}
+
+// The race has its pause button like every play screen: it stops the race's
+// clock until the menu's resume.
+TEST_F(PlayScreenTest, ThePauseButtonStopsTheRaceUntilResume) {
+    PopupPause::RegisterTemplate();
+    ASSERT_NE(Open(), nullptr);
+    race->StartGame();
+    Run(1);
+    engine::ui::ButtonRegistry& buttons = world->System<engine::ui::UiSystem>().buttons();
+    ASSERT_NE(buttons.Find("ColorRacePlayScreen/Pause"), nullptr);
+    ASSERT_TRUE(buttons.Find("ColorRacePlayScreen/Pause")->Press());
+    Frames(2);
+    const double paused = Now();
+    Frames(60);
+    EXPECT_EQ(Now(), paused) << "no game time passes under the pause menu";
+    ASSERT_TRUE(buttons.Find("PopupPause/Close")->Press());
+    Frames(60);
+    EXPECT_GT(Now(), paused);
 }
 
 TEST_F(PlayScreenTest, ANewCallReplacesTheCountDownShowingAtOnce) {
