@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "game/screens/PlayScreen.h"
 #include "game/ui/DebugKeys.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/PanelTemplates.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPanel.h"
 
@@ -173,6 +175,16 @@ TEST_F(LevelFlowScenarioTest, StartUpLoadsTheArenaBehindTheLoadingScreen) {
     EXPECT_FALSE(GameController::Existing()->GetBots().empty())
         << "the level is built behind the main screen";
     EXPECT_FALSE(GameController::Existing()->isGameStart());
+}
+
+// The panel manager makes only the templates the interface configuration
+// lists: one registered but left out of the list could never open.
+TEST_F(LevelFlowScenarioTest, EveryRegisteredPanelIsListedSoThePanelManagerCanMakeIt) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    const std::vector<TemplateId>& listed = ConfigManager::Instance()->uiConfig.panelInstances;
+    for (const TemplateId& name : PanelTemplates::Names())
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
+            << name << " is registered but not in content/config/Ui.json's panelInstances";
 }
 
 TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
