@@ -1,6 +1,7 @@
 #include "game/challenge/CourseBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/arena/Abyss.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/templates/CharacterEffects.h"
 #include "game/arena/templates/MapBuilder.h"
@@ -31,7 +33,6 @@ using MapBuilder::Paint;
 using MapBuilder::Part;
 
 constexpr float kGroundBelow = 8;  // the deadly floor's trigger, under the lowest top
-constexpr float kSeaBelow = 16;    // the land far below, where falling players vanish
 constexpr float kTriggerSpan = 600;
 constexpr float kGateWidth = 5;
 constexpr float kGateHeight = 3.2f;
@@ -195,8 +196,9 @@ void BuildFloor(Transform& root, const ChallengeCourse& course) {
     GameObject* ground = world.CreateGameObject("Ground", &root);
     ground->transform().SetLocalPosition({0, lowest - kGroundBelow, middle});
     AddTrigger(*ground, ArenaTags::kGround, {kTriggerSpan, 2, kTriggerSpan}, {0, 0, 0});
-    Part(root, "Sea", Mesh::Plane(kTriggerSpan, kTriggerSpan), HexColor("#4DABF7"),
-         {0, lowest - kSeaBelow, middle});
+    const float halfLength = std::abs(course.finish.z - course.playerSpawn.z) * 0.5f;
+    Abyss::Build(root, {HexColor("#4DABF7"), HexColor("#3D7BC4"), HexColor("#FFFFFF")}, {0, 0, middle},
+                 lowest, halfLength + 20);
 }
 
 }  // namespace

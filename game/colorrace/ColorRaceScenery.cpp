@@ -8,6 +8,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "game/arena/Abyss.h"
 #include "game/arena/templates/MapBuilder.h"
 #include "game/colorrace/ColorRaceTrack.h"
 #include "game/core/AutoRotate.h"
@@ -23,7 +24,6 @@ using engine::Vec3;
 namespace Mesh = engine::MeshGenerator;
 using MapBuilder::HexColor;
 
-constexpr float kLandY = -24;
 constexpr float kIslandSpacing = 22;
 constexpr float kIslandSide = 17;  // from the track's middle
 
@@ -130,7 +130,8 @@ void BuildRaceScenery(engine::World& world, const ColorRaceTrack& track) {
     GameObject* root = world.CreateGameObject("Scenery");
     Transform& at = root->transform();
     const float length = track.GridLength() + track.finishLength;
-    Part(at, "Land", Mesh::Plane(600, 600), HexColor("#8CE99A"), {0, kLandY, length * 0.5f});
+    Abyss::Build(at, {HexColor("#8CE99A"), HexColor("#7C6FD6"), HexColor("#FFF0F8")}, {0, 0, length * 0.5f},
+                 0, length * 0.5f + 20);
     int index = 0;
     for (float z = -track.startLength; z < length + kIslandSpacing; z += kIslandSpacing) {
         Island(at, index, -1, z + 6.0f * static_cast<float>(index % 2));

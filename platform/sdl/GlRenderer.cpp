@@ -274,6 +274,8 @@ void GlRenderer::DrawSky(const FrameDrawList& frame) {
     sky.Set("uSkyBottom", Rgb(frame.environment.skyBottom));
     sky.Set("uHorizon",
             Rgb(frame.environment.fog ? frame.environment.fogColor : frame.environment.skyBottom));
+    sky.Set("uDepthFog", frame.environment.fog && frame.environment.depthFog ? 1 : 0);
+    sky.Set("uDepthFogColor", Rgb(frame.environment.depthFogColor));
     _gl.Disable(GL_DEPTH_TEST);
     _gl.Disable(GL_CULL_FACE);
     _gl.Disable(GL_BLEND);
@@ -288,6 +290,9 @@ void GlRenderer::SetFog(GlProgram& program, const FrameDrawList& frame, bool ena
     program.Set("uFog", enabled && environment.fog ? 1 : 0);
     program.Set("uFogColor", Rgb(environment.fogColor));
     program.Set("uFogRange", Vec2(environment.fogStart, environment.fogEnd));
+    program.Set("uDepthFogColor", Rgb(environment.depthFogColor));
+    program.Set("uDepthFog", Vec3(environment.depthFogTop, environment.depthFogBottom,
+                                  environment.depthFog ? environment.depthFogStrength : 0.0f));
     program.Set("uCameraPosition", frame.camera.position);
 }
 

@@ -4,16 +4,32 @@ namespace platform {
 
 namespace {
 
-// Linear fog, shared by everything drawn in the world.
+// Linear fog with the depth haze below the play area, shared by everything
+// drawn in the world. Fogged blends a color; FogKeep is what is left of a
+// color (for alpha and additive light).
 #define KNOCK_GLSL_FOG                                                                                     \
     "uniform int uFog;\n"                                                                                  \
     "uniform vec3 uFogColor;\n"                                                                            \
     "uniform vec2 uFogRange;\n"                                                                            \
+    "uniform vec3 uDepthFogColor;\n"                                                                       \
+    "uniform vec3 uDepthFog;\n"                                                                            \
     "uniform vec3 uCameraPosition;\n"                                                                      \
-    "float FogKeep(vec3 worldPosition) {\n"                                                                \
-    "    if (uFog == 0) return 1.0;\n"                                                                     \
+    "float DistanceKeep(vec3 worldPosition) {\n"                                                           \
     "    float distanceToEye = distance(uCameraPosition, worldPosition);\n"                                \
     "    return clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
+    "}\n"                                                                                                  \
+    "float DepthHaze(vec3 worldPosition) {\n"                                                              \
+    "    float depth = (uDepthFog.x - worldPosition.y) / max(uDepthFog.x - uDepthFog.y, 0.001);\n"         \
+    "    return uDepthFog.z * clamp(depth, 0.0, 1.0);\n"                                                   \
+    "}\n"                                                                                                  \
+    "float FogKeep(vec3 worldPosition) {\n"                                                                \
+    "    if (uFog == 0) return 1.0;\n"                                                                     \
+    "    return DistanceKeep(worldPosition) * (1.0 - DepthHaze(worldPosition));\n"                         \
+    "}\n"                                                                                                  \
+    "vec3 Fogged(vec3 color, vec3 worldPosition) {\n"                                                      \
+    "    if (uFog == 0) return color;\n"                                                                   \
+    "    vec3 hazed = mix(color, uDepthFogColor, DepthHaze(worldPosition));\n"                             \
+    "    return mix(uFogColor, hazed, DistanceKeep(worldPosition));\n"                                     \
     "}\n"
 
 const char* kSkyVertex = R"(
@@ -35,6 +51,8 @@ uniform int uHasCamera;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyBottom;
 uniform vec3 uHorizon;
+uniform vec3 uDepthFogColor;
+uniform int uDepthFog;
 void main() {
     float height;
     if (uHasCamera == 1) {
@@ -46,6 +64,8 @@ void main() {
     // Below the horizon the sky is the fog, so far platforms melt into it.
     vec3 color = mix(uHorizon, uSkyBottom, smoothstep(-0.05, 0.25, height));
     color = mix(color, uSkyTop, smoothstep(0.25, 0.9, height));
+    // Looking down past the far ground: the haze of the drop.
+    if (uDepthFog == 1) color = mix(uDepthFogColor, color, smoothstep(-0.45, -0.02, height));
     // A little noise below one step of 8-bit color hides the gradient's bands.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     color += (noise - 0.5) / 255.0;
@@ -108,7 +128,7 @@ void main() {
         color = albedo.rgb * (ambient + uSunColor * diffuse) + uRimColor * rim;
     }
     color += uEmission;
-    color = mix(uFogColor, color, FogKeep(vWorldPosition));
+    color = Fogged(color, vWorldPosition);
     color = mix(color, uOverlay.rgb, uOverlay.a);
     fragColor = vec4(color, albedo.a);
 }
@@ -135,7 +155,7 @@ in vec3 vWorldPosition;
 layout(location = 0) out vec4 fragColor;
 uniform vec4 uColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, uColor.rgb, FogKeep(vWorldPosition)), uColor.a);
+    fragColor = vec4(Fogged(uColor.rgb, vWorldPosition), uColor.a);
 }
 )";
 
@@ -190,7 +210,7 @@ uniform vec4 uColor;
 void main() {
     vec4 color = texture(uTexture, vUv) * uColor;
     if (color.a < 0.004) discard;
-    fragColor = vec4(mix(uFogColor, color.rgb, FogKeep(vWorldPosition)), color.a);
+    fragColor = vec4(Fogged(color.rgb, vWorldPosition), color.a);
 }
 )";
 
@@ -233,8 +253,7 @@ void main() {
         float edge = mix(0.42, 1.0, wave * wave);
         coverage = 1.0 - smoothstep(edge - 0.12, edge, radius);
     }
-    float keep = FogKeep(vWorldPosition);
-    vec3 color = uAdditive == 1 ? vColor.rgb * keep : mix(uFogColor, vColor.rgb, keep);
+    vec3 color = uAdditive == 1 ? vColor.rgb * FogKeep(vWorldPosition) : Fogged(vColor.rgb, vWorldPosition);
     fragColor = vec4(color, vColor.a * coverage);
     if (fragColor.a < 0.004) discard;
 }

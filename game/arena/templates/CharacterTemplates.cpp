@@ -12,11 +12,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/MeshGenerator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/BackpackManager.h"
 #include "game/arena/Bot.h"
 #include "game/arena/BotHead.h"
+#include "game/arena/EdgeCue.h"
 #include "game/arena/Name.h"
 #include "game/arena/Player.h"
 #include "game/arena/PlayerHead.h"
@@ -75,6 +78,20 @@ BackpackManager* AddBackpacks(const CharacterBuild& parts) {
     if (engine::Transform* back = parts.rig->GetAttachment(engine::RigPoint::Back))
         BuildBackpacks(*back, *backpacks);
     return backpacks;
+}
+
+// The red ring under the player's feet that pulses near an edge.
+void AddEdgeCue(engine::GameObject& root) {
+    engine::GameObject* ring = root.world().CreateGameObject("EdgeCue", &root.transform());
+    ring->transform().SetLocalPosition({0, 0.04f, 0});
+    auto material = engine::Material::Create(engine::Color(1.0f, 0.23f, 0.19f, 0), "edge cue");
+    material->unlit = true;
+    material->transparent = true;
+    material->fog = false;
+    auto* renderer =
+        ring->AddComponent<engine::MeshRenderer>(engine::MeshGenerator::Cylinder(0.95f, 0.02f, 24), material);
+    ring->SetActive(false);
+    root.AddComponent<EdgeCue>()->ring = renderer;
 }
 
 }  // namespace
@@ -145,6 +162,7 @@ engine::Template PlayerTemplate() {
         player->nickName = name;
         player->confettiFx = AddConfetti(root.transform());
         player->buffFx = AddGrowthGlow(root.transform());
+        AddEdgeCue(root);
         return &root;
     };
 }

@@ -11,6 +11,7 @@
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/Abyss.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/ArenaMaterials.h"
 #include "engine/render/HighlightEffect.h"
@@ -28,6 +29,9 @@ constexpr float kPlateShare = 0.72f;  // the sticker plate covers this share of 
 constexpr float kPlateLift = 0.01f;
 constexpr engine::Color kHighlightColor{1.0f, 0.86f, 0.2f, 1};
 constexpr float kPlatformMass = 20;
+constexpr engine::Color kRimColor{1.0f, 0.97f, 0.9f, 1};  // a pale curb that outlines every top
+constexpr float kRimWidth = 0.14f;
+constexpr float kRimDepth = 0.24f;
 
 void AddTrigger(engine::Transform& parent, const char* tag, float y) {
     engine::GameObject* object = parent.gameObject().world().CreateGameObject(tag, &parent);
@@ -122,6 +126,16 @@ engine::GameObject* AddPlatform(Map& map, const PlatformLook& look, const engine
     auto* platform = object->AddComponent<Platform>();
     platform->platformRenderer = body;
 
+    // The rim: a pale band round the top edge, just below it, so the edge
+    // shows against the drop from any side.
+    PlatformLook curb = look;
+    curb.size += kRimWidth;
+    curb.thickness = kRimDepth;
+    Part(object->transform(), "Rim", BodyMesh(curb), kRimColor,
+         {0, look.thickness * 0.5f - kRimDepth * 0.5f - 0.02f, 0});
+    Abyss::AddShadow(map.transform(), object->transform(), look.size * 0.85f,
+                     topCenter.y - Abyss::kGroundDepth);
+
     // The highlight: a glowing rim just wider than the platform, under its top.
     engine::GameObject* highlight = world.CreateGameObject("Highlight", &object->transform());
     highlight->transform().SetLocalPosition({0, look.thickness * 0.5f - 0.12f, 0});
@@ -174,6 +188,8 @@ engine::GameObject* AddTile(Map& map, float radius, float thickness, const engin
         engine::MeshGenerator::HexPrism(radius * 0.97f, thickness), material);
     auto* flash = object->AddComponent<engine::HighlightEffect>();
     flash->overlayColor = engine::Color(1.0f, 0.35f, 0.3f, 1);
+
+    Abyss::AddShadow(map.transform(), object->transform(), radius, topCenter.y - Abyss::kGroundDepth);
 
     auto* tile = object->AddComponent<MiniPlatform>();
     tile->platformRenderer = body;

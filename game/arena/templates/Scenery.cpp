@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/Abyss.h"
 #include "game/arena/ArenaMaterials.h"
 #include "game/arena/Background.h"
 #include "game/arena/Billboards.h"
@@ -38,6 +39,8 @@ struct SceneryTheme {
     Color skyTop;
     Color skyBottom;
     Color ground;  // the land far below the arena
+    Color haze;    // the depth haze over it
+    Color cloud;   // the clouds between
     Color island;  // the floating islands around it
     Color boardFrame;
     Color watcherBody;  // the scenery character
@@ -53,7 +56,7 @@ constexpr Vec3 kBoardPosition{0, 0.6f, 16};
 constexpr float kBoardSize = 6.6f;
 constexpr Vec3 kWatcherPosition{6.4f, -2.2f, 15};
 constexpr float kWatcherScale = 1.7f;
-constexpr float kGroundY = -16;
+constexpr float kAbyssSpread = 34;  // wider than every map, as far as the islands
 constexpr int kIslands = 7;
 
 std::shared_ptr<engine::Material> Glow(const Color& color) {
@@ -225,20 +228,25 @@ void StarlightProps(Transform& top, int index) {
 const std::map<TemplateId, SceneryTheme>& Themes() {
     static const std::map<TemplateId, SceneryTheme> themes = {
         {"OrchardScenery",
-         {"Orchard", HexColor("#5EB8FF"), HexColor("#DDF3FF"), HexColor("#7BCB6B"), HexColor("#A0785A"),
-          HexColor("#E8590C"), HexColor("#FFB84D"), 0.8f, "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
+         {"Orchard", HexColor("#5EB8FF"), HexColor("#DDF3FF"), HexColor("#7BCB6B"), HexColor("#2B5C9E"),
+          HexColor("#FFFFFF"), HexColor("#A0785A"), HexColor("#E8590C"), HexColor("#FFB84D"), 0.8f,
+          "\xF0\x9F\x8D\x8E", OrchardProps}},  // red apple
         {"FarmyardScenery",
-         {"Farmyard", HexColor("#7CC6FE"), HexColor("#FFF1D6"), HexColor("#A9D66B"), HexColor("#9C7B55"),
-          HexColor("#C92A2A"), HexColor("#74C0FC"), 0.8f, "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
+         {"Farmyard", HexColor("#7CC6FE"), HexColor("#FFF1D6"), HexColor("#A9D66B"), HexColor("#33649F"),
+          HexColor("#FFFDF5"), HexColor("#9C7B55"), HexColor("#C92A2A"), HexColor("#74C0FC"), 0.8f,
+          "\xF0\x9F\x90\xAE", FarmyardProps}},  // cow face
         {"FunfairScenery",
-         {"Funfair", HexColor("#8EC5FF"), HexColor("#FFE3F1"), HexColor("#8CE99A"), HexColor("#B197FC"),
-          HexColor("#7048E8"), HexColor("#FF8787"), 0.8f, "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
+         {"Funfair", HexColor("#8EC5FF"), HexColor("#FFE3F1"), HexColor("#8CE99A"), HexColor("#4B4FA8"),
+          HexColor("#FFF0F8"), HexColor("#B197FC"), HexColor("#7048E8"), HexColor("#FF8787"), 0.8f,
+          "\xF0\x9F\x8E\xA1", FunfairProps}},  // ferris wheel
         {"CandylandScenery",
-         {"Candyland", HexColor("#C3A6FF"), HexColor("#FFE0F0"), HexColor("#FFC9DE"), HexColor("#E599F7"),
-          HexColor("#F06595"), HexColor("#63E6BE"), 0.8f, "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
+         {"Candyland", HexColor("#C3A6FF"), HexColor("#FFE0F0"), HexColor("#FFC9DE"), HexColor("#6E4AA8"),
+          HexColor("#FFF5FB"), HexColor("#E599F7"), HexColor("#F06595"), HexColor("#63E6BE"), 0.8f,
+          "\xF0\x9F\x8D\xAD", CandylandProps}},  // lollipop
         {"StarlightScenery",
-         {"Starlight", HexColor("#0B1437"), HexColor("#3A4A7A"), HexColor("#364FC7"), HexColor("#5F3DC4"),
-          HexColor("#FAB005"), HexColor("#E3FAFC"), 0.55f, "\xE2\xAD\x90", StarlightProps}},  // star
+         {"Starlight", HexColor("#0B1437"), HexColor("#3A4A7A"), HexColor("#364FC7"), HexColor("#0A1030"),
+          HexColor("#8CA0D8"), HexColor("#5F3DC4"), HexColor("#FAB005"), HexColor("#E3FAFC"), 0.55f,
+          "\xE2\xAD\x90", StarlightProps}},  // star
     };
     return themes;
 }
@@ -253,7 +261,7 @@ GameObject* BuildScenery(Transform* parent, const SceneryTheme& theme) {
     environment.skyBottom = theme.skyBottom;
     environment.sunIntensity = theme.sunIntensity;
 
-    Part(root->transform(), "Land", Mesh::Plane(400, 400), theme.ground, {0, kGroundY, 0});
+    Abyss::Build(root->transform(), {theme.ground, theme.haze, theme.cloud}, {0, 0, 0}, 0, kAbyssSpread);
     BuildBoard(*scenery, theme);
     BuildBillboards(root->transform(), theme);
     BuildWatcher(*scenery, theme);
