@@ -198,6 +198,10 @@ void AudioAssistant::Update() {
         return;
     _heldByPause = hold;
     hold ? Pause() : PlayAgain();
+    // Effects go quiet with the music: a voice still ringing out is silenced
+    // and nothing new is heard until the game is back.
+    if (sfx)
+        sfx->SetVolume(hold ? 0.0f : effectsVolume());
 }
 
 void AudioAssistant::Pause() {
@@ -220,7 +224,7 @@ float AudioAssistant::effectsVolume() const {
 
 void AudioAssistant::UpdateSoundSetting() {
     if (sfx)
-        sfx->SetVolume(effectsVolume());
+        sfx->SetVolume(_heldByPause ? 0.0f : effectsVolume());
     if (music)
         music->SetVolume(musicVolume());
 }

@@ -73,9 +73,10 @@ public:
     void UpdateSoundSetting();
 
     void Awake() override;
-    // Holds the music while the game cannot be heard as a phone would: the
-    // window without the focus, in the background, or under a full-screen
-    // ad. It goes on from where it stopped. The pause menu keeps the music.
+    // Holds the music and silences the effects while the game cannot be
+    // heard as a phone would: the window without the focus, in the
+    // background, or under a full-screen ad. The music goes on from where it
+    // stopped. The pause menu keeps both.
     void Update() override;
     void OnDestroy() override;
 

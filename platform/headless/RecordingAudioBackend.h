@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioBackend.h"
 
 namespace platform {
@@ -20,6 +23,23 @@ public:
     };
 
     engine::VoiceId Play(const engine::AudioClipPtr& clip, float volume, bool loop) override;
+    void SetVolume(engine::VoiceId voice, float volume) override;
+    void Pause(engine::VoiceId voice) override;
+    void Resume(engine::VoiceId voice) override;
+    void Stop(engine::VoiceId voice) override;
+    void Update(float realDeltaTime) override;
+
+    // From now on, mixes the voices started after this call through the
+    // game's mixer (44.1 kHz stereo) as the frames pass.
+    void RecordMix();
+    // Statistics of the mix so far (zero without RecordMix).
+    struct MixStats {
+        double seconds = 0;
+        float peak = 0;           // the largest output sample (the device's full scale is 1)
+        float unlimitedPeak = 0;  // the same without headroom and limiter
+        std::size_t samplesAtFullScale = 0;
+    };
+    MixStats mixStats() const;
 
     const std::vector<Played>& played() const { return _played; }
     // How many voices of the clip named name have been started.
@@ -28,6 +48,11 @@ public:
 
 private:
     std::vector<Played> _played;
+    std::unique_ptr<engine::AudioMixer> _mixer;
+    std::map<engine::VoiceId, engine::VoiceId> _mixVoices;  // this backend's voice to the mixer's
+    std::vector<float> _buffer;
+    double _pendingFrames = 0;
+    MixStats _stats;
 };
 
 }  // namespace platform

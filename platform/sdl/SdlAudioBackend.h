@@ -1,21 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <unordered_map>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/SilentAudioBackend.h"
-
-struct Mix_Chunk;
 
 namespace platform {
 
-// Sound through SDL_mixer: every voice is a mixer channel, music included (a
-// looping channel). Clips are converted once to the device's format and kept
-// for the run.
+// Sound through SDL_mixer's device: one hook feeds it the game's own mix
+// (engine::AudioMixer, music and effects together, with headroom and a
+// limiter so that a busy moment never clips). The hook runs on the audio
+// thread; every call here takes the same lock.
 //
 // Opening the device can fail (no sound card, a remote session): that is
 // logged once and the backend goes on silently, with voices lasting their
@@ -40,26 +38,17 @@ public:
     void Update(float realDeltaTime) override;
 
 private:
-    struct Chunk {
-        engine::AudioClipPtr clip;  // keeps the clip alive with its converted copy
-        std::vector<std::uint8_t> data;
-        Mix_Chunk* chunk = nullptr;
-    };
-
-    Mix_Chunk* ChunkFor(const engine::AudioClipPtr& clip);
-    // The mixer channel the voice still owns, or -1.
-    int ChannelOf(engine::VoiceId voice) const;
+    // The device's callback: bytes of signed 16-bit samples to fill.
+    static void Fill(void* backend, std::uint8_t* stream, int bytes);
 
     bool _open = false;
     bool _subsystemStarted = false;
-    bool _warnedNoChannel = false;
+    bool _warnedFull = false;
     int _deviceFrequency = 0;
-    std::uint16_t _deviceFormat = 0;
     int _deviceChannels = 0;
-    std::unordered_map<std::uint64_t, Chunk> _chunks;
-    std::map<engine::VoiceId, int> _voiceChannels;
-    std::vector<engine::VoiceId> _channelOwners;  // per mixer channel: the voice last started on it
-    engine::VoiceId _nextVoice = 1;
+    mutable std::mutex _lock;
+    engine::AudioMixer _mixer;
+    std::vector<float> _scratch;         // the audio thread's stereo buffer
     engine::SilentAudioBackend _silent;  // stands in when no device could be opened
 };
 

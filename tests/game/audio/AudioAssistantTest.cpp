@@ -248,7 +248,7 @@ TEST_F(MusicTest, PauseHoldsTheMusicAndPlayAgainGoesOn) {
     EXPECT_FLOAT_EQ(player->music->volume(), 0.5f);
 }
 
-TEST_F(MusicTest, TheMusicHoldsWhileTheGameCannotBeHeardButNotUnderThePauseMenu) {
+TEST_F(MusicTest, MusicAndEffectsHoldWhileTheGameCannotBeHeardButNotUnderThePauseMenu) {
     struct Case {
         const char* name;
         engine::PauseReason reason;
@@ -265,12 +265,15 @@ TEST_F(MusicTest, TheMusicHoldsWhileTheGameCannotBeHeardButNotUnderThePauseMenu)
     Frames(20);
     for (const Case& pause : cases) {
         SCOPED_TRACE(pause.name);
+        const float effects = player->sfx->volume();
         world->SetPaused(pause.reason, true);
         Frames(2);
         EXPECT_EQ(player->music->isPlaying(), !pause.holds);
+        EXPECT_EQ(player->sfx->volume(), pause.holds ? 0.0f : effects);
         world->SetPaused(pause.reason, false);
         Frames(2);
         EXPECT_TRUE(player->music->isPlaying());
+        EXPECT_EQ(player->sfx->volume(), effects);
     }
     EXPECT_EQ(sound->CountPlayed("Background"), 1) << "the track goes on, it does not start again";
 }

@@ -19,7 +19,7 @@ protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 };
 
-TEST_F(SdlAudioBackendTest, VoicesLiveOnMixerChannelsUntilStopped) {
+TEST_F(SdlAudioBackendTest, VoicesLiveInTheMixerUntilStopped) {
     SdlAudioBackend backend;
     ASSERT_TRUE(backend.open());
     const engine::VoiceId music = backend.Play(ClipOf(5, 2), 0.5f, true);
@@ -37,7 +37,7 @@ TEST_F(SdlAudioBackendTest, VoicesLiveOnMixerChannelsUntilStopped) {
 
     backend.Stop(effect);
     EXPECT_FALSE(backend.IsActive(effect));
-    // The freed channel goes to the next voice; the old id must not claim it.
+    // The old id must not claim the next voice.
     const engine::VoiceId next = backend.Play(ClipOf(5), 1, false);
     EXPECT_TRUE(backend.IsActive(next));
     EXPECT_FALSE(backend.IsActive(effect));
@@ -54,7 +54,7 @@ TEST_F(SdlAudioBackendTest, NothingToPlayStartsNoVoice) {
     EXPECT_FALSE(backend.IsActive(12345));
 }
 
-TEST_F(SdlAudioBackendTest, RunningOutOfChannelsDropsTheSound) {
+TEST_F(SdlAudioBackendTest, RunningOutOfVoicesDropsTheSound) {
     SdlAudioBackend backend;
     ASSERT_TRUE(backend.open());
     const engine::AudioClipPtr clip = ClipOf(5);
