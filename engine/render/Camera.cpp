@@ -26,6 +26,17 @@ Mat4 Camera::ViewMatrix() const {
     return kFlipZ * glm::inverse(cameraToWorld);
 }
 
+Vec3 Camera::DrawnPosition() const {
+    const Transform& own = transform();
+    return own.position() + own.rotation() * drawOffset;
+}
+
+Mat4 Camera::DrawnViewMatrix() const {
+    const Mat4 cameraToWorld =
+        glm::translate(Mat4(1), DrawnPosition()) * glm::mat4_cast(transform().rotation());
+    return kFlipZ * glm::inverse(cameraToWorld);
+}
+
 Mat4 Camera::ProjectionMatrix() const {
     const float near = std::max(nearClipPlane, 1e-4f);
     const float far = std::max(farClipPlane, near * 1.001f);

@@ -21,10 +21,17 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     int depth = 0;  // among cameras without the tag, the highest depth is main
     float aspect = 9.0f / 16.0f;
+    // Moves only the picture, in the camera's own axes (x right, y up, z
+    // forward): screen shake. Nothing that asks the camera where things are
+    // (WorldToViewportPoint, rays) sees it.
+    Vec3 drawOffset{0, 0, 0};
 
     // Camera space is right-handed for OpenGL: the world's +Z becomes -Z, so
     // the picture is not mirrored. Scale on the transform is ignored.
     Mat4 ViewMatrix() const;
+    // The view the picture is drawn with: ViewMatrix moved by drawOffset.
+    Mat4 DrawnViewMatrix() const;
+    Vec3 DrawnPosition() const;
     // OpenGL clip space (depth -1..1).
     Mat4 ProjectionMatrix() const;
 

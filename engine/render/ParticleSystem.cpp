@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,15 @@
 namespace engine {
 
 namespace {
+
+// Particles draw from a source of their own: how many a system emits depends
+// on how many frames are drawn, and that must never move the game's draws.
+constexpr std::uint64_t kParticleSeed = 0x5EED5;
+Random& ParticleRandom() {
+    static Random random(kParticleSeed);
+    return random;
+}
+[[maybe_unused]] const bool kReset = ProcessState::Register([] { ParticleRandom().Seed(kParticleSeed); });
 
 const std::vector<Color> kFestive{Color::FromBytes(255, 71, 87),   Color::FromBytes(255, 200, 40),
                                   Color::FromBytes(46, 213, 115),  Color::FromBytes(30, 144, 255),
@@ -135,7 +145,7 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Emit(int count) {
-    Random& random = Random::Shared();
+    Random& random = ParticleRandom();
     const int room = std::max(settings.maxParticles - static_cast<int>(_particles.size()), 0);
     count = std::min(count, room);
     const Transform& own = transform();

@@ -111,11 +111,18 @@ void RenderSystem::Render() {
         _frame.Clear();
     }
     TakeDueScreenshot();
-    if (_backend) {
+    if (_holdFrames > 0 && _frame.screenshotPath.empty()) {
+        // The window keeps the last picture shown.
+        --_holdFrames;
+    } else if (_backend) {
         _backend->DrawFrame(_frame);
         ++_framesDrawn;
     }
     _canvas.BeginFrame(DrawableSize());
+}
+
+void RenderSystem::HoldPicture(int frames) {
+    _holdFrames = std::max(_holdFrames, std::clamp(frames, 0, kMaxHoldFrames));
 }
 
 void RenderSystem::TakeDueScreenshot() {
@@ -161,9 +168,9 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     Vec3 eye(0);
     if (camera) {
         const Transform& view = camera->transform();
-        eye = view.position();
+        eye = camera->DrawnPosition();
         _frame.hasCamera = true;
-        _frame.camera.view = camera->ViewMatrix();
+        _frame.camera.view = camera->DrawnViewMatrix();
         _frame.camera.projection = camera->ProjectionMatrix();
         _frame.camera.position = eye;
         _frame.camera.forward = view.forward();

@@ -61,6 +61,13 @@ public:
     void SetPicturesWanted(bool wanted) { _picturesWanted = wanted; }
     bool picturesWanted() const { return _picturesWanted; }
 
+    // Shows the picture last drawn again for the next frames (at most
+    // kMaxHoldFrames): a hit-stop that freezes only what is seen, while the
+    // game goes on. A frame with a screenshot due is drawn anyway.
+    static constexpr int kMaxHoldFrames = 8;
+    void HoldPicture(int frames);
+    int heldFrames() const { return _holdFrames; }
+
     // Builds this frame's draw list without drawing it (Render does both).
     const FrameDrawList& BuildDrawList();
     const FrameDrawList& drawList() const { return _frame; }
@@ -126,6 +133,7 @@ private:
     bool _shadowsDrawn = true;
     int _particleStride = 1;
     bool _picturesWanted = true;
+    int _holdFrames = 0;
     std::vector<PendingScreenshot> _screenshots;
 
     std::vector<MeshRenderer*> _meshRenderers;

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/ArenaMaterials.h"
 #include "game/arena/CountDownTimer.h"
 #include "game/arena/GameController.h"
@@ -160,6 +161,7 @@ void BuildArenaScene(engine::World& world) {
     cameraObject->tag = "MainCamera";
     auto* mainCamera = cameraObject->AddComponent<engine::Camera>();
     mainCamera->farClipPlane = 300;
+    cameraObject->AddComponent<CameraJuice>()->camera = mainCamera;
     engine::CameraBrain& brain = world.System<engine::CameraBrain>();
     brain.SetOutputCamera(mainCamera);
     brain.defaultBlend = {engine::CameraBlendStyle::EaseInOut, 1.2f};

@@ -1,5 +1,7 @@
 #include "game/arena/Bomb.h"
 
+#include "game/arena/CameraJuice.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +18,7 @@ void Bomb::BombFall(float duration, float delay, std::function<void()> onComplet
             return;
         AudioAssistant::Shot(TypeSound::Boom);
         VLVibrate::Haptic(VlHapticTypes::MediumImpact);
+        CameraJuice::Shake(0.6f);
         engine::World& world = self->world();
         if (self->explosionFx) {
             const engine::Vec3 at =

@@ -17,6 +17,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/BotHead.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/CharacterContacts.h"
 #include "game/arena/GameController.h"
 #include "game/arena/MiniPlatform.h"
@@ -261,6 +262,11 @@ engine::Routine Bot::Hit(float strength, engine::Vec3 explodePoint, float upward
     if (!instantDead) {
         VLVibrate::Haptic(VlHapticTypes::MediumImpact);
         AudioAssistant::ShotRandom(kPunches);
+        CameraJuice::Shake(0.3f);
+    } else {
+        // The grab pack's slam: the big hit.
+        CameraJuice::Shake(0.5f);
+        CameraJuice::HitStop(4);
     }
     if (_getUpRoutine)
         StopRoutine(_getUpRoutine);
@@ -343,6 +349,7 @@ engine::Routine Bot::Death() {
     if (GameController* arena = GameController::Existing())
         arena->IncreasePlayerSize();
     VLVibrate::Haptic(VlHapticTypes::MediumImpact);
+    CameraJuice::Shake(0.35f);
     if (deathFx) {
         if (engine::GameObject* effect = world().Instantiate(deathFx, transform().parent()))
             effect->transform().SetPosition(transform().position());

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/ads/AdManager.h"
 #include "game/arena/Bot.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/CountDownTimer.h"
 #include "game/arena/Map.h"
 #include "game/arena/Name.h"
@@ -216,6 +217,8 @@ engine::Routine GameController::LevelPass(int killCount) {
     if (isLevelPass())
         co_return;
     _phase = EndedPhase(true);
+    // The last knock-out plays out slowly while the close camera takes over.
+    CameraJuice::SlowMotion();
     const int victoryKills =
         currentLevelType == LEVEL_TYPE::BONUS_FALL ? kFallingTilesVictoryValue : killCount;
     // A won level was survived, so the first level's guide has done its work

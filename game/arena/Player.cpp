@@ -19,6 +19,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/arena/ArenaLayers.h"
 #include "game/arena/Bot.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/CharacterContacts.h"
 #include "game/arena/GameController.h"
 #include "game/arena/GrabPack.h"
@@ -248,6 +249,7 @@ void Player::OnTriggerEnter(engine::Collider& other) {
     if (_ragDollController)
         _ragDollController->SetRagDoll(true);
     VLVibrate::Haptic(VlHapticTypes::MediumImpact);
+    CameraJuice::Shake(0.5f);
     if (ConfigManager* config = Cfg(); config && skinManager && skinManager->currentSkinGroup)
         AudioAssistant::Shot(config->GetSkinSound(skinManager->currentSkinGroup->skin));
     if (GameController* arena = GameController::Existing())
@@ -270,6 +272,8 @@ engine::Routine Player::Jump() {
 
 void Player::Hit(float strength, const engine::Vec3& explodePoint, float upwardModifier) {
     VLVibrate::Haptic(VlHapticTypes::MediumImpact);
+    CameraJuice::Shake(0.8f);
+    CameraJuice::HitStop(5);
     if (_ragDollController)
         _ragDollController->SetRagDoll(true);
     if (nickName)

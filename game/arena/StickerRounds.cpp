@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/ArenaMaterials.h"
 #include "game/arena/Bot.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/CountDownTimer.h"
 #include "game/arena/GameController.h"
 #include "game/arena/Platform.h"
@@ -75,6 +76,7 @@ engine::Routine StickerRounds::Routine() {
             if (platform->willFall)
                 platform->Fall();
         }
+        CameraJuice::Shake(0.3f);
         if (guide && _arena.indicator)
             _arena.indicator->gameObject().SetActive(false);
         platformsFalling = true;
