@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-// Particles draw from a source of their own: how many a system emits depends
-// on how many frames are drawn, and that must never move the game's draws.
 constexpr std::uint64_t kParticleSeed = 0x5EED5;
 Random& ParticleRandom() {
     static Random random(kParticleSeed);
@@ -142,6 +140,10 @@ void ParticleSystem::Stop(bool clear) {
     _emitting = false;
     if (clear)
         _particles.clear();
+}
+
+void ParticleSystem::SeedRandom(std::uint64_t seed) {
+    ParticleRandom().Seed(seed);
 }
 
 void ParticleSystem::Emit(int count) {

@@ -84,6 +84,10 @@ public:
     bool destroyWhenFinished = false;  // the object is destroyed once a non-looping effect is over
 
     static ParticleSettings Preset(ParticlePreset preset);
+    // Particles draw from a random source of their own, never the game's:
+    // how many a system emits follows the frames drawn. Reseeds it (a reset
+    // of the process state restores the default seed).
+    static void SeedRandom(std::uint64_t seed);
 
     // Starts a new cycle (the burst fires at once); keeps live particles.
     void Play();

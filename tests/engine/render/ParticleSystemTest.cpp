@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 std::vector<Vec3> RunPositions(ParticlePreset preset, std::uint64_t seed) {
-    Random::Shared().Seed(seed);
+    ParticleSystem::SeedRandom(seed);
     World world;
     GameObject* object = world.CreateGameObject("fx");
     auto* particles = object->AddComponent<ParticleSystem>(preset);
@@ -24,9 +24,12 @@ std::vector<Vec3> RunPositions(ParticlePreset preset, std::uint64_t seed) {
     return positions;
 }
 
-TEST(ParticleSystem, SameSeedSameEffect) {
+TEST(ParticleSystem, SameSeedSameEffectAndTheGamesDrawsAreLeftAlone) {
+    Random::Shared().Seed(3);
     const auto first = RunPositions(ParticlePreset::Confetti, 7);
     EXPECT_FALSE(first.empty());
+    EXPECT_EQ(Random::Shared().NextUInt(), Random(3).NextUInt())
+        << "the effect took none of the game's draws";
     EXPECT_EQ(first, RunPositions(ParticlePreset::Confetti, 7));
     EXPECT_NE(first, RunPositions(ParticlePreset::Confetti, 8));
 }
