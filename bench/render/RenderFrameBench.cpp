@@ -11,6 +11,7 @@
 // the renderer can be checked to leave the picture as it was.
 #include "bench/arena/ArenaBenchScene.h"
 #include "engine/core/World.h"
+#include "engine/render/EdgeDistance.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/sdl/GlRenderer.h"
@@ -54,6 +55,22 @@ void SavePicture(bench::ArenaBenchScene& arena, platform::GlRenderer& renderer, 
     if (!stbi_write_png(path, image.width, image.height, 4, image.pixels.data(), image.width * 4))
         std::fprintf(stderr, "bench_render: the picture could not be written to %s\n", path);
 }
+
+// Making the distance field of an outlined label's picture, as the GL canvas
+// does once when such a run is first drawn: the arena's hint at its size on a
+// 720 x 1280 screen, and at the largest raster size.
+void BM_EdgeDistanceOfARun(benchmark::State& state) {
+    platform::TextRasterizer text;
+    const auto picture = text.RenderRun("DRAG TO MOVE", static_cast<int>(state.range(0)), true, false, 12);
+    if (!picture) {
+        state.SkipWithError("no text font");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::EdgeDistance::Of(picture->image).values.data());
+    state.counters["texels"] = static_cast<double>(picture->image.width) * picture->image.height;
+}
+BENCHMARK(BM_EdgeDistanceOfARun)->Arg(48)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 // The arena frame drawn at 720 x 1280 and waited for (each frame timed by
 // hand around the frame and the GPU's finish). Reports the median and p95

@@ -1,6 +1,7 @@
 #include "platform/sdl/GlCanvasRenderer.h"
 
 #include "engine/render/Canvas2D.h"
+#include "engine/render/EdgeDistance.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlTexture.h"
 #include "platform/sdl/TextRasterizer.h"
@@ -30,7 +31,7 @@ GlCanvasRenderer::GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlP
 
 GlCanvasRenderer::~GlCanvasRenderer() {
     for (auto& [key, run] : _runs)
-        _gl.DeleteTextures(1, &run.texture);
+        Free(run);
     _quad.Destroy(_gl);
 }
 
@@ -52,6 +53,8 @@ void GlCanvasRenderer::Draw(const engine::Canvas2D& canvas, engine::Vec2 drawabl
     _textProgram.Use();
     _textProgram.Set("uProjection", projection);
     _textProgram.Set("uTexture", 0);
+    _textProgram.Set("uEdges", 1);
+    _textProgram.Set("uMaxDistance", engine::EdgeDistance::kMaxDistance);
 
     for (int layerIndex = 0; layerIndex < engine::kCanvasLayerCount; ++layerIndex) {
         const auto layer = static_cast<engine::CanvasLayer>(layerIndex);
@@ -113,8 +116,10 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
         // Rounded up to a multiple of 4 so animated sizes keep hitting the same cached picture.
         const int padding =
             std::clamp((static_cast<int>(std::ceil(outlinePixels * 1.2f)) + 5) / 4 * 4, 4, 32);
-        const CachedRun* picture =
-            Run(run.text, static_cast<int>(std::lround(fontPixels)), run.bold, run.emoji, padding);
+        const bool shadowed = text.shadow && text.shadowColor.a > 0;
+        const bool outlined = outlinePixels > 0 && text.outlineColor.a > 0;
+        const CachedRun* picture = Run(run.text, static_cast<int>(std::lround(fontPixels)), run.bold,
+                                       run.emoji, padding, shadowed || outlined);
         if (!picture)
             continue;
         const float k = fontPixels / picture->fontPixels;
@@ -122,7 +127,14 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
         const engine::Vec4 rect(baseline.x - picture->padding * k,
                                 baseline.y - (picture->ascent + picture->padding) * k, picture->width * k,
                                 picture->height * k);
-        _textProgram.Set("uTexelSize", engine::Vec2(1.0f / picture->width, 1.0f / picture->height));
+        // Drawn smaller than its picture, a texel is less than a pixel: the
+        // grown edge still softens over one pixel, as the mipmapped letters do.
+        _textProgram.Set("uRamp", std::max(1.0f, 1.0f / k));
+        if (picture->edges) {
+            _gl.ActiveTexture(GL_TEXTURE1);
+            _gl.BindTexture(GL_TEXTURE_2D, picture->edges);
+            _gl.ActiveTexture(GL_TEXTURE0);
+        }
         _gl.BindTexture(GL_TEXTURE_2D, picture->texture);
         auto pass = [&](const engine::Vec4& where, int mode, const engine::Color& color, float spreadTexels) {
             _textProgram.Set("uRect", where);
@@ -132,12 +144,12 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
             _quad.Draw(_gl);
         };
         const float spread = outlinePixels / k;
-        if (text.shadow && text.shadowColor.a > 0) {
+        if (shadowed) {
             const engine::Vec2 offset = text.shadowOffset * scale;
             pass(rect + engine::Vec4(offset, 0, 0), 2,
                  text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a), spread);
         }
-        if (outlinePixels > 0 && text.outlineColor.a > 0) {
+        if (outlined) {
             pass(rect, 2, text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a), spread);
         }
         pass(rect, run.emoji ? 1 : 0, run.color, 0);
@@ -145,41 +157,57 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
 }
 
 const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text, int pixelSize, bool bold,
-                                                         bool emoji, int padding) {
+                                                         bool emoji, int padding, bool withEdges) {
     std::string key = text;
     key += '\x1f';
     key += std::to_string(emoji ? 0 : TextRasterizer::RasterSize(pixelSize));
     key += bold ? 'b' : 'r';
     key += emoji ? 'e' : 't';
     key += std::to_string(padding);
-    if (auto it = _runs.find(key); it != _runs.end()) {
+    auto it = _runs.find(key);
+    if (it != _runs.end() && (it->second.edges || !withEdges)) {
         it->second.lastUsed = _frame;
         return &it->second;
     }
     auto picture = _text->RenderRun(text, pixelSize, bold, emoji, padding);
     if (!picture || !picture->image.IsValid())
         return nullptr;
-    CachedRun run;
-    run.width = picture->image.width;
-    run.height = picture->image.height;
-    run.fontPixels = picture->fontPixels;
-    run.ascent = picture->ascent;
-    run.padding = padding;
+    if (it == _runs.end()) {
+        CachedRun run;
+        run.width = picture->image.width;
+        run.height = picture->image.height;
+        run.fontPixels = picture->fontPixels;
+        run.ascent = picture->ascent;
+        run.padding = padding;
+        _gl.GenTextures(1, &run.texture);
+        UploadTexture(_gl, run.texture, picture->image, true);
+        it = _runs.emplace(std::move(key), run).first;
+    }
+    CachedRun& run = it->second;
     run.lastUsed = _frame;
-    _gl.GenTextures(1, &run.texture);
-    UploadTexture(_gl, run.texture, picture->image, true);
-    return &_runs.emplace(std::move(key), run).first->second;
+    if (withEdges) {
+        const engine::EdgeDistance field = engine::EdgeDistance::Of(picture->image);
+        _gl.GenTextures(1, &run.edges);
+        UploadChannel(_gl, run.edges, field.width, field.height, field.values.data());
+    }
+    return &run;
 }
 
 void GlCanvasRenderer::Evict() {
     for (auto it = _runs.begin(); it != _runs.end();) {
         if (_frame - it->second.lastUsed > kRunLifetimeFrames) {
-            _gl.DeleteTextures(1, &it->second.texture);
+            Free(it->second);
             it = _runs.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void GlCanvasRenderer::Free(CachedRun& run) {
+    _gl.DeleteTextures(1, &run.texture);
+    if (run.edges)
+        _gl.DeleteTextures(1, &run.edges);
 }
 
 }  // namespace platform

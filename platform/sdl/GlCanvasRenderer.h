@@ -24,7 +24,9 @@ class TextRasterizer;
 // Draws the interface layers of a Canvas2D over the frame: images (tint,
 // rounded corners, fills) and text runs (fill, outline, shadow), each
 // clipped by its scissor rectangle. Run pictures are cached as textures and
-// dropped when unused for a few seconds.
+// dropped when unused for a few seconds; a run drawn with an outline or a
+// shadow also keeps how far each of its texels lies outside the letters
+// (EdgeDistance), made once, so growing the letters costs one sample a pixel.
 class GlCanvasRenderer {
 public:
     using TextureLookup = std::function<GLuint(engine::TextureHandle)>;
@@ -43,6 +45,7 @@ public:
 private:
     struct CachedRun {
         GLuint texture = 0;
+        GLuint edges = 0;  // the EdgeDistance field, once the run is drawn with an outline or shadow
         int width = 0;
         int height = 0;
         float fontPixels = 1;
@@ -54,8 +57,10 @@ private:
     void DrawImage(const engine::CanvasImage& image, float scale);
     void DrawText(const engine::CanvasText& text, float scale);
     void Scissor(const engine::Rect& clip, float scale);
-    const CachedRun* Run(const std::string& text, int pixelSize, bool bold, bool emoji, int padding);
+    const CachedRun* Run(const std::string& text, int pixelSize, bool bold, bool emoji, int padding,
+                         bool withEdges);
     void Evict();
+    void Free(CachedRun& run);
 
     const GlApi& _gl;
     GlProgram& _imageProgram;

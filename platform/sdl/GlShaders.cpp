@@ -331,22 +331,19 @@ const char* kTextFragment = R"(
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 uniform sampler2D uTexture;
+uniform sampler2D uEdges;
 uniform vec4 uColor;
 uniform int uMode;
 uniform float uSpread;
-uniform vec2 uTexelSize;
-const float TAU = 6.2831853;
+uniform float uRamp;
+uniform float uMaxDistance;
 void main() {
     vec4 texel = texture(uTexture, vUv);
     if (uMode == 2) {
-        // The silhouette grown by uSpread texels: outlines and outlined shadows.
-        float alpha = texel.a;
-        for (int step = 0; step < 16; ++step) {
-            float angle = float(step) * TAU / 16.0;
-            vec2 direction = vec2(cos(angle), sin(angle)) * uTexelSize;
-            alpha = max(alpha, texture(uTexture, vUv + direction * uSpread).a);
-            alpha = max(alpha, texture(uTexture, vUv + direction * uSpread * 0.5).a);
-        }
+        // The silhouette grown by uSpread texels (outlines and outlined
+        // shadows), its edge softened over uRamp texels: one screen pixel.
+        float outside = texture(uEdges, vUv).r * uMaxDistance;
+        float alpha = max(texel.a, clamp((uSpread - outside) / uRamp + 0.5, 0.0, 1.0));
         fragColor = vec4(uColor.rgb, uColor.a * alpha);
     } else if (uMode == 1) {
         fragColor = vec4(texel.rgb, texel.a * uColor.a);

@@ -242,6 +242,60 @@ TEST_F(GlRendererTest, CanvasDrawsImagesFillsCornersAndTextOverTheScene) {
     EXPECT_TRUE(Near(At(Frame(), 10, 10), 0, 0, 255));
 }
 
+TEST_F(GlRendererTest, TextOutlinesAndShadowsGrowTheLettersByTheirWidth) {
+    if (!text.hasTextFont())
+        GTEST_SKIP() << "no text font";
+    engine::Canvas2D& canvas = system->canvas();
+    const float pixel = canvas.PixelToCanvas({1, 0}).x;
+    constexpr float kOutline = 4;
+    constexpr float kShadow = 10;
+    engine::TextStyle style;
+    style.fontSize = 70 * pixel;
+    style.color = Color::White();
+    style.outlineWidth = kOutline * pixel;
+    style.outlineColor = Color(1, 0, 0, 1);
+    style.shadow = true;
+    style.shadowOffset = engine::Vec2(kShadow, kShadow) * pixel;
+    style.shadowColor = Color(0, 1, 0, 1);
+    canvas.DrawText(engine::Rect{0, 0, 200 * pixel, 200 * pixel}, "Hi", style);
+    const engine::Image image = Frame();
+
+    auto isFill = [&](int x, int y) { return Near(At(image, x, y), 255, 255, 255, 40); };
+    auto nearestFill = [&](int x, int y) {
+        float best = 99;
+        for (int dy = -9; dy <= 9; ++dy) {
+            for (int dx = -9; dx <= 9; ++dx) {
+                const int fx = x + dx;
+                const int fy = y + dy;
+                if (fx >= 0 && fy >= 0 && fx < 200 && fy < 200 && isFill(fx, fy))
+                    best = std::min(best, std::sqrt(float(dx * dx + dy * dy)));
+            }
+        }
+        return best;
+    };
+    int outline = 0;
+    int shadow = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Pixel here = At(image, x, y);
+            const float distance = nearestFill(x, y);
+            if (Near(here, 255, 0, 0, 40)) {
+                ++outline;
+                EXPECT_LE(distance, kOutline + 1.5f) << x << "," << y;
+            } else if (Near(here, 0, 0, 255, 40)) {
+                EXPECT_GE(distance, kOutline - 1.5f) << x << "," << y;
+            } else if (Near(here, 0, 255, 0, 40)) {
+                ++shadow;
+                // The shadow is the outlined letters moved down and right.
+                EXPECT_GT(distance, kOutline - 1.5f) << x << "," << y;
+                EXPECT_LE(nearestFill(x - int(kShadow), y - int(kShadow)), kOutline + 1.5f) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(outline, 200);
+    EXPECT_GT(shadow, 100);
+}
+
 TEST_F(GlRendererTest, ScreenshotIsAPngOfTheFrame) {
     AddBox({0, 0, 0}, Color(1, 0, 0, 1));
     const auto path =
