@@ -12,6 +12,7 @@
 #include "bench/arena/ArenaBenchScene.h"
 #include "engine/core/World.h"
 #include "engine/render/EdgeDistance.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/sdl/GlRenderer.h"
@@ -42,8 +43,24 @@ void BM_BuildDrawList(benchmark::State& state) {
         const engine::FrameDrawList& frame = system.BuildDrawList();
         benchmark::DoNotOptimize(frame.opaque.data());
     }
-    state.counters["opaque"] = static_cast<double>(system.drawList().opaque.size());
-    state.counters["transparent"] = static_cast<double>(system.drawList().transparent.size());
+    const engine::FrameDrawList& frame = system.drawList();
+    int groups = 0;
+    int materials = 0;
+    double triangles = 0;
+    for (std::size_t index = 0; index < frame.opaque.size(); ++index) {
+        const engine::MeshDraw& draw = frame.opaque[index];
+        const engine::MeshDraw* previous = index > 0 ? &frame.opaque[index - 1] : nullptr;
+        groups += !previous || previous->material != draw.material || previous->mesh != draw.mesh;
+        materials += !previous || previous->material != draw.material;
+        triangles += static_cast<double>(draw.mesh->indices.size()) / 3;
+    }
+    state.counters["opaque"] = static_cast<double>(frame.opaque.size());
+    state.counters["materials"] = materials;
+    state.counters["mesh_groups"] = groups;
+    state.counters["triangles"] = triangles;
+    state.counters["outlined"] = static_cast<double>(std::count_if(
+        frame.opaque.begin(), frame.opaque.end(), [](const auto& draw) { return draw.outline; }));
+    state.counters["transparent"] = static_cast<double>(frame.transparent.size());
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
 
