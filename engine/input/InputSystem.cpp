@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputBackend.h"
+#include "engine/render/Canvas2D.h"
 
 namespace engine {
 
@@ -227,12 +228,7 @@ bool InputSystem::GetKeyUp(std::string_view name) const {
 }
 
 float InputSystem::ReferenceScale() const {
-    const float match = Mathf::Clamp01(_settings.referenceMatch);
-    const float widthRatio = _screenPixels.x / kReferenceSize.x;
-    const float heightRatio = _screenPixels.y / kReferenceSize.y;
-    // Written as one power of the ratio of ratios, so a window of the reference
-    // aspect gets its exact scale.
-    return widthRatio * Mathf::Pow(heightRatio / widthRatio, match);
+    return Canvas2D::ReferenceScale(_screenPixels, _settings.referenceMatch);
 }
 
 void InputSystem::SetSettings(const InputSettings& settings) {

@@ -19,8 +19,10 @@ class World;
 // Tuning of the input sources.
 struct InputSettings {
     FloatingJoystickSettings joystick;
-    float stickDeadZone = 0.2f;   // game controller sticks rest a little off centre
-    float referenceMatch = 0.5f;  // how screen pixels map to reference units; see ReferenceScale
+    float stickDeadZone = 0.2f;  // game controller sticks rest a little off centre
+    // How screen pixels map to reference units, as Canvas2D::SetMatchWidthOrHeight
+    // (-1: the whole reference fits); keep it equal to the canvas's.
+    float referenceMatch = -1;
 };
 
 // True when a press at this point (canvas units) lands on the interface rather

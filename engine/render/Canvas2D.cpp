@@ -25,16 +25,24 @@ void Canvas2D::BeginFrame(Vec2 pixelSize) {
 }
 
 void Canvas2D::SetMatchWidthOrHeight(float match) {
-    _match = std::clamp(match, 0.0f, 1.0f);
+    _match = match < 0 ? kExpand : std::clamp(match, 0.0f, 1.0f);
     UpdateScale();
 }
 
-void Canvas2D::UpdateScale() {
+float Canvas2D::ReferenceScale(Vec2 pixels, float match) {
+    const float widthRatio = pixels.x / kReferenceSize.x;
+    const float heightRatio = pixels.y / kReferenceSize.y;
+    if (match < 0)
+        return std::min(widthRatio, heightRatio);
     // Blending in log space keeps the scale symmetric: a window twice as wide
-    // and half as tall as the reference keeps scale 1 at match 0.5.
-    const float widthLog = std::log2(_pixelSize.x / kReferenceSize.x);
-    const float heightLog = std::log2(_pixelSize.y / kReferenceSize.y);
-    _scale = std::exp2(widthLog + (heightLog - widthLog) * _match);
+    // and half as tall as the reference keeps scale 1 at match 0.5. Written as
+    // one power of the ratio of ratios, so a window of the reference aspect
+    // gets its exact scale.
+    return widthRatio * Mathf::Pow(heightRatio / widthRatio, std::clamp(match, 0.0f, 1.0f));
+}
+
+void Canvas2D::UpdateScale() {
+    _scale = ReferenceScale(_pixelSize, _match);
 }
 
 void Canvas2D::PushClipRect(const Rect& rect) {

@@ -88,8 +88,14 @@ public:
     // Starts a frame for a drawable of pixelSize pixels: drops every command,
     // resets the clip and alpha stacks and selects the Screen layer.
     void BeginFrame(Vec2 pixelSize);
-    // 0 matches the width, 1 the height; values in between blend (default 0.5).
+    // 0 matches the width, 1 the height; values in between blend. kExpand
+    // (the default) scales so that the whole 1080 x 1920 reference fits:
+    // the canvas is at least that big in both directions, and a layout that
+    // fits the reference fits every window.
+    static constexpr float kExpand = -1;
     void SetMatchWidthOrHeight(float match);
+    // Pixels per reference unit for a drawable of that size under that match rule.
+    static float ReferenceScale(Vec2 pixels, float match);
 
     Vec2 pixelSize() const { return _pixelSize; }
     // The drawable's size in canvas units.
@@ -139,7 +145,7 @@ private:
     void UpdateScale();
 
     Vec2 _pixelSize = kReferenceSize;
-    float _match = 0.5f;
+    float _match = kExpand;
     float _scale = 1;
     CanvasLayer _layer = CanvasLayer::Screen;
     std::array<bool, kCanvasLayerCount> _layerVisible{true, true, true, true};

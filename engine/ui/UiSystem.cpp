@@ -102,13 +102,12 @@ void UiSystem::SetScreenSize(Vec2 pixels) {
 }
 
 void UiSystem::SetMatchWidthOrHeight(float match) {
-    _match = Mathf::Clamp01(match);
+    _match = match < 0 ? Canvas2D::kExpand : Mathf::Clamp01(match);
     UpdateScale();
 }
 
 void UiSystem::UpdateScale() {
-    Vec2 ratio = _screenPixels / Canvas2D::kReferenceSize;
-    _scale = Mathf::Pow(ratio.x, 1 - _match) * Mathf::Pow(ratio.y, _match);
+    _scale = Canvas2D::ReferenceScale(_screenPixels, _match);
 }
 
 Vec2 UiSystem::CanvasToWorld(Vec2 canvasPoint) const {

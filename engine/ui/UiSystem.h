@@ -54,7 +54,8 @@ public:
     // --- screen -------------------------------------------------------------
     // The drawable's size in pixels; the canvas is the 1080 x 1920 reference scaled to it.
     void SetScreenSize(Vec2 pixels);
-    // 0 matches the width, 1 the height (default 0.5, as Canvas2D).
+    // 0 matches the width, 1 the height, Canvas2D::kExpand (the default, as
+    // Canvas2D) fits the whole reference.
     void SetMatchWidthOrHeight(float match);
     Vec2 screenSize() const { return _screenPixels; }
     // Pixels per canvas unit.
@@ -159,7 +160,7 @@ private:
 
     World& _world;
     Vec2 _screenPixels = Canvas2D::kReferenceSize;
-    float _match = 0.5f;
+    float _match = Canvas2D::kExpand;
     float _scale = 1;
     Canvas2D* _canvas2D = nullptr;
     const TextMetrics* _metrics = nullptr;

@@ -130,9 +130,9 @@ int SdkOverlay::ShowBanner(const engine::AdBannerCard& banner) {
     engine::GameObject* root = Root();
     if (!root)
         return 0;
-    engine::ui::Image* bar = UiStyle::Box(root->transform(), "Test banner", {1080, 170},
+    engine::ui::Image* bar = UiStyle::Box(root->transform(), "Test banner", UiStyle::kBannerSize,
                                           engine::Color::FromBytes(0xF4, 0xF4, 0xF4), 0);
-    bar->rectTransform()->Place({0.5f, 0}, {1080, 170});
+    bar->rectTransform()->Place({0.5f, 0}, UiStyle::kBannerSize);
     UiStyle::Text(bar->transform(), "Text", "Test " + banner.format + " - " + banner.network, 44,
                   UiPalette::TextDark, {1040, 150});
     return Keep(&bar->gameObject());

@@ -72,7 +72,7 @@ CountDownTimer* MakeCountDown(engine::World& world) {
     canvasObject->AddComponent<engine::ui::Canvas>()->sortingOrder = 5;
     engine::ui::Label* label = UiStyle::Title(canvasObject->transform(), "CountDown", "3", kCountDownSize,
                                               {kCountDownSize * 1.6f, kCountDownSize * 1.2f});
-    label->rectTransform()->Place({0.5f, 0.62f}, {kCountDownSize * 1.6f, kCountDownSize * 1.2f});
+    label->rectTransform()->Place({0.5f, 0.74f}, {kCountDownSize * 1.6f, kCountDownSize * 1.2f});
     auto* timer = label->gameObject().AddComponent<CountDownTimer>();
     timer->text = label;
     label->gameObject().SetActive(false);

@@ -1,8 +1,11 @@
 #include "game/arena/Name.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -22,7 +25,26 @@ constexpr float kFollowRate = 15;         // share of the way to the head per se
 constexpr float kReferenceDistance = 20;  // the tag is drawn at fontSize from this far
 constexpr float kMinTextScale = 0.7f;
 constexpr float kMaxTextScale = 1.4f;
-constexpr float kTagWidth = 640;  // interface units of the text's box
+constexpr float kTagWidth = 640;       // interface units of the text's box
+constexpr float kEdgeMargin = 12;      // tags stay this far inside the screen
+constexpr float kFadeFrom = 30;        // beyond this distance a bot's tag fades...
+constexpr float kFadedAlpha = 0.35f;   // ...down to this at maxDistance
+constexpr float kCoveredAlpha = 0.3f;  // a bot's tag over one already drawn this frame
+
+// The tags drawn so far this frame (canvas rectangles), so later ones can give way.
+struct DrawnTags {
+    std::int64_t frame = -1;
+    std::vector<engine::Rect> rects;
+};
+DrawnTags& Drawn() {
+    static DrawnTags drawn;
+    return drawn;
+}
+[[maybe_unused]] const bool kReset = engine::ProcessState::Register([] { Drawn() = {}; });
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 }  // namespace
 
 void Name::Start() {
@@ -88,7 +110,7 @@ void Name::Draw() const {
         return;
     engine::Canvas2D& canvas = render->canvas();
     const engine::Vec2 size = canvas.size();
-    const engine::Vec2 point(viewport.x * size.x, (1 - viewport.y) * size.y);
+    engine::Vec2 point(viewport.x * size.x, (1 - viewport.y) * size.y);
 
     engine::TextStyle style;
     style.fontSize = fontSize * std::clamp(kReferenceDistance / viewport.z, kMinTextScale, kMaxTextScale);
@@ -97,6 +119,33 @@ void Name::Draw() const {
     style.outlineWidth = style.fontSize * 0.08f;
     style.outlineColor = engine::Color(0.1f, 0.1f, 0.15f, 0.9f);
     const float height = style.fontSize * 1.6f;
+
+    // Kept inside the screen, by the text's own width.
+    const float width = std::min(canvas.MeasureText(text, style).x + style.outlineWidth * 2, size.x);
+    point.x =
+        std::clamp(point.x, width * 0.5f + kEdgeMargin, std::max(size.x - width * 0.5f - kEdgeMargin, 0.0f));
+    point.y = std::clamp(point.y, height * 0.5f + kEdgeMargin,
+                         std::max(size.y - height * 0.5f - kEdgeMargin, 0.0f));
+    const engine::Rect box{point.x - width * 0.5f, point.y - height * 0.5f, width, height};
+
+    // Bots' tags give way: far ones fade, and one over a tag already drawn fades more.
+    DrawnTags& drawn = Drawn();
+    if (drawn.frame != world().time().frameCount) {
+        drawn.frame = world().time().frameCount;
+        drawn.rects.clear();
+    }
+    if (!isPlayer) {
+        const float far =
+            std::clamp((viewport.z - kFadeFrom) / std::max(maxDistance - kFadeFrom, 1.0f), 0.0f, 1.0f);
+        float alpha = 1.0f - far * (1.0f - kFadedAlpha);
+        if (std::any_of(drawn.rects.begin(), drawn.rects.end(),
+                        [&](const engine::Rect& other) { return Overlaps(box, other); }))
+            alpha = std::min(alpha, kCoveredAlpha);
+        style.color.a *= alpha;
+        style.outlineColor.a *= alpha;
+    }
+    drawn.rects.push_back(box);
+
     const engine::CanvasLayer previous = canvas.layer();
     canvas.SetLayer(engine::CanvasLayer::Screen);
     canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height},

@@ -59,13 +59,23 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     screen->closeSound = TypeSound::ClosePopup;
     engine::Transform& root = screen->transform();
 
-    // The dancing winner stays in view above; the lower half darkens for the reward.
-    ui::Image* shade = UiStyle::Box(root, "shade", {100, 100}, UiPalette::Dim, 0);
-    shade->color.a = 0.55f;
-    shade->raycastTarget = false;
-    shade->rectTransform()->SetAnchors({0, 0}, {1, 0.58f});
-    shade->rectTransform()->SetSizeDelta({0, 0});
-    shade->rectTransform()->SetAnchoredPosition({0, 0});
+    // The dancing winner stays in view above; the lower half darkens for the
+    // reward, fading out upwards in thin bands so that no edge shows.
+    constexpr float kShadeTop = 0.5f;
+    constexpr float kFadeHeight = 0.16f;
+    constexpr int kFadeBands = 12;
+    constexpr float kShadeAlpha = 0.55f;
+    for (int band = 0; band <= kFadeBands; ++band) {
+        const bool body = band == 0;
+        const float from = body ? 0.0f : kShadeTop + kFadeHeight * static_cast<float>(band - 1) / kFadeBands;
+        const float to = kShadeTop + kFadeHeight * static_cast<float>(band) / kFadeBands;
+        ui::Image* shade = UiStyle::Box(root, body ? "shade" : "shadeFade", {100, 100}, UiPalette::Dim, 0);
+        shade->color.a = kShadeAlpha * (1.0f - static_cast<float>(band) / (kFadeBands + 1));
+        shade->raycastTarget = false;
+        shade->rectTransform()->SetAnchors({0, from}, {1, to});
+        shade->rectTransform()->SetSizeDelta({0, 0});
+        shade->rectTransform()->SetAnchoredPosition({0, 0});
+    }
 
     MoneyTween::Built counter = MoneyTween::Build(root);
     counter.counter->GetComponent<ui::RectTransform>()->Place({1, 1}, {340, 104}, {-50, -70});
@@ -101,7 +111,8 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     UiStyle::BindButton(*screen, *claimAds, "claimAdsButton", "ClaimAds", &VictoryScreen::ClaimAds);
 
     screen->claimBtn = UiStyle::Button(root, "claimBtn", "CLAIM", UiPalette::Primary, {380, 130});
-    screen->claimBtn->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -740});
+    // Clear of the banner's bar at the bottom.
+    screen->claimBtn->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -700});
     screen->claimBtn->gameObject().SetActive(false);
     UiStyle::BindButton(*screen, *screen->claimBtn, "claimBtn", "Claim", &VictoryScreen::Claim);
 

@@ -31,6 +31,10 @@ class VLButton;
 // (rectTransform()->Place(...)). Sizes are canvas units.
 namespace UiStyle {
 
+// The banner ad's bar at the bottom centre of the screen (reference units):
+// no button may sit in its place.
+inline constexpr engine::Vec2 kBannerSize{1080, 170};
+
 inline constexpr float kTitleSize = 96;
 inline constexpr float kTextSize = 52;
 inline constexpr float kButtonTextSize = 60;
