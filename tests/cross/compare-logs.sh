@@ -21,8 +21,7 @@ runs=()
 for seed in $seeds; do
   runs+=("arena-seed$seed|--seed $seed --autoplay --ads fill")
 done
-for script in "$here"/modes/*.json; do
-  [ -e "$script" ] || continue
+for script in "$here"/../app/run/challenge.json "$here"/../app/run/colorrace.json; do
   runs+=("$(basename "$script" .json)|--seed 7 --script $script")
 done
 
