@@ -162,7 +162,9 @@ void BuildCentre(MainScreen& screen, engine::Transform& root) {
     engine::ui::Label* hint =
         UiStyle::Text(tut->transform(), "Text", "Stand on the sticker that is shown\nand knock everyone off!",
                       42, UiPalette::TextLight, {640, 130});
-    hint->shadow = true;
+    // An outline like the titles': the hint often lies over a pale platform.
+    hint->outlineWidth = 5;
+    hint->outlineColor = engine::Color(0.1f, 0.1f, 0.15f, 0.9f);
     hint->rectTransform()->SetAnchoredPosition({0, -75});
     screen.tutDetail = tut;
 

@@ -64,11 +64,15 @@ void BuildEnemyStrip(PlayScreen& screen, engine::Transform& root) {
 }
 
 void BuildGrabPackButton(PlayScreen& screen, engine::Transform& root) {
-    VLButton* button = UiStyle::Button(root, "getGrabPackButton", "GRAB PACK", UiPalette::Reward, {400, 150});
-    Rect(button->gameObject())->Place({1, 0}, {400, 150}, {-240, 380});
+    // The ad badge sits at the left end and the caption beside it, never over it.
+    constexpr engine::Vec2 kSize{460, 150};
+    VLButton* button = UiStyle::Button(root, "getGrabPackButton", "GRAB PACK", UiPalette::Reward, kSize);
+    Rect(button->gameObject())->Place({1, 0}, kSize, {-(kSize.x * 0.5f + 40), 380});
     engine::ui::Image* badge =
         UiStyle::Icon(button->transform(), "grabPackAdsIcon", UiIcons::Video, {84, 84});
-    badge->rectTransform()->Place({1, 1}, {84, 84}, {-12, -10});
+    badge->rectTransform()->Place({0, 0.5f}, {84, 84}, {24, 0});
+    if (engine::ui::Label* caption = UiStyle::CaptionOf(*button))
+        caption->rectTransform()->SetAnchoredPosition({50, 0});
     UiStyle::BindButton(screen, *button, "GetGrabPack", &PlayScreen::GetGrabPack);
     screen.getGrabPackButton = &button->gameObject();
     screen.grabPackAdsIcon = &badge->gameObject();
