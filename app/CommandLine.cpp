@@ -153,6 +153,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
             throw CLI::Success();
         },
         "Print the version and the commit it was built from, then exit");
+    cli.add_flag("--print-events", options.printEvents,
+                 "Also print every event record on stdout as it is written to events.jsonl");
+    cli.add_flag("--gles", options.gles,
+                 "Draw on an OpenGL ES 3.0 context, as a phone or a browser does (no desktop OpenGL fallback)");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     try {
@@ -193,6 +197,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
             return 2;
         }
         options.screenshots.push_back(request);
+    }
+    if (options.gles && options.headless) {
+        std::cerr << "knockabout: --gles needs a window; --headless draws nothing\n";
+        return 2;
     }
     if (options.realtime && !options.headless) {
         std::cerr << "knockabout: --realtime only makes sense with --headless\n";

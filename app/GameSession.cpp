@@ -225,6 +225,8 @@ std::optional<int> GameSession::Start() {
         std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
         return kExitBadInput;
     }
+    if (options.printEvents)
+        eventLog.EchoTo(&std::cout);
     engine::EventLog::SetCurrent(&eventLog);
     eventLog.CaptureEngineLog();
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/JoystickOverlay.h"
@@ -90,6 +91,7 @@ public:
                           {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             }
         });
+        engine::Log::Info("Drawing with " + _renderer->glVersion());
         engine::Vec2 size = _window->DrawableSize();
         game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
         return true;
@@ -179,6 +181,7 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
     platform::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
+    settings.glesOnly = options.gles;
     auto window = platform::SdlWindow::Create(settings, error);
     if (!window) {
         error = "cannot open a window: " + error;

@@ -155,6 +155,8 @@ void EventLog::WriteLine(const std::string& line) {
     if (_failed)
         return;
     _file << line << '\n';
+    if (_echo)
+        *_echo << line << '\n' << std::flush;
     _unflushedBytes += line.size() + 1;
     if (_policy == FlushPolicy::EveryRecord || _unflushedBytes >= kBufferedFlushBytes) {
         _file.flush();

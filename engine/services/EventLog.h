@@ -81,6 +81,9 @@ public:
     void Flush();
     // A write to the file failed: later records are dropped.
     bool failed() const { return _failed; }
+    // Every line written to the file goes to out as well (a browser's console,
+    // where the file is out of reach); null stops it. out must outlive the log.
+    void EchoTo(std::ostream* out) { _echo = out; }
 
     // Called with every record as it is appended (whether or not a file is
     // open), so automation can wait for what the game reports. Returns an id
@@ -124,6 +127,7 @@ private:
     std::size_t _recordCount = 0;
     std::size_t _unflushedBytes = 0;
     bool _failed = false;
+    std::ostream* _echo = nullptr;
     std::optional<int> _logSink;
     bool _inSink = false;
     std::vector<std::pair<int, Observer>> _observers;

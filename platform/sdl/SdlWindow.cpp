@@ -31,6 +31,13 @@ void KeepLoadedLibrariesMapped() {
 void KeepLoadedLibrariesMapped() {}
 #endif
 
+// WebGL 2 and the phones' drivers are OpenGL ES 3.0; there is no desktop profile to try.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+constexpr bool kOnlyGlesHere = true;
+#else
+constexpr bool kOnlyGlesHere = false;
+#endif
+
 void RequestContext(bool gles) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
@@ -67,10 +74,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    // Desktop GL first unless ES is preferred; the other one if the first is refused.
-    const bool order[2] = {settings.preferGles, !settings.preferGles};
+    // Desktop GL first unless ES is preferred; the other one if the first is
+    // refused, unless ES is demanded.
+    const bool glesOnly = settings.glesOnly || kOnlyGlesHere;
+    const bool glesFirst = settings.preferGles || glesOnly;
+    const bool order[2] = {glesFirst, !glesFirst};
     std::string failures;
     for (bool gles : order) {
+        if (!gles && glesOnly)
+            continue;
         RequestContext(gles);
         SDL_Window* handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
@@ -91,7 +103,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         window->SetVsync(settings.vsync);
         return window;
     }
-    error = "no OpenGL 3.3 or ES 3.0 context:" + failures;
+    error = (glesOnly ? "no OpenGL ES 3.0 context:" : "no OpenGL 3.3 or ES 3.0 context:") + failures;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
 }

@@ -19,6 +19,7 @@ struct WindowSettings {
     bool vsync = true;
     bool hidden = false;      // no visible window (tests, screenshots)
     bool preferGles = false;  // ask for OpenGL ES 3.0 first (the phone's API)
+    bool glesOnly = false;    // OpenGL ES 3.0 or no window at all (always so in a browser or on a phone)
 
     // A hidden window of exactly width x height drawable pixels without
     // vsync: tests, benchmarks and screenshot runs.
@@ -26,7 +27,8 @@ struct WindowSettings {
 };
 
 // The SDL window with its OpenGL context: OpenGL 3.3 core, or OpenGL ES 3.0
-// when that is what the system offers (or what the settings prefer). Works
+// when that is what the system offers (or what the settings prefer or
+// demand; a browser's WebGL 2 and a phone offer only that). Works
 // under SDL_VIDEODRIVER=offscreen (EGL, no display at all). The context is
 // current on the creating thread for the window's life.
 //
