@@ -155,8 +155,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         "Print the version and the commit it was built from, then exit");
     cli.add_flag("--print-events", options.printEvents,
                  "Also print every event record on stdout as it is written to events.jsonl");
-    cli.add_flag("--gles", options.gles,
-                 "Draw on an OpenGL ES 3.0 context, as a phone or a browser does (no desktop OpenGL fallback)");
+    cli.add_flag(
+        "--gles", options.gles,
+        "Draw on an OpenGL ES 3.0 context, as a phone or a browser does (no desktop OpenGL fallback)");
     cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(90, 8192));
     cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     try {

@@ -1,13 +1,24 @@
 #include "app/CrashGuard.h"
 
+#include "app/GameApp.h"
+
+// A browser has no signals to catch: a fault there ends the module with the
+// browser's own message in the console.
+#if !defined(__EMSCRIPTEN__)
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
-
-#include "app/GameApp.h"
+#define KNOCK_HAS_SIGNALS 1
+#endif
 
 namespace app {
+
+#if !defined(KNOCK_HAS_SIGNALS)
+
+void InstallCrashGuard() {}
+
+#else
 
 namespace {
 
@@ -60,5 +71,7 @@ void InstallCrashGuard() {
         sigaction(fatal.number, &action, nullptr);
     }
 }
+
+#endif
 
 }  // namespace app

@@ -9,7 +9,8 @@ namespace app {
 // already in the event log stay (it is flushed after every record); the save
 // is not written, since the state it would hold is suspect. Under the
 // sanitizers only aborts are taken: their own reports of memory faults are
-// worth more than this line.
+// worth more than this line. Does nothing where there are no signals (a
+// browser).
 void InstallCrashGuard();
 
 }  // namespace app

@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
 StoreWriter::StoreWriter(std::string filePath, FileSystem& fileSystem)
-    : _filePath(std::move(filePath)), _fileSystem(fileSystem), _thread([this] { Run(); }) {}
+    : _filePath(std::move(filePath)), _fileSystem(fileSystem) {
+    if (kThreadsAvailable)
+        _thread = std::thread([this] { Run(); });
+}
 
 StoreWriter::~StoreWriter() {
     {
@@ -15,11 +19,16 @@ StoreWriter::~StoreWriter() {
         _stopping = true;
     }
     _wake.notify_one();
-    _thread.join();
+    if (_thread.joinable())
+        _thread.join();
 }
 
 std::shared_ptr<const WriteTicket> StoreWriter::Submit(std::string text) {
     auto ticket = std::make_shared<WriteTicket>();
+    if (!_thread.joinable()) {
+        Write(Job{std::move(text), {ticket}});
+        return ticket;
+    }
     {
         std::lock_guard lock(_mutex);
         if (_next) {
@@ -54,15 +63,20 @@ void StoreWriter::Run() {
         _next.reset();
         _writing = true;
         lock.unlock();
-        const auto problem = AtomicFile::Replace(_filePath, job.text, _fileSystem);
+        Write(std::move(job));
         lock.lock();
         _writing = false;
-        if (problem)
-            _problems.push_back(*problem);
-        for (const auto& ticket : job.tickets)
-            ticket->Resolve(!problem);
         _idle.notify_all();
     }
+}
+
+void StoreWriter::Write(Job job) {
+    const auto problem = AtomicFile::Replace(_filePath, job.text, _fileSystem);
+    std::lock_guard lock(_mutex);
+    if (problem)
+        _problems.push_back(*problem);
+    for (const auto& ticket : job.tickets)
+        ticket->Resolve(!problem);
 }
 
 }  // namespace engine

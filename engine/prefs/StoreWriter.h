@@ -19,7 +19,8 @@ namespace engine {
 // replaces the waiting one (the newest state wins, and the replaced write's
 // ticket settles with it), so a burst of saves costs one write. The worker
 // touches nothing but the file and its own queue: it never logs (the main
-// thread collects the problems) and never calls into the game.
+// thread collects the problems) and never calls into the game. Where the
+// platform has no threads (engine::kThreadsAvailable), Submit writes at once.
 class StoreWriter {
 public:
     explicit StoreWriter(std::string filePath, FileSystem& fileSystem = FileSystem::Posix());
@@ -43,6 +44,8 @@ private:
     };
 
     void Run();
+    // Writes one job and settles its tickets; called without the lock held.
+    void Write(Job job);
 
     const std::string _filePath;
     FileSystem& _fileSystem;

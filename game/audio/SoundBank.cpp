@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Threads.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundEffects.h"
 
@@ -32,6 +33,8 @@ PendingBank& Pending() {
 }  // namespace
 
 void SoundBank::BuildInBackground() {
+    if (!engine::kThreadsAvailable)
+        return;
     PendingBank& pending = Pending();
     std::lock_guard lock(pending.mutex);
     if (pending.ready.valid())

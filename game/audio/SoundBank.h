@@ -16,7 +16,8 @@ public:
     // Starts synthesising on a worker thread, so that the start-up does not
     // wait for it; a second call does nothing. The clips are the same
     // whichever thread makes them (each sound draws its noise from a source
-    // of its own).
+    // of its own). Without threads (a browser build) it does nothing, and the
+    // first sound builds the bank.
     static void BuildInBackground();
     // The bank; waits for it when it is still being built, builds it here
     // when nobody started it.

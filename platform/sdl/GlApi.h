@@ -1,6 +1,12 @@
 #pragma once
 
+// Phones and browsers have only OpenGL ES (WebGL 2 in a browser), and their
+// toolchains only its header; the names used below are in both.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 #include <string>
 
