@@ -39,11 +39,11 @@ struct AppOptions {
     double clockOffsetSeconds = 0;
     std::vector<ScreenshotRequest> screenshots;
     bool listNotifications = false;
-    bool frameStats = false;  // print and log the frame-time figures at the end
-    bool verbose = false;     // the SDKs' and stand-ins' chatter on stderr too, not only in the event log
-    bool debugKeys = false;   // the developers' keys r, n, b and the rank popup's k
+    bool frameStats = false;   // print and log the frame-time figures at the end
+    bool verbose = false;      // the SDKs' and stand-ins' chatter on stderr too, not only in the event log
+    bool debugKeys = false;    // the developers' keys r, n, b and the rank popup's k
     bool printEvents = false;  // every event record on stdout too (a browser's console)
-    bool gles = false;        // the window's context is OpenGL ES 3.0 (a phone's and a browser's API), or none
+    bool gles = false;  // the window's context is OpenGL ES 3.0 (a phone's and a browser's API), or none
     int width = 540;
     int height = 960;
 };
