@@ -7,6 +7,7 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
@@ -213,6 +214,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
 std::string ResolveDataDir(const AppOptions& options) {
     if (!options.dataDir.empty())
         return options.dataDir;
+#if !defined(__linux__) || defined(__ANDROID__)
+    // Elsewhere the platform names the app's own folder (a phone's internal
+    // storage, a browser page's file system); SDL knows where.
+    if (char* folder = SDL_GetPrefPath("", "knockabout")) {
+        std::string path = folder;
+        SDL_free(folder);
+        return path;
+    }
+#endif
+    // A Linux desktop keeps the folder its saves have always been in.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/knockabout";
     if (const char* home = std::getenv("HOME"); home && *home)

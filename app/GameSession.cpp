@@ -1,6 +1,9 @@
 #include "app/GameSession.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -47,6 +50,23 @@ std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, 
     if (options.headless)
         return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
     return std::make_unique<engine::SystemDeviceClock>(offset);
+}
+
+// A build carried elsewhere (a web page's files, an installed copy) has its
+// content beside the program; a build tree finds it in the sources. The
+// environment's KNOCK_CONTENT_DIR still wins.
+std::optional<std::string> ShippedContentDir() {
+    if (const char* fromEnvironment = std::getenv("KNOCK_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
+        return std::nullopt;
+    char* base = SDL_GetBasePath();
+    if (!base)
+        return std::nullopt;
+    const std::filesystem::path folder = std::filesystem::path(base) / "content";
+    SDL_free(base);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return std::nullopt;
+    return folder.string();
 }
 
 // Reads and checks the script before anything starts, so a bad one costs nothing.
@@ -206,8 +226,11 @@ std::optional<int> GameSession::Start() {
                                                                                            : kExitBadInput;
     }
 
-    if (!options.contentDir.empty())
+    if (!options.contentDir.empty()) {
         game::ContentPaths::Use(options.contentDir);
+    } else if (auto shipped = ShippedContentDir()) {
+        game::ContentPaths::Use(*shipped);
+    }
     if (auto error = game::ShippedContent::LoadFromContentPaths()) {
         std::cerr << "knockabout: " << error->Message() << "\n";
         return kExitBadInput;

@@ -65,12 +65,31 @@ engine::Image ToImage(SDL_Surface* surface, int padding) {
     return image;
 }
 
+// The fonts the build ships in the fonts folder beside the program (copied
+// from the system's font packages when it was built).
+std::string Shipped(const char* fileName) {
+    char* base = SDL_GetBasePath();
+    if (!base)
+        return {};
+    std::string path = std::string(base) + "fonts/" + fileName;
+    SDL_free(base);
+    return Readable(path) ? path : std::string();
+}
+
+std::string ShippedOr(const char* fileName, std::initializer_list<const char*> candidates) {
+    std::string shipped = Shipped(fileName);
+    return shipped.empty() ? FirstReadable(candidates) : shipped;
+}
+
 }  // namespace
 
 FontPaths TextRasterizer::FindFonts() {
     FontPaths paths;
-    paths.fallback = FirstReadable({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    paths.fallback =
+        ShippedOr("DejaVuSans-Bold.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
     paths.text = FromEnvironment("KNOCK_FONT");
+    if (paths.text.empty())
+        paths.text = Shipped("Quicksand-Bold.ttf");
     if (paths.text.empty()) {
         paths.text = FirstReadable({"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
                                     "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
@@ -79,7 +98,7 @@ FontPaths TextRasterizer::FindFonts() {
     }
     paths.emoji = FromEnvironment("KNOCK_EMOJI_FONT");
     if (paths.emoji.empty())
-        paths.emoji = FirstReadable({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
+        paths.emoji = ShippedOr("NotoColorEmoji.ttf", {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
     return paths;
 }
 

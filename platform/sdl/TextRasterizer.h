@@ -28,8 +28,10 @@ struct FontPaths {
 class TextRasterizer final : public engine::TextMetrics, public engine::EmojiSource {
 public:
     // The faces to use: KNOCK_FONT (a font file) when set and readable, else
-    // Quicksand Bold, Dosis ExtraBold or DejaVu Sans Bold at their Debian
-    // paths; the emoji font from KNOCK_EMOJI_FONT or Noto Color Emoji.
+    // the build's own copy of Quicksand Bold in the fonts folder beside the
+    // program, else Quicksand Bold, Dosis ExtraBold or DejaVu Sans Bold at
+    // their Debian paths; the emoji font from KNOCK_EMOJI_FONT, the shipped
+    // or the system's Noto Color Emoji. The fallback face likewise.
     static FontPaths FindFonts();
 
     explicit TextRasterizer(const FontPaths& paths = FindFonts());
