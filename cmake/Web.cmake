@@ -44,3 +44,5 @@ add_library(PkgConfig::STB ALIAS knock_stb)
 # Exceptions stay on: the command line's parser reports through them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The coroutine types come from <experimental/coroutine> here (engine/core/StdCompat.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)

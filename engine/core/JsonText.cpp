@@ -1,5 +1,7 @@
 #include "engine/core/JsonText.h"
 
+#include "engine/core/StdCompat.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -65,11 +67,11 @@ bool ParseJsonBounded(std::string_view text, std::size_t maxBytes, int maxDepth,
 
 std::string ShortestFloatText(float value) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = compat::ToChars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
     // Read back as a double the way a JSON reader would; a few floats need 9 digits for that.
     if (static_cast<float>(std::strtod(text.c_str(), nullptr)) != value) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
+        result = compat::ToChars(buffer, buffer + sizeof buffer, value, 9);
         text.assign(buffer, result.ptr);
     }
     return text;

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/core/StdCompat.h"
+
 #include "engine/render/TextMetrics.h"
 #include "engine/render/Utf8.h"
 
@@ -67,7 +69,7 @@ std::optional<float> ParseSizeValue(std::string_view value, float currentSize) {
     if (percent)
         value.remove_suffix(1);
     float number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    const auto [end, error] = engine::compat::FromChars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || !(number > 0) || number > 10000) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include "engine/core/JsonText.h"
+#include "engine/core/StdCompat.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ std::string Lowercase(std::string_view text) {
 // Shortest text that reads back to the same double.
 std::string ShortestText(double value) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = engine::compat::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -57,7 +58,7 @@ std::optional<double> ConfigValue::DoubleValue() const {
     if (begin != end && *begin == '+' && (end - begin == 1 || begin[1] != '-'))
         ++begin;
     double value = 0;
-    const auto result = std::from_chars(begin, end, value);
+    const auto result = engine::compat::FromChars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end || begin == end)
         return std::nullopt;
     return value;

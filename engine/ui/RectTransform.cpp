@@ -1,8 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include <bit>
-
 #include "engine/core/GameObject.h"
+#include "engine/core/StdCompat.h"
 #include "engine/core/Transform.h"
 
 namespace engine::ui {
@@ -10,7 +9,7 @@ namespace engine::ui {
 namespace {
 
 bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return compat::BitCast<std::uint32_t>(a) == compat::BitCast<std::uint32_t>(b);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/StdCompat.h"
 #include "engine/input/InputSystem.h"
 
 namespace platform {
@@ -33,7 +34,13 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view word) {
     Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    std::from_chars_result result{};
+    if constexpr (std::is_floating_point_v<Number>) {
+        result = engine::compat::FromChars(word.data(), word.data() + word.size(), value);
+    } else {
+        result = std::from_chars(word.data(), word.data() + word.size(), value);
+    }
+    const auto [end, error] = result;
     if (error != std::errc() || end != word.data() + word.size())
         return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
