@@ -27,7 +27,7 @@ constexpr ModeLook kModes[] = {
     {SceneIndex::ColorRace, UiPalette::Reward},
     {SceneIndex::Challenge, UiPalette::Danger},
 };
-constexpr engine::Vec2 kModeButtonSize{640, 160};
+constexpr engine::Vec2 kModeButtonSize{760, 160};
 
 ChangeModeButton* BuildModeButton(PopupChangeMode& popup, engine::Transform& card, const ModeLook& look,
                                   float y) {
@@ -39,8 +39,11 @@ ChangeModeButton* BuildModeButton(PopupChangeMode& popup, engine::Transform& car
     entry->mode = look.mode;
     entry->btn = button;
     entry->modeNameText = UiStyle::CaptionOf(*button);
+    // The name keeps to the left of the check mark, "(Current)" included.
+    if (entry->modeNameText)
+        entry->modeNameText->rectTransform()->SetAnchoredPosition({-50, 7});
     engine::ui::Image* check = UiStyle::Icon(button->transform(), "selected", UiIcons::Check, {90, 90});
-    check->rectTransform()->Place({1, 0.5f}, {90, 90}, {-70, 7});
+    check->rectTransform()->Place({1, 0.5f}, {90, 90}, {-50, 7});
     entry->selected = &check->gameObject();
     engine::Ref<PopupChangeMode> owner(&popup);
     engine::Ref<ChangeModeButton> chosen(entry);
@@ -67,7 +70,8 @@ engine::GameObject* BuildPopupChangeMode(engine::Transform* parent) {
         y -= 200;
     }
     VLButton* close = UiStyle::IconButton(card, "Close", UiIcons::Close, {120, 120});
-    close->GetComponent<RectTransform>()->Place({1, 1}, {120, 120}, {-20, -20});
+    // On the card's corner, clear of the title.
+    close->GetComponent<RectTransform>()->Place({1, 1}, {120, 120}, {30, 30});
     UiStyle::BindButton(*popup, *close, "Close", &PopupChangeMode::Close);
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
     return &popup->gameObject();

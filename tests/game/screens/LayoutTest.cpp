@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/DefeatScreen.h"
+#include "game/screens/PopupChangeMode.h"
 #include "game/screens/VictoryScreen.h"
 #include "game/ui/UiStyle.h"
 #include "tests/game/screens/LevelEndTestSupport.h"
@@ -88,6 +89,19 @@ TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
         ui->UpdateLayout();
         CheckButtons("DefeatScreen");
         GUIManager::Instance()->DismissPanelById(UiPanelType::DefeatScreen);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(LayoutTest, TheModePopupFitsEveryWindowShape) {
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        SetWindow(shape.pixels);
+        ASSERT_NE(PopupChangeMode::Show(), nullptr);
+        RunSeconds(1);
+        ui->UpdateLayout();
+        CheckButtons("PopupChangeMode");
+        GUIManager::Instance()->DismissPanelById(UiPanelType::PopupChangeMode);
         RunSeconds(1);
     }
 }
