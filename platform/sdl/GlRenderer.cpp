@@ -222,7 +222,7 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     _gl.Disable(GL_SCISSOR_TEST);
     _gl.ClearColor(frame.camera.clearColor.r, frame.camera.clearColor.g, frame.camera.clearColor.b, 1);
     _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!frame.hasCamera || frame.camera.clearToSky)
+    if (!frame.hasCamera)
         DrawSky(frame);
 
     if (frame.hasCamera) {
@@ -237,6 +237,9 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
         _gl.Disable(GL_BLEND);
         DrawOpaque(frame);
         DrawOutlines(frame);
+        // After the opaque meshes, so only the pixels they left uncovered are shaded.
+        if (frame.camera.clearToSky)
+            DrawSky(frame);
         DrawShadows(frame);
         DrawTransparent(frame);
         DrawParticles(frame);
@@ -276,13 +279,19 @@ void GlRenderer::DrawSky(const FrameDrawList& frame) {
             Rgb(frame.environment.fog ? frame.environment.fogColor : frame.environment.skyBottom));
     sky.Set("uDepthFog", frame.environment.fog && frame.environment.depthFog ? 1 : 0);
     sky.Set("uDepthFogColor", Rgb(frame.environment.depthFogColor));
-    _gl.Disable(GL_DEPTH_TEST);
+    // With a camera the sky lies on the far plane behind whatever was drawn.
+    if (frame.hasCamera) {
+        _gl.Enable(GL_DEPTH_TEST);
+    } else {
+        _gl.Disable(GL_DEPTH_TEST);
+    }
     _gl.Disable(GL_CULL_FACE);
     _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_FALSE);
     _gl.BindVertexArray(_emptyArray);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     _gl.DepthMask(GL_TRUE);
+    _gl.Enable(GL_CULL_FACE);
 }
 
 void GlRenderer::SetFog(GlProgram& program, const FrameDrawList& frame, bool enabled) {

@@ -28,10 +28,11 @@ class SdlWindow;
 class TextRasterizer;
 
 // The OpenGL renderer (3.3 core or ES 3.0, whichever the window got). Per
-// frame: the sky gradient, lit opaque meshes with their outlines, blob
-// shadows, blended meshes and sprites back to front, particles (all at the
-// frame's resolution scale), then the interface layers at full resolution;
-// optionally saved as a PNG, then presented.
+// frame: lit opaque meshes with their outlines, the sky gradient behind them
+// (only where they left the screen uncovered), blob shadows, blended meshes
+// and sprites back to front, particles (all at the frame's resolution scale),
+// then the interface layers at full resolution; optionally saved as a PNG,
+// then presented.
 //
 //   std::string error;
 //   auto window = platform::SdlWindow::Create({}, error);
