@@ -211,7 +211,7 @@ std::optional<int> GameSession::Start() {
             ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
             : std::make_unique<engine::SystemClock>());
     engine::World& world = *parts.world;
-#ifdef NDEBUG
+#ifdef KNOCK_RELEASE_BUILD
     // The studio's debug logger stays silent in builds made for players.
     world.application().isReleaseBuild = true;
 #endif

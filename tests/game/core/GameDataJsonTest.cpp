@@ -181,6 +181,15 @@ TEST_F(GameDataText, NameThatIsNotUtf8IsSavedWithReplacementCharacters) {
     EXPECT_EQ(GameDataJson::Write(result.data), saved);
 }
 
+// instant + nudge held at the ends of int64 instead of overflowing.
+std::int64_t SaturatingAdd(std::int64_t instant, std::int64_t nudge) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(instant, nudge, &sum))
+        return nudge > 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
 // Random data of every member, as a long-running player could have it.
 GameData RandomData(engine::Random& random) {
     auto integer = [&](int min, int max) { return random.Range(min, max); };
@@ -307,7 +316,9 @@ TEST(GameDataJsonProperty, EverySaveTheGameWritesReadsBack) {
     for (int round = 0; round < 2000; ++round) {
         SCOPED_TRACE(round);
         GameData data;
-        data.user.lastTimeLogOut = {pick(instants) + random.Range(-86400, 86401), pick(ticks), pick(offsets)};
+        const std::int64_t instant = pick(instants);
+        const std::int64_t nudge = random.Range(-86400, 86401);
+        data.user.lastTimeLogOut = {SaturatingAdd(instant, nudge), pick(ticks), pick(offsets)};
         data.user.money = pick(ints);
         data.user.level = pick(ints);
         data.user.killCount = pick(ints);

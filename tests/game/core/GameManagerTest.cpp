@@ -444,6 +444,8 @@ TEST_F(GameManagerTest, WakeUpRequestsNotificationsOnceThenMovesTheReminder) {
 
 TEST_F(GameManagerTest, AWinTimesItsLevelFromItsStartAndItsSaveKeepsTheRecord) {
     GameManager* manager = CreateGameManager();
+    // It outlives the start-up's scene load, as the game's own does.
+    world->DontDestroyOnLoad(&manager->gameObject());
     RunFrames(1);
     manager->LevelStarted();
     RunSeconds(42);
