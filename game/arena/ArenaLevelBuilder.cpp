@@ -27,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBonusBotCount = 15;
 constexpr float kPlayerClearance = 2;  // no bot starts this close to the player
 constexpr float kBotClearance = 0.5f;  // nor this close to another bot
 constexpr float kSpawnLift = 0.15f;    // falling-tiles start points are lifted off the tile
@@ -114,7 +113,7 @@ void ArenaLevelBuilder::SetFog(const Color& color) {
     _arena.world().System<engine::RenderSystem>().environment().fogColor = color;
 }
 
-void ArenaLevelBuilder::BuildArena(const LevelConfig& config, bool isBonusLevel) {
+void ArenaLevelBuilder::BuildArena(const LevelConfig& config, bool isBonusLevel, int botCount) {
     Player* player = CreatePlayer(0);
     const auto mapIndex =
         isBonusLevel ? static_cast<std::size_t>(MapType::Bonus) : static_cast<std::size_t>(config.MapType);
@@ -132,7 +131,6 @@ void ArenaLevelBuilder::BuildArena(const LevelConfig& config, bool isBonusLevel)
         _background->ikController->ikActive = true;
     }
 
-    const int botCount = isBonusLevel ? kBonusBotCount : config.BotAmount;
     const engine::Vec3 start =
         (player ? player->transform().position() : engine::Vector3::zero) + kFirstBotCandidate;
     for (int botIndex = 0; botIndex < botCount && map; ++botIndex)
@@ -141,7 +139,7 @@ void ArenaLevelBuilder::BuildArena(const LevelConfig& config, bool isBonusLevel)
         bot->gameObject().SetActive(false);
 }
 
-void ArenaLevelBuilder::BuildFallingTiles(const LevelConfig& config) {
+void ArenaLevelBuilder::BuildFallingTiles(const LevelConfig& config, int maxBots) {
     Player* player = CreatePlayer(0);
     auto* map = ReplaceMap<MapBonusFall>(_arena.mapBonusFall);
     if (map && player && map->playerSpawnTrans) {
@@ -153,7 +151,7 @@ void ArenaLevelBuilder::BuildFallingTiles(const LevelConfig& config) {
     }
     if (map) {
         for (const auto& spawn : map->botSpawnTransList) {
-            if (spawn)
+            if (spawn && static_cast<int>(_arena.GetBots().size()) < maxBots)
                 CreateBot(spawn->position() + engine::Vec3(0, kSpawnLift, 0));
         }
     }

@@ -31,11 +31,13 @@ public:
     // and empties the live bot list.
     void TearDownLevel();
     // An ordinary (isBonusLevel false) or bonus level of the configuration:
-    // player, map (its platforms recoloured), scenery (the board only in an
-    // ordinary level) and fog, and the sleeping bots.
-    void BuildArena(const LevelConfig& config, bool isBonusLevel);
-    // The falling-tiles level: the player and a bot on each spawn point.
-    void BuildFallingTiles(const LevelConfig& config);
+    // player, map (its platforms recoloured; a bonus level the bonus map),
+    // scenery (the board only in an ordinary level) and fog, and botCount
+    // sleeping bots.
+    void BuildArena(const LevelConfig& config, bool isBonusLevel, int botCount);
+    // The falling-tiles level: the player and a bot on each of the first
+    // maxBots spawn points.
+    void BuildFallingTiles(const LevelConfig& config, int maxBots);
     // A new player under the controller with that kill count, followed by
     // both cameras and placed by Player::Init; null (logged) without a template.
     Player* CreatePlayer(int killCount);
@@ -50,6 +52,8 @@ public:
 
     // The tries of a bot placement before it settles for the freest point seen.
     static constexpr int kMaxPlacementTries = 200;
+    // The bots of a bonus level.
+    static constexpr int kBonusBotCount = 15;
 
 private:
     template <typename MapType>

@@ -23,7 +23,7 @@ void InstallArenaMode() {
     };
     mode.levelType = [] {
         GameController* arena = GameController::Existing();
-        return arena ? arena->currentLevelType : LEVEL_TYPE::DEFAULT;
+        return arena ? arena->ProgressLevelType() : LEVEL_TYPE::DEFAULT;
     };
     mode.setLevelType = [](LEVEL_TYPE levelType) {
         if (GameController* arena = GameController::Existing())
@@ -32,6 +32,10 @@ void InstallArenaMode() {
     mode.botsRemaining = [] {
         GameController* arena = GameController::Existing();
         return arena ? static_cast<int>(arena->GetBots().size()) : 0;
+    };
+    mode.initPractice = [](const PracticeOptions& options) {
+        GameController* arena = GameController::Existing();
+        return arena ? arena->InitPractice(options) : LEVEL_TYPE::DEFAULT;
     };
     mode.giveGrabPack = [] {
         if (Player* player = Player::Instance.Get())

@@ -27,6 +27,32 @@ namespace {
 
 constexpr float kInterInSessionSeconds = 25;
 constexpr int kFallingTilesVictoryValue = 4;
+constexpr int kPracticeBotsPerSmallMap = 8;
+
+LEVEL_TYPE PracticeLevelType(PracticeHazard hazard) {
+    switch (hazard) {
+        case PracticeHazard::StickerRounds:
+            return LEVEL_TYPE::DEFAULT;
+        case PracticeHazard::CrumblingTiles:
+            return LEVEL_TYPE::BONUS_FALL;
+        case PracticeHazard::BombRain:
+            return LEVEL_TYPE::BONUS_BOMB;
+        case PracticeHazard::None:
+            break;
+    }
+    return LEVEL_TYPE::BONUS;
+}
+
+MapType LargeForm(MapType type) {
+    switch (type) {
+        case MapType::Square3X3:
+            return MapType::Square4X4;
+        case MapType::Hexagon3X3:
+            return MapType::Hexagon4X4;
+        default:
+            return type;
+    }
+}
 
 bool IsKnownLevelType(LEVEL_TYPE levelType) {
     switch (levelType) {
@@ -105,7 +131,7 @@ void GameController::Update() {
     if (_phase != MatchPhase::Running)
         return;
     _playTime += engine::Time::deltaTime();
-    if (_playTime <= kInterInSessionSeconds || currentLevelType == LEVEL_TYPE::BONUS_FALL)
+    if (_playTime <= kInterInSessionSeconds || currentLevelType == LEVEL_TYPE::BONUS_FALL || practicing())
         return;
     RemoteConfigManager* remote = RemoteConfigManager::Existing();
     if (remote && !remote->ShowInterInSession)
@@ -126,34 +152,82 @@ void GameController::Init(int level, LEVEL_TYPE levelType) {
         return;
     }
     currentLevelType = levelType;
+    _practice.reset();
     _phase = MatchPhase::Built;
     const LevelConfig* config = PrepareLevel(level);
     if (!config)
         return;
     if (levelType == LEVEL_TYPE::BONUS_FALL) {
-        _builder.BuildFallingTiles(*config);
+        _builder.BuildFallingTiles(*config, ArenaLevelBuilder::kBonusBotCount);
         _rounds.SetStickers({});
         return;
     }
-    _builder.BuildArena(*config, levelType != LEVEL_TYPE::DEFAULT);
+    const bool bonus = levelType != LEVEL_TYPE::DEFAULT;
+    _builder.BuildArena(*config, bonus, bonus ? ArenaLevelBuilder::kBonusBotCount : config->BotAmount);
     _rounds.SetStickers(config->Theme ? config->Theme->Stickers : std::vector<ThemeConfig::Sticker>{});
 }
 
-const LevelConfig* GameController::PrepareLevel(int level) {
-    _builder.TearDownLevel();
-    _rounds.platformsFalling = false;
-    _builtLevel = level;
+LEVEL_TYPE GameController::InitPractice(const PracticeOptions& options) {
+    if (indicator)
+        indicator->gameObject().SetActive(false);
+    if (!_practice)
+        _levelTypeBeforePractice = currentLevelType;
+    _practice = options;
+    currentLevelType = PracticeLevelType(options.hazard);
+    _phase = MatchPhase::Built;
+    ResetForBuild();
+    const std::optional<LevelConfig> level = PracticeLevel(options);
+    if (!level) {
+        engine::Log::Error("GameController: no level of a theme to build a practice match in");
+        return currentLevelType;
+    }
+    if (currentLevelType == LEVEL_TYPE::BONUS_FALL) {
+        _builder.BuildFallingTiles(*level, options.bots);
+        _rounds.SetStickers({});
+    } else {
+        _builder.BuildArena(*level, currentLevelType != LEVEL_TYPE::DEFAULT, options.bots);
+        _rounds.SetStickers(level->Theme ? level->Theme->Stickers : std::vector<ThemeConfig::Sticker>{});
+    }
+    return currentLevelType;
+}
 
+std::optional<LevelConfig> GameController::PracticeLevel(const PracticeOptions& options) {
+    const ConfigManager* config = ConfigManager::Instance();
+    const std::vector<std::string> themes = PracticeThemes();
+    if (!config || themes.empty())
+        return std::nullopt;
+    const std::string& theme =
+        themes[static_cast<std::size_t>(std::clamp(options.theme, 0, static_cast<int>(themes.size()) - 1))];
+    std::optional<LevelConfig> found;
+    for (const LevelConfig& level : config->Levels) {
+        if (level.Theme && level.Theme->name == theme)
+            found = level;
+    }
+    if (found) {
+        found->BotAmount = options.bots;
+        if (options.bots > kPracticeBotsPerSmallMap)
+            found->MapType = LargeForm(found->MapType);
+    }
+    return found;
+}
+
+const LevelConfig* GameController::PrepareLevel(int level) {
+    ResetForBuild();
+    _builtLevel = level;
     ConfigManager* config = ConfigManager::Instance();
     const LevelConfig* levelConfig = config ? config->GetLevelConfig(level) : nullptr;
     if (!levelConfig)
         engine::Log::Error("GameController: no level configuration to build level " + std::to_string(level));
+    return levelConfig;
+}
 
+void GameController::ResetForBuild() {
+    _builder.TearDownLevel();
+    _rounds.platformsFalling = false;
     SetCloseCamera(true);
     SetCameraDistanceFactor(1);
     StopHazards();
     _rounds.Reset();
-    return levelConfig;
 }
 
 // --- match -------------------------------------------------------------------
@@ -164,7 +238,7 @@ void GameController::StartGame() {
     Player* player = Player::Instance.Get();
     if (player && player->nickName)
         player->nickName->gameObject().SetActive(true);
-    if (player && currentLevelType == LEVEL_TYPE::BONUS)
+    if (player && (_practice ? _practice->grabPack : currentLevelType == LEVEL_TYPE::BONUS))
         player->EnableGrabPack();
     // A level lost before its start stays lost: the match wakes ended.
     switch (_phase) {
@@ -179,6 +253,7 @@ void GameController::StartGame() {
             break;
     }
     _playTime = 0;
+    _startedAt = world().time().time;
     SetCloseCamera(false);
     for (const auto& bot : _bots) {
         if (bot)
@@ -219,6 +294,15 @@ engine::Routine GameController::LevelPass(int killCount) {
     _phase = EndedPhase(true);
     // The last knock-out plays out slowly while the close camera takes over.
     CameraJuice::SlowMotion();
+    if (_practice) {
+        SetCloseCamera(true);
+        StopHazards();
+        AudioAssistant::Shot(TypeSound::Win);
+        co_await engine::WaitForSeconds{1};
+        if (self)
+            EndPractice(true, killCount);
+        co_return;
+    }
     const int victoryKills =
         currentLevelType == LEVEL_TYPE::BONUS_FALL ? kFallingTilesVictoryValue : killCount;
     // A won level was survived, so the first level's guide has done its work
@@ -259,7 +343,17 @@ void GameController::LevelFail() {
     SetCloseCamera(true);
     StopHazards();
     const Player* player = Player::Instance.Get();
+    if (_practice) {
+        EndPractice(false, player ? player->killCount : 0);
+        return;
+    }
     LevelFlow::ReportLost(Result(player ? player->killCount : 0));
+}
+
+void GameController::EndPractice(bool won, int knockOuts) {
+    const double seconds = isGameStart() ? world().time().time - _startedAt : 0;
+    LevelFlow::ReportPracticeEnd(
+        {.won = won, .knockOuts = knockOuts, .seconds = static_cast<float>(seconds)});
 }
 
 void GameController::Revive() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -17,6 +18,7 @@
 #include "game/arena/StickerRounds.h"
 #include "game/core/SingletonDestroy.h"
 #include "game/flow/LevelResult.h"
+#include "game/flow/PracticeMatch.h"
 
 namespace engine {
 class FramingTransposer;
@@ -66,7 +68,14 @@ public:
     engine::Signal<> OnKillAllBot;  // dispatched whenever the live bot list is found empty
     float vCamInitDistance = 0;     // camera distances as authored, recorded at Start
     float closeVCamInitDistance = 0;
-    LEVEL_TYPE currentLevelType = LEVEL_TYPE::DEFAULT;
+    LEVEL_TYPE currentLevelType =
+        LEVEL_TYPE::DEFAULT;  // the built level's: a practice match's while one is built
+
+    // A practice match is built or played: nothing it does is paid, saved or counted.
+    bool practicing() const { return _practice.has_value(); }
+    // The type of the player's next real level: currentLevelType, except
+    // while a practice match stands in for that level.
+    LEVEL_TYPE ProgressLevelType() const { return _practice ? _levelTypeBeforePractice : currentLevelType; }
 
     MatchPhase phase() const { return _phase; }
     // The match has started (running, or won or lost since).
@@ -96,6 +105,11 @@ public:
     // Nothing runs until StartGame. An unknown type does nothing; a missing
     // level configuration or template is logged and leaves no level.
     void Init(int level, LEVEL_TYPE levelType);
+    // Builds a practice match in place of the next level: the theme's map
+    // and scenery, the chosen number of bots and the hazard, played as the
+    // level type it returns (sticker rounds DEFAULT, crumbling tiles
+    // BONUS_FALL, bomb rain BONUS_BOMB, none BONUS). The next Init ends it.
+    LEVEL_TYPE InitPractice(const PracticeOptions& options);
 
     // A random point on a random platform, at the player's height (the
     // origin's height without a player); the origin without platforms.
@@ -167,6 +181,12 @@ private:
     // cameras and count-down reset, routines stopped. The level's
     // configuration, or null (logged) when there is none.
     const LevelConfig* PrepareLevel(int level);
+    void ResetForBuild();
+    // The level a practice match of those options plays: the theme's last
+    // level's map (its 4x4 form for more than kPracticeBotsPerSmallMap bots).
+    static std::optional<LevelConfig> PracticeLevel(const PracticeOptions& options);
+    // Reports the end of a practice match to the level flow.
+    void EndPractice(bool won, int knockOuts);
     void SetCloseCamera(bool active);
     void RecordCameraDistances();
     // Stops the sticker or bomb routine and hides a count-down it was showing.
@@ -181,6 +201,9 @@ private:
     std::vector<engine::Ref<Bot>> _bots;
     int _builtLevel = 1;  // the level Init last built (the saved level stands in for it when there is one)
     bool _cameraDistancesRecorded = false;
+    std::optional<PracticeOptions> _practice;
+    LEVEL_TYPE _levelTypeBeforePractice = LEVEL_TYPE::DEFAULT;
+    double _startedAt = 0;  // game time of StartGame
     ArenaLevelBuilder _builder{*this};
     StickerRounds _rounds{*this};
     BombRain _bombs{*this};

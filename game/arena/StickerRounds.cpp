@@ -56,7 +56,8 @@ engine::Routine StickerRounds::Routine() {
         co_await engine::WaitForSeconds{kBeforeAnnounce};
 
         AnnounceSticker(highlightSafe);
-        const bool guide = level == 1 && GuideWanted();
+        // A practice match teaches nothing the save should remember.
+        const bool guide = level == 1 && !_arena.practicing() && GuideWanted();
         if (guide)
             ShowIndicator();
         co_await engine::WaitForSeconds{kBeforeCountDown};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/GameTypes.h"
+#include "game/flow/PracticeMatch.h"
 
 namespace game {
 
@@ -28,12 +29,17 @@ struct GameMode {
     // revive restores every life).
     std::function<void(bool fullHealth)> revive;
 
-    // The arena only: the built level's type (read and set by the game
-    // manager), its live bots, and the grab pack that its play screen offers.
+    // The arena only: the type of the player's next level (read and set by
+    // the game manager), its live bots, and the grab pack that its play
+    // screen offers.
     std::function<LEVEL_TYPE()> levelType;
     std::function<void(LEVEL_TYPE)> setLevelType;
     std::function<int()> botsRemaining;
     std::function<void()> giveGrabPack;
+    // Builds a practice match of those options in place of the next level
+    // and returns the type of level it plays as; levelType goes on answering
+    // the type of the player's next real level.
+    std::function<LEVEL_TYPE(const PracticeOptions& options)> initPractice;
 
     bool playable() const { return init && startGame; }
 };

@@ -18,6 +18,7 @@ struct FlowState {
     GameMode challenge;
     GameMode none;
     LevelPanels panels;
+    PracticeOptions lastPractice;
 };
 
 FlowState& State() {
@@ -123,6 +124,33 @@ bool LevelFlow::StartLevelDirectly(int level, LEVEL_TYPE levelType) {
         Panels().showPlayScreen(levelType);
     arena.startGame();
     return true;
+}
+
+bool LevelFlow::StartPractice(const PracticeOptions& options) {
+    GameMode& arena = Arena();
+    if (!arena.initPractice || !arena.startGame || !Loaded(arena)) {
+        engine::Log::Error("StartPractice: no arena is loaded");
+        return false;
+    }
+    State().lastPractice = options.Clamped(static_cast<int>(PracticeThemes().size()));
+    const LEVEL_TYPE playedAs = arena.initPractice(State().lastPractice);
+    if (Panels().showPracticePlayScreen)
+        Panels().showPracticePlayScreen(playedAs);
+    arena.startGame();
+    return true;
+}
+
+bool LevelFlow::PracticeAgain() {
+    return StartPractice(State().lastPractice);
+}
+
+const PracticeOptions& LevelFlow::LastPractice() {
+    return State().lastPractice;
+}
+
+void LevelFlow::ReportPracticeEnd(const PracticeResult& result) {
+    if (Panels().showPracticeResult)
+        Panels().showPracticeResult(result);
 }
 
 void LevelFlow::Revive(SceneIndex scene) {

@@ -5,6 +5,7 @@
 #include "game/flow/GameMode.h"
 #include "game/flow/LevelPanels.h"
 #include "game/flow/LevelResult.h"
+#include "game/flow/PracticeMatch.h"
 
 namespace game {
 
@@ -38,6 +39,13 @@ public:
     // the main screen (the app's --start-level); the saved level becomes
     // `level`. False (logged) for a level below 1 or without a loaded arena.
     static bool StartLevelDirectly(int level, LEVEL_TYPE levelType = LEVEL_TYPE::DEFAULT);
+    // Builds and starts a practice match in the loaded arena at once (its
+    // play screen opens first) and keeps the options for PracticeAgain.
+    // False (logged) without a loaded arena.
+    static bool StartPractice(const PracticeOptions& options);
+    // The same practice match once more: the options StartPractice last took.
+    static bool PracticeAgain();
+    static const PracticeOptions& LastPractice();
     // Continues the scene's lost game after the revive ad; in the arena the
     // play screen opens again.
     static void Revive(SceneIndex scene);
@@ -57,6 +65,8 @@ public:
     static void ReportWon(const LevelResult& result);
     // A lost level: the defeat screen.
     static void ReportLost(const LevelResult& result);
+    // A practice match ended: its results card.
+    static void ReportPracticeEnd(const PracticeResult& result);
     // A knock-out credited to the player, with its kill count after it.
     static inline engine::Signal<int> OnKnockOut;
     // A bot left a falling-tiles level; the count still in it.

@@ -1,8 +1,5 @@
 #include "game/meta/PopupRecords.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioAssistant.h"
@@ -11,27 +8,13 @@
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiStyle.h"
 #include "game/ui/VLButton.h"
+#include "game/util/Utils.h"
 
 namespace game {
 
 namespace {
 
 constexpr engine::Vec2 kBodySize{860, 900};
-
-// "1:05.250", "42.500 s"; "-" for no time yet.
-std::string TimeText(float seconds) {
-    if (!(seconds > 0))
-        return "-";
-    const long long millis = std::llround(static_cast<double>(seconds) * 1000.0);
-    char text[32];
-    if (millis >= 60000) {
-        std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", millis / 60000, millis / 1000 % 60,
-                      millis % 1000);
-    } else {
-        std::snprintf(text, sizeof text, "%lld.%03lld s", millis / 1000, millis % 1000);
-    }
-    return text;
-}
 
 std::string Joined(const std::vector<PopupRecords::Line>& lines) {
     std::string text;
@@ -63,8 +46,8 @@ engine::GameObject* BuildPopupRecords(engine::Transform* parent) {
 std::vector<PopupRecords::Line> PopupRecords::LinesOf(const UserData& user) {
     return {
         {"Most knock-outs in a level", user.bestArenaKills > 0 ? std::to_string(user.bestArenaKills) : "-"},
-        {"Fastest color race", TimeText(user.bestColorRaceSeconds)},
-        {"Fastest challenge", TimeText(user.bestChallengeSeconds)},
+        {"Fastest color race", Utils::ToLapTime(user.bestColorRaceSeconds)},
+        {"Fastest challenge", Utils::ToLapTime(user.bestChallengeSeconds)},
         {"Fewest lives lost",
          user.fewestChallengeLivesLost >= 0 ? std::to_string(user.fewestChallengeLivesLost) : "-"},
     };

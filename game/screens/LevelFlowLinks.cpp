@@ -9,12 +9,14 @@
 #include "game/screens/LevelPanelLinks.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PopupChangeMode.h"
+#include "game/screens/PopupPractice.h"
 
 namespace game {
 
 void LinkLevelFlow(GameLinks& links) {
     MainScreen::RegisterTemplate();
     PopupChangeMode::RegisterTemplate();
+    PopupPractice::RegisterTemplate();
     LinkLevelPanels();
     PopupSetting::RegisterTemplate();
     PopupCredits::RegisterTemplate();

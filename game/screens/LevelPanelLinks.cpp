@@ -5,6 +5,7 @@
 #include "game/flow/LevelFlow.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/screens/PlayScreen.h"
+#include "game/screens/PopupPracticeResult.h"
 #include "game/screens/PopupUnlockProgress.h"
 #include "game/screens/VictoryScreen.h"
 
@@ -15,9 +16,12 @@ void LinkLevelPanels() {
     VictoryScreen::RegisterTemplate();
     DefeatScreen::RegisterTemplate();
     PopupUnlockProgress::RegisterTemplate();
+    PopupPracticeResult::RegisterTemplate();
 
     LevelPanels& panels = LevelFlow::Panels();
     panels.showPlayScreen = [](LEVEL_TYPE levelType) { PlayScreen::Show(levelType); };
+    panels.showPracticePlayScreen = [](LEVEL_TYPE levelType) { PlayScreen::Show(levelType, true); };
+    panels.showPracticeResult = [](const PracticeResult& result) { PopupPracticeResult::Show(result); };
     panels.showVictory = [](const LevelResult& result) { VictoryScreen::Show(result); };
     panels.showDefeat = [](const LevelResult& result) { DefeatScreen::Show(result); };
     panels.showUnlockProgress = [](const SkinConfig& skin, float progress, std::function<void()> onClose) {

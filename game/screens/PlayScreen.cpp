@@ -147,23 +147,27 @@ void PlayScreen::RegisterTemplate() {
     PanelTemplates::Register("PlayScreen", UiPanelType::PlayScreen, BuildPlayScreen);
 }
 
-PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType) {
+PlayScreen* PlayScreen::Show(LEVEL_TYPE levelType, bool practice) {
     auto* panel = GUIManager::NewPanelAs<PlayScreen>(UiPanelType::PlayScreen);
     if (!panel)
         return nullptr;
     _instance = panel;
     panel->UIPanel::OnAppear();
-    panel->Init(levelType);
+    panel->Init(levelType, practice);
     return panel;
 }
 
-void PlayScreen::Init(LEVEL_TYPE levelType) {
+void PlayScreen::Init(LEVEL_TYPE levelType, bool practice) {
     GameManager* manager = Gm();
     const int level = manager ? manager->data.user.level : 1;
-    if (engine::ui::Label* label = levelLabel.Get())
-        label->text = levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level) : "BONUS LEVEL";
+    if (engine::ui::Label* label = levelLabel.Get()) {
+        label->text = practice                           ? "PRACTICE"
+                      : levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level)
+                                                         : "BONUS LEVEL";
+    }
+    // The practice's grab pack is set up before the match; its offer would cost an ad.
     if (engine::GameObject* button = getGrabPackButton.Get())
-        button->SetActive(levelType == LEVEL_TYPE::DEFAULT);
+        button->SetActive(levelType == LEVEL_TYPE::DEFAULT && !practice);
     if (EnemyRemain* strip = enemyRemain.Get()) {
         const bool shown = levelType == LEVEL_TYPE::BONUS_FALL;
         strip->gameObject().SetActive(shown);
@@ -177,7 +181,8 @@ void PlayScreen::Init(LEVEL_TYPE levelType) {
         hint->text = BonusHint(levelType);
 
     // The first grab pack of a player is free.
-    _isFreeGrabPack = manager && manager->FreeFirstTimeAvailable(kFreeGrabPackKey);
+    // (Asking adds the key to the saved data: a practice match, which offers no pack, must not ask.)
+    _isFreeGrabPack = !practice && manager && manager->FreeFirstTimeAvailable(kFreeGrabPackKey);
     if (engine::GameObject* badge = grabPackAdsIcon.Get())
         badge->SetActive(!_isFreeGrabPack);
 }

@@ -31,12 +31,14 @@ public:
 
     // The open play screen, or null.
     static PlayScreen* Instance() { return _instance.Get(); }
-    // Opens the screen for a level of that type (closing the screen shown
-    // before); null (logged by the panel manager) when it cannot be made.
-    static PlayScreen* Show(LEVEL_TYPE levelType);
-    // Caption, hint, grab-pack offer and enemy strip for the level type;
-    // decides anew whether this showing's grab pack is free.
-    void Init(LEVEL_TYPE levelType);
+    // Opens the screen for a level of that type, or a practice match played
+    // as one (closing the screen shown before); null (logged by the panel
+    // manager) when it cannot be made.
+    static PlayScreen* Show(LEVEL_TYPE levelType, bool practice = false);
+    // Caption, hint, grab-pack offer and enemy strip for the level type (a
+    // practice match: "PRACTICE" and no offer); decides anew whether this
+    // showing's grab pack is free.
+    void Init(LEVEL_TYPE levelType, bool practice = false);
     // The grab-pack button: free, the pack at once; otherwise a rewarded ad
     // ("GetGrabPack"), the pack coming only with its reward.
     void GetGrabPack();

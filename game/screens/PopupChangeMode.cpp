@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/ChangeModeButton.h"
+#include "game/screens/PopupPractice.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
 #include "game/ui/UiIcons.h"
@@ -61,14 +62,17 @@ engine::GameObject* BuildPopupChangeMode(engine::Transform* parent) {
     auto* popup = UiStyle::MakePanel<PopupChangeMode>(parent, "PopupChangeMode");
     engine::Transform& top = popup->transform();
     UiStyle::Dim(top);
-    engine::ui::Image* body = UiStyle::Body(top, {820, 900});
+    engine::ui::Image* body = UiStyle::Body(top, {820, 1100});
     engine::Transform& card = body->transform();
-    UiStyle::Title(card, "Title", "GAME MODES")->rectTransform()->SetAnchoredPosition({0, 340});
-    float y = 160;
+    UiStyle::Title(card, "Title", "GAME MODES")->rectTransform()->SetAnchoredPosition({0, 440});
+    float y = 260;
     for (const ModeLook& look : kModes) {
         popup->changeModeButtons.emplace_back(BuildModeButton(*popup, card, look, y));
         y -= 200;
     }
+    VLButton* practice = UiStyle::Button(card, "Practice", "PRACTICE", UiPalette::Confirm, kModeButtonSize);
+    practice->GetComponent<RectTransform>()->SetAnchoredPosition({0, y - 20});
+    UiStyle::BindButton(*popup, *practice, "OpenPractice", &PopupChangeMode::OpenPractice);
     VLButton* close = UiStyle::IconButton(card, "Close", UiIcons::Close, {120, 120});
     // On the card's corner, clear of the title.
     close->GetComponent<RectTransform>()->Place({1, 1}, {120, 120}, {30, 30});
@@ -108,6 +112,11 @@ void PopupChangeMode::Choose(ChangeModeButton& button) {
     // The new mode's main screen opens on its own once its scene has loaded.
     Close();
     button.ChangeMode();
+}
+
+void PopupChangeMode::OpenPractice() {
+    Close();
+    PopupPractice::Show();
 }
 
 void PopupChangeMode::OnDisappear() {

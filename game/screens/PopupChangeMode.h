@@ -11,6 +11,7 @@ class ChangeModeButton;
 
 // The mode popup: one button per mode (Normal, Color Race, Challenge), the
 // current one marked. Choosing a mode closes the popup and loads that mode.
+// PRACTICE sets up a practice match instead.
 class PopupChangeMode : public UIPanel {
 public:
     std::vector<engine::Ref<ChangeModeButton>> changeModeButtons;  // one per mode
@@ -28,6 +29,8 @@ public:
     void Init();
     // The press of a mode button: the popup closes, then the mode loads.
     void Choose(ChangeModeButton& button);
+    // The PRACTICE button: the popup closes and the practice's set-up card opens.
+    void OpenPractice();
 
 private:
     static inline engine::Ref<PopupChangeMode> _instance;

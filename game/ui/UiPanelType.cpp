@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTypeCount = 38;
+constexpr int kTypeCount = 40;
 
 constexpr std::array<std::string_view, kTypeCount> kNames = {
     "None",
@@ -49,6 +49,8 @@ constexpr std::array<std::string_view, kTypeCount> kNames = {
     "PopupPause",
     "PopupCredits",
     "PopupRecords",
+    "PopupPractice",
+    "PopupPracticeResult",
 };
 
 const std::array<PanelType, kTypeCount>& Kinds() {

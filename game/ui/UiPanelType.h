@@ -43,9 +43,11 @@ enum class UiPanelType : int {
     PopupTrophyCount = 32,
     PopupBreakAds = 33,
     SdkPlaceHolder = 34,
-    PopupPause = 35,    // the game's own: the pause menu of a level
-    PopupCredits = 36,  // the game's own: version and licences
-    PopupRecords = 37,  // the game's own: the personal bests
+    PopupPause = 35,           // the game's own: the pause menu of a level
+    PopupCredits = 36,         // the game's own: version and licences
+    PopupRecords = 37,         // the game's own: the personal bests
+    PopupPractice = 38,        // the game's own: a practice match's set-up
+    PopupPracticeResult = 39,  // the game's own: a practice match's results
 };
 
 // The constant's name ("PopupShop"); "" for a number that names no constant.

@@ -84,6 +84,20 @@ void Utils::SetGroupSeparator(std::string separator) {
     Separator() = std::move(separator);
 }
 
+std::string Utils::ToLapTime(float seconds) {
+    if (!(seconds > 0))
+        return "-";
+    const long long millis = std::llround(static_cast<double>(seconds) * 1000.0);
+    char text[32];
+    if (millis >= 60000) {
+        std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", millis / 60000, millis / 1000 % 60,
+                      millis % 1000);
+    } else {
+        std::snprintf(text, sizeof text, "%lld.%03lld s", millis / 1000, millis % 1000);
+    }
+    return text;
+}
+
 std::string Utils::ToTimeFormat(int seconds) {
     return ToTimeFormat(static_cast<std::int64_t>(seconds));
 }

@@ -44,6 +44,8 @@ public:
     // Remaining time: "" for 0 or less, "59s", "05m 07s", "25h 00m".
     static std::string ToTimeFormat(int seconds);
     static std::string ToTimeFormat(std::int64_t seconds);
+    // A measured time to the millisecond: "1:05.250", "42.500 s"; "-" for 0 or less.
+    static std::string ToLapTime(float seconds);
 
     // --- random picks ------------------------------------------------------
     // A uniformly chosen element; the element type's default for an empty list.
