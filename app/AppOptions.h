@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/automation/ReplayFile.h"
+
 namespace app {
 
 // When a run stops by itself.
@@ -30,8 +32,12 @@ struct AppOptions {
     std::string scriptFile;
     bool autoplay = false;
     StopCondition until;
-    std::string ads = "fill";             // fill | nofill | flaky | off
-    std::string consent = "notrequired";  // required | notrequired | denied
+    std::string untilText;   // --until as given, for a recording
+    std::string recordFile;  // --record: write the run's replay there when it ends
+    std::string replayFile;
+    std::optional<game::ReplayFile> replay;  // --replay: the run to play again (its options are set from it)
+    std::string ads = "fill";                // fill | nofill | flaky | off
+    std::string consent = "notrequired";     // required | notrequired | denied
     bool offline = false;
     std::string remoteConfigFile;
     bool noAnalytics = false;

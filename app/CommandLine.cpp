@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BuildInfo.h"
+#include "engine/core/FileText.h"
 
 namespace app {
 
@@ -87,6 +88,41 @@ bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
     return true;
 }
 
+// --replay: the run's options from the file; exit code 2 naming the problem.
+std::optional<int> ApplyReplay(AppOptions& options) {
+    auto file = engine::FileText::Read(options.replayFile, game::ReplayFile::kMaxBytes);
+    if (!file) {
+        std::string why = file.problem == engine::FileText::Problem::TooLarge ? "too large" : file.detail;
+        std::cerr << "knockabout: cannot read the replay " << options.replayFile
+                  << (why.empty() ? "" : ": " + why) << "\n";
+        return 2;
+    }
+    std::string problem;
+    auto replay = game::ReplayFile::Parse(file.text, problem);
+    if (!replay) {
+        std::cerr << "knockabout: " << options.replayFile
+                  << " is not a replay this game can play: " << problem << "\n";
+        return 2;
+    }
+    if (!replay->until.empty() && !ParseStopCondition(replay->until, options.until)) {
+        std::cerr << "knockabout: " << options.replayFile << " is not a replay this game can play: until: '"
+                  << replay->until << "' is not wins:N, levels:N or seconds:S\n";
+        return 2;
+    }
+    options.seed = replay->seed;
+    options.seedGiven = true;
+    options.ads = replay->ads;
+    options.consent = replay->consent;
+    options.offline = replay->offline;
+    options.noAnalytics = replay->noAnalytics;
+    options.startLevel = replay->startLevel;
+    options.clockOffsetSeconds = replay->clockOffsetSeconds;
+    options.autoplay = replay->autoplay;
+    options.untilText = replay->until;
+    options.replay = std::move(*replay);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
@@ -108,31 +144,60 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_flag("--headless", options.headless,
                  "Run without a window; each frame advances a virtual clock by 1/60 s");
     cli.add_flag("--realtime", options.realtime, "With --headless: keep wall-clock pace");
-    cli.add_option("--seed", seed,
-                   "Seed of every random draw, 0 to 2^64-1 (default 1 headless, fresh in a window)")
-        ->check(kNotEmpty);
+    auto* seedOption =
+        cli.add_option("--seed", seed,
+                       "Seed of every random draw, 0 to 2^64-1 (default 1 headless, fresh in a window)")
+            ->check(kNotEmpty);
     cli.add_option("--data-dir", options.dataDir, "Folder of prefs.json, events.jsonl and the notifications")
         ->check(kNotEmpty);
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content files")
         ->check(kNotEmpty);
-    cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")
-        ->check(CLI::ExistingFile);
-    cli.add_flag("--autoplay", options.autoplay, "The built-in player plays from the start");
-    cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S")->check(kNotEmpty);
-    cli.add_option("--ads", options.ads, "Test ad network: fill, nofill, flaky or off")
-        ->check(CLI::IsMember({"fill", "nofill", "flaky", "off"}));
-    cli.add_option("--consent", options.consent, "Consent: required, notrequired or denied")
-        ->check(CLI::IsMember({"required", "notrequired", "denied"}));
-    cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
-    cli.add_option("--remote-config", options.remoteConfigFile,
-                   "JSON file of the remote configuration values")
-        ->check(CLI::ExistingFile);
-    cli.add_flag("--no-analytics", options.noAnalytics, "Make the analytics service fail its start-up check");
-    cli.add_option("--start-level", options.startLevel, "Build and start this arena level at once")
-        ->check(CLI::Range(1, 1000000));
-    cli.add_option("--clock-offset", clockOffset,
-                   "Shift the device clock by this many seconds (at most 1e10 either way)")
-        ->check(kNotEmpty);
+    auto* scriptOption =
+        cli.add_option("--script", options.scriptFile, "Play the steps of a JSON script file")
+            ->check(CLI::ExistingFile);
+    auto* autoplayFlag =
+        cli.add_flag("--autoplay", options.autoplay, "The built-in player plays from the start");
+    auto* untilOption =
+        cli.add_option("--until", until, "Stop after wins:N, levels:N or seconds:S")->check(kNotEmpty);
+    auto* adsOption = cli.add_option("--ads", options.ads, "Test ad network: fill, nofill, flaky or off")
+                          ->check(CLI::IsMember({"fill", "nofill", "flaky", "off"}));
+    auto* consentOption =
+        cli.add_option("--consent", options.consent, "Consent: required, notrequired or denied")
+            ->check(CLI::IsMember({"required", "notrequired", "denied"}));
+    auto* offlineFlag =
+        cli.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+    auto* remoteOption = cli.add_option("--remote-config", options.remoteConfigFile,
+                                        "JSON file of the remote configuration values")
+                             ->check(CLI::ExistingFile);
+    auto* noAnalyticsFlag = cli.add_flag("--no-analytics", options.noAnalytics,
+                                         "Make the analytics service fail its start-up check");
+    auto* startLevelOption =
+        cli.add_option("--start-level", options.startLevel, "Build and start this arena level at once")
+            ->check(CLI::Range(1, 1000000));
+    auto* clockOption =
+        cli.add_option("--clock-offset", clockOffset,
+                       "Shift the device clock by this many seconds (at most 1e10 either way)")
+            ->check(kNotEmpty);
+    auto* recordOption =
+        cli.add_option("--record", options.recordFile,
+                       "With --headless: write a replay of the run to this file when it ends")
+            ->check(kNotEmpty);
+    cli.add_option(
+           "--replay", options.replayFile,
+           "Play a recorded run again (headless or in a window), with the options it was recorded with")
+        ->check(CLI::ExistingFile)
+        ->excludes(seedOption)
+        ->excludes(scriptOption)
+        ->excludes(autoplayFlag)
+        ->excludes(untilOption)
+        ->excludes(adsOption)
+        ->excludes(consentOption)
+        ->excludes(offlineFlag)
+        ->excludes(remoteOption)
+        ->excludes(noAnalyticsFlag)
+        ->excludes(startLevelOption)
+        ->excludes(clockOption)
+        ->excludes(recordOption);
     cli.add_option("--screenshot-at", screenshots,
                    "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
     cli.add_flag("--list-notifications", options.listNotifications,
@@ -208,6 +273,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         std::cerr << "knockabout: --realtime only makes sense with --headless\n";
         return 2;
     }
+    options.untilText = until;
+    if (!options.recordFile.empty() && (!options.headless || options.realtime)) {
+        std::cerr << "knockabout: --record records headless runs on the virtual clock only (--headless, "
+                     "without --realtime)\n";
+        return 2;
+    }
+    if (!options.replayFile.empty())
+        return ApplyReplay(options);
     return std::nullopt;
 }
 

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
 
+#include "app/BuildInfo.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/Platform.h"
@@ -24,6 +26,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/automation/AutoPlayer.h"
 #include "game/automation/AutomationHooks.h"
+#include "game/automation/ReplayFile.h"
 #include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameContent.h"
@@ -47,7 +50,7 @@ constexpr std::int64_t kHeadlessEpoch = 1767225600;
 
 std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
     auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
-    if (options.headless)
+    if (options.headless || options.replay)
         return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
     return std::make_unique<engine::SystemDeviceClock>(offset);
 }
@@ -69,21 +72,66 @@ std::optional<std::string> ShippedContentDir() {
     return folder.string();
 }
 
-// Reads and checks the script before anything starts, so a bad one costs nothing.
-bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps) {
+// Checks the script's steps before anything starts, so a bad one costs nothing.
+bool ParseSteps(const std::string& text, const std::string& origin, std::vector<game::ScriptStep>& steps) {
+    std::string problem;
+    auto parsed = game::ParseScript(text, problem);
+    if (!parsed) {
+        std::cerr << "knockabout: " << origin << ": " << problem << "\n";
+        return false;
+    }
+    steps = std::move(*parsed);
+    return true;
+}
+
+bool LoadScript(const std::string& file, std::vector<game::ScriptStep>& steps, std::string& text) {
     auto script = engine::FileText::Read(file, game::kMaxScriptBytes);
     if (!script) {
         std::string why = script.problem == engine::FileText::Problem::TooLarge ? "too large" : script.detail;
         std::cerr << "knockabout: cannot read the script " << file << (why.empty() ? "" : ": " + why) << "\n";
         return false;
     }
-    std::string problem;
-    auto parsed = game::ParseScript(script.text, problem);
-    if (!parsed) {
-        std::cerr << "knockabout: " << file << ": " << problem << "\n";
-        return false;
+    text = std::move(script.text);
+    return ParseSteps(text, file, steps);
+}
+
+bool WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// A file's whole text for a recording; none when it is missing or unreadable.
+std::optional<std::string> TextOf(const std::string& file) {
+    auto read = engine::FileText::Read(file, game::ReplayFile::kMaxBytes);
+    if (!read)
+        return std::nullopt;
+    return std::move(read.text);
+}
+
+// The replay's saved data and remote configuration put in place in its
+// data folder; false (with the reason on stderr) when they cannot be.
+bool PrepareReplayFolder(const game::ReplayFile& replay, const std::string& dataDir,
+                         std::string& remoteFile) {
+    for (const char* name : game::ReplayFile::kDataFiles) {
+        const std::filesystem::path file = std::filesystem::path(dataDir) / name;
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        const auto recorded = replay.dataFiles.find(name);
+        if (recorded != replay.dataFiles.end() && !WriteText(file, recorded->second)) {
+            std::cerr << "knockabout: cannot write the replay's " << name << " to " << file.string() << "\n";
+            return false;
+        }
     }
-    steps = std::move(*parsed);
+    if (!replay.remoteConfig.empty()) {
+        remoteFile = (std::filesystem::path(dataDir) / "replay-remote-config.json").string();
+        if (!WriteText(remoteFile, replay.remoteConfig)) {
+            std::cerr << "knockabout: cannot write the replay's remote configuration to " << remoteFile
+                      << "\n";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -140,6 +188,7 @@ void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& even
 // Everything one run holds, in the order it is made; it goes in the reverse order.
 struct GameSession::Parts {
     std::vector<game::ScriptStep> steps;
+    game::ReplayFile recording;  // --record: what this run started from
     std::string dataDir;
     bool logRequired = false;
     std::unique_ptr<engine::World> world;
@@ -180,12 +229,21 @@ GameSession::~GameSession() = default;
 std::optional<int> GameSession::Start() {
     const AppOptions& options = _options;
     Parts& parts = *_parts;
-    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, parts.steps))
+    std::string scriptText;
+    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, parts.steps, scriptText))
         return kExitBadInput;
+    if (options.replay && !options.replay->script.empty() &&
+        !ParseSteps(options.replay->script, options.replayFile, parts.steps)) {
+        return kExitBadInput;
+    }
+    const bool scripted = !options.scriptFile.empty() || (options.replay && !options.replay->script.empty());
 
     // The sounds are synthesised beside the content load, the window and the boot.
     game::SoundBank::BuildInBackground();
     parts.dataDir = ResolveDataDir(options);
+    // A replay never plays over the player's own save.
+    if (options.replay && options.dataDir.empty())
+        parts.dataDir = (std::filesystem::path(parts.dataDir) / "replay").string();
     const std::string& dataDir = parts.dataDir;
     std::error_code folderError;
     std::filesystem::create_directories(dataDir, folderError);
@@ -199,7 +257,7 @@ std::optional<int> GameSession::Start() {
     // player's terminal sees only warnings and errors unless asked.
     engine::Log::SetMinimumStderrLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     game::DebugKeys::SetEnabled(options.debugKeys);
-    if (options.headless && !options.autoplay && options.scriptFile.empty() &&
+    if (options.headless && !options.autoplay && !scripted &&
         options.until.kind == StopCondition::Kind::Never && !options.listNotifications) {
         std::cerr
             << "knockabout: headless without --autoplay, --script or --until, the game idles on its main "
@@ -207,9 +265,8 @@ std::optional<int> GameSession::Start() {
     }
 
     parts.world = std::make_unique<engine::World>(
-        options.headless && !options.realtime
-            ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
-            : std::make_unique<engine::SystemClock>());
+        VirtualClockRun(options) ? std::unique_ptr<engine::Clock>(std::make_unique<engine::VirtualClock>())
+                                 : std::make_unique<engine::SystemClock>());
     engine::World& world = *parts.world;
 #ifdef KNOCK_RELEASE_BUILD
     // The studio's debug logger stays silent in builds made for players.
@@ -241,7 +298,7 @@ std::optional<int> GameSession::Start() {
     // Tools read this run's log: a run that cannot write it must not pass
     // for one that did (and leave an older run's log behind as its own).
     // A player's window runs keep their last few logs for a bug report.
-    parts.logRequired = options.headless || options.autoplay || !options.scriptFile.empty();
+    parts.logRequired = options.headless || options.autoplay || scripted;
     if (!eventLog.OpenInDirectory(dataDir, parts.logRequired ? engine::EventLog::OpenMode::Truncate
                                                              : engine::EventLog::OpenMode::KeepPrevious) &&
         parts.logRequired) {
@@ -253,6 +310,11 @@ std::optional<int> GameSession::Start() {
     engine::EventLog::SetCurrent(&eventLog);
     eventLog.CaptureEngineLog();
 
+    std::string remoteConfigFile = options.remoteConfigFile;
+    if (options.replay && !PrepareReplayFolder(*options.replay, dataDir, remoteConfigFile))
+        return kExitBadInput;
+    if (!options.recordFile.empty())
+        Record(scriptText);
     parts.prefs = std::make_unique<engine::PreferencesStore>(
         (std::filesystem::path(dataDir) / "prefs.json").string(), parts.deviceClock.get());
     engine::PreferencesStore& prefs = *parts.prefs;
@@ -265,8 +327,8 @@ std::optional<int> GameSession::Start() {
 
     platform::LocalServicesOptions serviceOptions;
     serviceOptions.dataDir = dataDir;
-    if (!options.remoteConfigFile.empty())
-        serviceOptions.remoteConfigFile = options.remoteConfigFile;
+    if (!remoteConfigFile.empty())
+        serviceOptions.remoteConfigFile = remoteConfigFile;
     serviceOptions.analyticsEnabled = !options.noAnalytics;
     parts.services = std::make_unique<platform::LocalServices>(serviceOptions, eventLog, *parts.deviceClock);
     parts.services->Install();
@@ -302,7 +364,7 @@ std::optional<int> GameSession::Start() {
     parts.autoPlayer =
         std::make_unique<game::AutoPlayer>(world, world.System<engine::InputSystem>(), eventLog);
     parts.autoPlayer->SetEnabled(options.autoplay);
-    if (!options.scriptFile.empty()) {
+    if (scripted) {
         parts.script = std::make_unique<game::ScriptRunner>(
             world, world.System<engine::InputSystem>(), eventLog, std::move(parts.steps),
             game::MakeAutomationHooks(world, *parts.autoPlayer));
@@ -329,7 +391,7 @@ bool GameSession::Frame() {
     if (parts.script)
         parts.script->BeforeFrame();
     parts.autoPlayer->BeforeFrame();
-    if (options.headless && !options.realtime) {
+    if (VirtualClockRun(options)) {
         world.StepFrame(1.0 / 60.0);
     } else {
         world.Frame();
@@ -387,7 +449,38 @@ int GameSession::Finish() {
         _exitCode = kExitBadInput;
     }
     engine::EventLog::SetCurrent(nullptr);
+    if (!_options.recordFile.empty() && !WriteText(_options.recordFile, parts.recording.Write())) {
+        std::cerr << "knockabout: cannot write the replay " << _options.recordFile << "\n";
+        if (_exitCode == kExitDone)
+            _exitCode = kExitBadInput;
+    }
     return _exitCode;
+}
+
+bool GameSession::VirtualClockRun(const AppOptions& options) {
+    return (options.headless && !options.realtime) || options.replay.has_value();
+}
+
+void GameSession::Record(const std::string& scriptText) {
+    const AppOptions& options = _options;
+    game::ReplayFile& recording = _parts->recording;
+    recording.build = std::string(BuildVersion()) + " " + BuildCommit();
+    recording.seed = options.seed;
+    recording.ads = options.ads;
+    recording.consent = options.consent;
+    recording.offline = options.offline;
+    recording.noAnalytics = options.noAnalytics;
+    recording.startLevel = options.startLevel;
+    recording.clockOffsetSeconds = options.clockOffsetSeconds;
+    recording.autoplay = options.autoplay;
+    recording.until = options.untilText;
+    recording.script = scriptText;
+    if (!options.remoteConfigFile.empty())
+        recording.remoteConfig = TextOf(options.remoteConfigFile).value_or("");
+    for (const char* name : game::ReplayFile::kDataFiles) {
+        if (auto text = TextOf((std::filesystem::path(_parts->dataDir) / name).string()))
+            recording.dataFiles[name] = std::move(*text);
+    }
 }
 
 bool GameSession::Paced() const {

@@ -36,6 +36,10 @@ public:
 
 private:
     struct Parts;
+    // Headless without --realtime, or a replay: every frame lasts 1/60 s of a virtual clock.
+    static bool VirtualClockRun(const AppOptions& options);
+    // --record: keeps what the run starts from (before the store reads the save).
+    void Record(const std::string& scriptText);
     const AppOptions _options;
     std::unique_ptr<Parts> _parts;
     int _exitCode = 0;

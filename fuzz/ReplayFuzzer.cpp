@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the replay reader. It must refuse with a message
+// or give a replay whose every value a run can take, that carries no file
+// but the data folder's own, and that reads back as itself once written.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzCheck.h"
+#include "game/automation/ReplayFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using fuzz::Require;
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    std::string error;
+    const auto replay = game::ReplayFile::Parse(text, error);
+    if (!replay) {
+        Require(!error.empty(), "a refused replay says why");
+        return 0;
+    }
+    Require(std::isfinite(replay->clockOffsetSeconds) && std::fabs(replay->clockOffsetSeconds) <= 1e10,
+            "clock offset in range");
+    Require(replay->startLevel >= 0 && replay->startLevel <= 1000000, "start level in range");
+    for (const auto& [name, file] : replay->dataFiles)
+        Require(name == "prefs.json" || name == "notifications.json", "only the data folder's own files");
+    std::string again;
+    const auto reread = game::ReplayFile::Parse(replay->Write(), again);
+    Require(reread.has_value(), "a written replay reads back");
+    Require(reread->Write() == replay->Write(), "and reads back as itself");
+    return 0;
+}
