@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr Vec2 kReferenceSize{1080, 1920};
-
 std::string LowerCase(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
