@@ -145,6 +145,14 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+// Only a Linux desktop names its display in the environment; a browser or a
+// phone always has its screen.
+#if defined(__linux__) && !defined(__ANDROID__)
+constexpr bool kDisplayFromEnvironment = true;
+#else
+constexpr bool kDisplayFromEnvironment = false;
+#endif
+
 bool HasDisplay() {
     return IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
@@ -174,7 +182,7 @@ void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
 
 std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
                                              std::string& error) {
-    if (!HasDisplay()) {
+    if (kDisplayFromEnvironment && !HasDisplay()) {
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
         return nullptr;
     }
@@ -188,7 +196,7 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
         return nullptr;
     }
     if (const char* driver = SDL_GetCurrentVideoDriver();
-        !IsSet("SDL_VIDEODRIVER") && driver && ShowsNothing(driver)) {
+        kDisplayFromEnvironment && !IsSet("SDL_VIDEODRIVER") && driver && ShowsNothing(driver)) {
         error = "cannot open a window: the display (" + DisplayNames() + ") does not answer";
         return nullptr;
     }

@@ -32,14 +32,20 @@ endforeach()
 # Debian's stb is a compiled library; here its implementations are compiled
 # from the same headers.
 set(knock_stb_source ${CMAKE_BINARY_DIR}/stb_implementations.c)
-file(WRITE ${knock_stb_source}
-     "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n"
-     "#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb_image_resize.h>\n")
+file(CONFIGURE OUTPUT ${knock_stb_source}
+     CONTENT "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#include <stb_image_resize.h>\n")
 enable_language(C)
 add_library(knock_stb STATIC ${knock_stb_source})
 target_include_directories(knock_stb SYSTEM PUBLIC ${KNOCK_WEB_PREFIX}/include/stb)
 target_compile_options(knock_stb PRIVATE -w)
 add_library(PkgConfig::STB ALIAS knock_stb)
+
+# The SDL built here (not emscripten's own port) calls these page helpers,
+# which only the port's link would otherwise bring in.
+# (From a file: a dollar sign does not survive the build tool's shell.)
+set(knock_page_helpers ${CMAKE_BINARY_DIR}/sdl_page_helpers.txt)
+file(CONFIGURE OUTPUT ${knock_page_helpers} CONTENT "$autoResumeAudioContext\n$dynCall\n")
+add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${knock_page_helpers})
 
 # Exceptions stay on: the command line's parser reports through them.
 add_compile_options(-fexceptions)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the same seeded headless runs with two builds of the game and compares
 # their event logs byte for byte: the reference build (this machine's) and a
-# build for another machine, run through its emulator.
+# build for another machine, run through its emulator or runtime (qemu for
+# ARM64, node for WebAssembly).
 #   compare-logs.sh REFERENCE_BINARY "EMULATOR..." OTHER_BINARY
 # Environment: KNOCK_CROSS_SEEDS (default "1 2 3"), KNOCK_CROSS_SECONDS (300).
 # Exit 0: every log identical; 1: some differ; 2: a run failed.
