@@ -238,7 +238,10 @@ std::optional<int> GameSession::Start() {
     }
     const bool scripted = !options.scriptFile.empty() || (options.replay && !options.replay->script.empty());
 
-    // The sounds are synthesised beside the content load, the window and the boot.
+    // The sounds are synthesised beside the content load, the window and the boot;
+    // nobody hears a headless run's music, so it is not composed.
+    if (options.headless)
+        game::SoundBank::LeaveMusicSilent();
     game::SoundBank::BuildInBackground();
     parts.dataDir = ResolveDataDir(options);
     // A replay never plays over the player's own save.

@@ -21,8 +21,10 @@ namespace game {
 namespace {
 
 // Effects of one test must not hold back the same effect in the next.
-[[maybe_unused]] const bool kMixBufferResets =
-    engine::ProcessState::Register([] { AudioAssistant::mixBuffer.clear(); });
+[[maybe_unused]] const bool kMixBufferResets = engine::ProcessState::Register([] {
+    AudioAssistant::mixBuffer.clear();
+    AudioAssistant::whereThePlayerIs = nullptr;
+});
 
 // The saved settings; the defaults while no game manager exists.
 SettingData Settings() {
@@ -35,6 +37,9 @@ float Share(float slider) {
     const SettingData setting = Settings();
     return setting.sound != 0 ? std::clamp(slider, 0.0f, 1.0f) : 0.0f;
 }
+
+// Seconds the old track takes to fade out when the music follows the player, and the new one to fade in.
+constexpr float kFollowFade = 0.5f;
 
 }  // namespace
 
@@ -133,8 +138,11 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
         engine::Log::Warning("AudioAssistant: no music track is named \"" + trackName + "\"");
         return;
     }
-    const Bgm* chosen = Utils::GetRandom(tracks);
-    engine::AudioClipPtr target = ClipNamed(chosen->track);
+    StartTrack(*Utils::GetRandom(tracks), delay, delayStartFadeOut);
+}
+
+void AudioAssistant::StartTrack(const Bgm& bgm, float delay, float delayStartFadeOut) {
+    engine::AudioClipPtr target = ClipNamed(bgm.track);
     if (!target || instance.Get() != this)
         return;
     // Two fades at once would fight over the volume.
@@ -190,6 +198,28 @@ void AudioAssistant::FadeInMusic() {
 }
 
 void AudioAssistant::Update() {
+    HoldWhileUnheard();
+    FollowThePlayer();
+}
+
+void AudioAssistant::FollowThePlayer() {
+    if (currentTrack.empty() || !whereThePlayerIs || !soundCfg || instance.Get() != this)
+        return;
+    const std::string_view wanted = MusicTracks::For(whereThePlayerIs());
+    if (wanted.empty() || wanted == currentTrack)
+        return;
+    // Set first: a track missing from the configuration is reported once, not every frame.
+    currentTrack = wanted;
+    const auto listed = std::find_if(soundCfg->listBgm.begin(), soundCfg->listBgm.end(),
+                                     [&](const Bgm& bgm) { return bgm.name == wanted; });
+    if (listed == soundCfg->listBgm.end()) {
+        engine::Log::Warning("AudioAssistant: no music track is named \"" + currentTrack + "\"");
+        return;
+    }
+    StartTrack(*listed, kFollowFade, 0);
+}
+
+void AudioAssistant::HoldWhileUnheard() {
     using engine::PauseReason;
     const engine::World& w = world();
     const bool hold = w.IsPausedFor(PauseReason::LostFocus) || w.IsPausedFor(PauseReason::Background) ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/audio/MusicTracks.h"
 #include "game/core/ConfigTypes.h"
 #include "game/core/Singleton.h"
 #include "game/core/TypeSound.h"
@@ -15,6 +17,7 @@
 namespace game {
 
 class SoundConfig;
+struct Bgm;
 
 // The game's one audio player: a music source and an effects source on its
 // own object, kept across scene loads. Effects are asked for by TypeSound;
@@ -40,6 +43,11 @@ public:
     // What the audio routines advance by each frame, whatever the frame's length.
     static inline float timeUnScaleDentaTime = 0.02f;
     std::string currentTrack;
+    // Where the player is; the boot installs it. Once some music has been
+    // asked for, the music follows it: each frame the track of the moment
+    // (MusicTracks::For) cross-fades in when it is not the current one.
+    // Empty: the music changes only when asked.
+    static inline std::function<MusicTracks::Moment()> whereThePlayerIs;
 
     // Plays the effect once over whatever plays. None, or an effect already
     // in the mix buffer: nothing. Otherwise the effect joins the buffer (also
@@ -76,7 +84,7 @@ public:
     // Holds the music and silences the effects while the game cannot be
     // heard as a phone would: the window without the focus, in the
     // background, or under a full-screen ad. The music goes on from where it
-    // stopped. The pause menu keeps both.
+    // stopped. The pause menu keeps both. Then follows the player's moment.
     void Update() override;
     void OnDestroy() override;
 
@@ -84,6 +92,13 @@ private:
     void InitConstant();
     // Empties the mix buffer every mixBufferClearDelay / timeUnScaleDentaTime frames.
     engine::Routine ClearMixBuffer();
+    void HoldWhileUnheard();
+    // Changes to the moment's track when it differs from the current one.
+    // Takes the first listed track of that name, drawing no random number, so
+    // following the player leaves the game's random sequence as it was.
+    void FollowThePlayer();
+    // Cross-fades to the clip of bgm (see PlayMusic).
+    void StartTrack(const Bgm& bgm, float delay, float delayStartFadeOut);
     engine::Routine CrossFade(engine::AudioClipPtr target, float delay, float delayStartFadeOut);
     // The synthesised clip named id; null (logged once per name) when there is none.
     static engine::AudioClipPtr ClipNamed(const AudioClipId& id);

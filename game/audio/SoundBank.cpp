@@ -4,16 +4,22 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/audio/SynthBuffer.h"
 #include "engine/core/Threads.h"
-#include "game/audio/BackgroundMusic.h"
+#include "game/audio/MusicComposer.h"
+#include "game/audio/MusicTracks.h"
 #include "game/audio/SoundEffects.h"
 
 namespace game {
 
-SoundBank::SoundBank() {
+SoundBank::SoundBank(bool silentMusic) {
     for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll())
         _clips.emplace(clip->name(), clip);
-    _clips.emplace(BackgroundMusic::kTrackName, BackgroundMusic::Synthesise());
+    for (const MusicStyle& style : MusicTracks::Styles()) {
+        _clips.emplace(style.name, silentMusic
+                                       ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
+                                       : MusicComposer::Compose(style));
+    }
 }
 
 namespace {
@@ -23,6 +29,7 @@ struct PendingBank {
     std::mutex mutex;
     std::shared_future<void> ready;
     std::unique_ptr<const SoundBank> bank;
+    bool silentMusic = false;
 };
 
 PendingBank& Pending() {
@@ -32,6 +39,12 @@ PendingBank& Pending() {
 
 }  // namespace
 
+void SoundBank::LeaveMusicSilent() {
+    PendingBank& pending = Pending();
+    std::lock_guard lock(pending.mutex);
+    pending.silentMusic = true;
+}
+
 void SoundBank::BuildInBackground() {
     if (!engine::kThreadsAvailable)
         return;
@@ -39,8 +52,9 @@ void SoundBank::BuildInBackground() {
     std::lock_guard lock(pending.mutex);
     if (pending.ready.valid())
         return;
-    pending.ready =
-        std::async(std::launch::async, [&pending] { pending.bank.reset(new SoundBank()); }).share();
+    pending.ready = std::async(std::launch::async, [&pending, silent = pending.silentMusic] {
+                        pending.bank.reset(new SoundBank(silent));
+                    }).share();
 }
 
 const SoundBank& SoundBank::Shared() {
@@ -49,8 +63,8 @@ const SoundBank& SoundBank::Shared() {
     {
         std::lock_guard lock(pending.mutex);
         if (!pending.ready.valid()) {
-            pending.ready = std::async(std::launch::deferred, [&pending] {
-                                pending.bank.reset(new SoundBank());
+            pending.ready = std::async(std::launch::deferred, [&pending, silent = pending.silentMusic] {
+                                pending.bank.reset(new SoundBank(silent));
                             }).share();
         }
         ready = pending.ready;

@@ -9,10 +9,17 @@
 namespace game {
 
 // Every sound the game ships, by the name configuration uses for it: the
-// effects under their TypeSound names ("Punch1") and the music "Background".
-// All are synthesised once (a fraction of a second), then shared for the run.
+// effects under their TypeSound names ("Punch1") and the music tracks of
+// MusicTracks ("Background", "Arena", ...). All are synthesised once, then
+// shared for the run.
 class SoundBank {
 public:
+    // For runs nobody listens to (headless): the bank, when it is built, holds
+    // each music track as a second of silence under its name instead of
+    // composing it, which is most of the bank's work. Call it before the bank
+    // is built; a bank already built keeps its music.
+    static void LeaveMusicSilent();
+
     // Starts synthesising on a worker thread, so that the start-up does not
     // wait for it; a second call does nothing. The clips are the same
     // whichever thread makes them (each sound draws its noise from a source
@@ -28,7 +35,7 @@ public:
     const std::map<std::string, engine::AudioClipPtr, std::less<>>& clips() const { return _clips; }
 
 private:
-    SoundBank();
+    explicit SoundBank(bool silentMusic);
 
     std::map<std::string, engine::AudioClipPtr, std::less<>> _clips;
 };

@@ -19,6 +19,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
+#include "game/core/LoadingManager.h"
 #include "game/meta/PopupShop.h"
 #include "game/meta/ShopConfig.h"
 #include "game/meta/PopupDailyReward.h"
@@ -71,6 +72,16 @@ void LinkPanelsAndAudio(GameLinks& links) {
     links.playMusic = [](const std::string& track, float delay, float delayStartFadeOut) {
         if (AudioAssistant* audio = AudioAssistant::instance.Get())
             audio->PlayMusic(track, delay, delayStartFadeOut);
+    };
+    AudioAssistant::whereThePlayerIs = [] {
+        MusicTracks::Moment moment;
+        if (const LoadingManager* loading = LoadingManager::Existing())
+            moment.scene = loading->currentScene;
+        const MainScreen* screen = MainScreen::Instance();
+        moment.mainScreen = screen && screen->gameObject().activeInHierarchy();
+        if (const auto& levelType = GameLinks::Current().currentLevelType)
+            moment.levelType = levelType();
+        return moment;
     };
 }
 

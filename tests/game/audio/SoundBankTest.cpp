@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "game/audio/BackgroundMusic.h"
+#include "game/audio/MusicComposer.h"
+#include "game/audio/MusicTracks.h"
 #include "game/audio/SoundEffects.h"
 #include "game/core/GameContent.h"
 #include "game/util/ContentPaths.h"
@@ -28,7 +29,7 @@ void ExpectAudible(const engine::AudioClip& clip, float maxSeconds) {
     EXPECT_GT(Rms(clip.samples()), 0.05f);
 }
 
-TEST(SoundBank, HoldsAnAudibleClipForEveryEffectAndTheMusic) {
+TEST(SoundBank, HoldsAnAudibleClipForEveryEffect) {
     const SoundBank& bank = SoundBank::Shared();
     for (int value = static_cast<int>(TypeSound::Button); value <= static_cast<int>(TypeSound::GirlScream3);
          ++value) {
@@ -43,23 +44,21 @@ TEST(SoundBank, HoldsAnAudibleClipForEveryEffectAndTheMusic) {
     }
     EXPECT_EQ(bank.Find("None"), nullptr);
     EXPECT_EQ(SoundEffects::Synthesise(TypeSound::None), nullptr);
-
-    const engine::AudioClipPtr music = bank.Find(BackgroundMusic::kTrackName);
-    ASSERT_NE(music, nullptr);
-    ExpectAudible(*music, 20);
-    EXPECT_NEAR(music->length(), BackgroundMusic::LoopSeconds(), 1e-3f);
 }
 
-TEST(SoundBank, TheMusicLoopsWithoutAJump) {
-    const engine::AudioClipPtr music = SoundBank::Shared().Find(BackgroundMusic::kTrackName);
-    ASSERT_NE(music, nullptr);
-    const std::vector<float>& samples = music->samples();
-    // The step across the seam is no bigger than the steps inside the track.
-    float largestStep = 0;
-    for (std::size_t index = 1; index < samples.size(); ++index) {
-        largestStep = std::max(largestStep, std::abs(samples[index] - samples[index - 1]));
+TEST(SoundBank, EveryTrackLoopsWithoutAJump) {
+    for (const MusicStyle& style : MusicTracks::Styles()) {
+        SCOPED_TRACE(style.name);
+        const engine::AudioClipPtr music = SoundBank::Shared().Find(style.name);
+        ASSERT_NE(music, nullptr);
+        const std::vector<float>& samples = music->samples();
+        // The step across the seam is no bigger than the steps inside the track.
+        float largestStep = 0;
+        for (std::size_t index = 1; index < samples.size(); ++index) {
+            largestStep = std::max(largestStep, std::abs(samples[index] - samples[index - 1]));
+        }
+        EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep * 0.5f);
     }
-    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep * 0.5f);
 }
 
 TEST(SoundBank, EverySoundComesOutTheSameEachTime) {
