@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/audio/SynthBuffer.h"
 #include "engine/core/Threads.h"
@@ -13,12 +14,21 @@
 namespace game {
 
 SoundBank::SoundBank(bool silentMusic) {
+    // Each track is a few tenths of a second of work: composed side by side,
+    // the bank is ready about when the effects are.
+    std::vector<std::future<engine::AudioClipPtr>> tracks;
+    for (const MusicStyle& style : MusicTracks::Styles()) {
+        tracks.push_back(std::async(
+            engine::kThreadsAvailable ? std::launch::async : std::launch::deferred, [&style, silentMusic] {
+                return silentMusic ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
+                                   : MusicComposer::Compose(style);
+            }));
+    }
     for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll())
         _clips.emplace(clip->name(), clip);
-    for (const MusicStyle& style : MusicTracks::Styles()) {
-        _clips.emplace(style.name, silentMusic
-                                       ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
-                                       : MusicComposer::Compose(style));
+    for (std::future<engine::AudioClipPtr>& track : tracks) {
+        engine::AudioClipPtr clip = track.get();
+        _clips.emplace(clip->name(), std::move(clip));
     }
 }
 
