@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+#include "game/audio/AudioAssistant.h"
 #include "game/ui/PanelTemplates.h"
 
 namespace game::testing {
@@ -30,6 +32,20 @@ TEST_F(LevelFlowScenarioTest, EveryRegisteredPanelIsListedSoThePanelManagerCanMa
     for (const TemplateId& name : PanelTemplates::Names())
         EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
             << name << " is registered but not in content/config/Ui.json's panelInstances";
+}
+
+TEST_F(LevelFlowScenarioTest, TheMainScreenHasItsOwnMusicAndTheLevelItsOwn) {
+    ASSERT_TRUE(ArenaMainScreenReady(15));
+    RunSeconds(1);
+    AudioAssistant* audio = AudioAssistant::instance.Get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->music->clip(), nullptr);
+    EXPECT_EQ(audio->music->clip()->name(), "Background");
+    ASSERT_NE(StartLevel(), nullptr);
+    RunSeconds(1.5);
+    EXPECT_EQ(audio->currentTrack, "Arena");
+    EXPECT_EQ(audio->music->clip()->name(), "Arena");
+    EXPECT_TRUE(audio->music->isPlaying());
 }
 
 TEST_F(LevelFlowScenarioTest, ALevelPlayedToVictoryLeadsToTheNextLevel) {
