@@ -18,16 +18,17 @@ engine::GameObject* BuildPopupBreakAds(engine::Transform* parent) {
     UiStyle::Dim(popup->transform());
     engine::ui::Image* body = UiStyle::Body(popup->transform(), {760, 420});
     engine::Transform& card = body->transform();
-    UiStyle::Icon(card, "Icon", UiIcons::Trophy, {170, 170})
+    // The trophy sits at the left end of the title line and the title beside it, never over it.
+    UiStyle::Icon(card, "Icon", UiIcons::Trophy, {150, 150})
         ->rectTransform()
-        ->Place({0.5f, 1}, {170, 170}, {0, -120});
-    UiStyle::Title(card, "Title", "Well played!", 84, {700, 120})
+        ->Place({0, 0.5f}, {150, 150}, {40, 55});
+    UiStyle::Title(card, "Title", "Well played!", 68, {510, 120})
         ->rectTransform()
-        ->Place({0.5f, 0}, {700, 120}, {0, 150});
+        ->Place({0.5f, 0.5f}, {510, 120}, {85, 55});
     UiStyle::Text(card, "Subtitle", "Taking a short break", UiStyle::kTextSize, UiPalette::TextDark,
                   {700, 90})
         ->rectTransform()
-        ->Place({0.5f, 0}, {700, 90}, {0, 70});
+        ->Place({0.5f, 0.5f}, {700, 90}, {0, -85});
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
     return &popup->gameObject();
 }

@@ -18,9 +18,10 @@ engine::GameObject* BuildPopupInterAdsNotif(engine::Transform* parent) {
     auto* popup = UiStyle::MakePanel<PopupInterAdsNotif>(parent, PopupInterAdsNotif::kTemplateName);
     engine::ui::Image* body = UiStyle::Body(popup->transform(), {760, 360});
     engine::Transform& card = body->transform();
-    UiStyle::Icon(card, "Icon", UiIcons::Video, {150, 150})
+    // The video badge sits at the left end of the count-down line and the text beside it, never over it.
+    UiStyle::Icon(card, "Icon", UiIcons::Video, {130, 130})
         ->rectTransform()
-        ->Place({0.5f, 1}, {150, 150}, {0, -110});
+        ->Place({0, 0.5f}, {130, 130}, {50, 40});
     engine::ui::Image* track = UiStyle::Box(card, "Track", {600, 36}, UiPalette::Track, 18);
     track->rectTransform()->Place({0.5f, 0}, {600, 36}, {0, 70});
     track->raycastTarget = false;
@@ -30,8 +31,8 @@ engine::GameObject* BuildPopupInterAdsNotif(engine::Transform* parent) {
     drain->raycastTarget = false;
     popup->fill = drain;
     popup->timer = UiStyle::Text(card, "Timer", PopupInterAdsNotif::TimerText(2), UiStyle::kTitleSize * 0.7f,
-                                 UiPalette::TextDark, {600, 100});
-    popup->timer->rectTransform()->Place({0.5f, 0}, {600, 100}, {0, 150});
+                                 UiPalette::TextDark, {500, 110});
+    popup->timer->rectTransform()->Place({0.5f, 0.5f}, {500, 110}, {75, 40});
     UiStyle::AddPopupAnimation(*popup, *body->rectTransform());
     return &popup->gameObject();
 }

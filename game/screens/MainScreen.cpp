@@ -141,14 +141,16 @@ void BuildNameField(MainScreen& screen, engine::Transform& root) {
 }
 
 void BuildCentre(MainScreen& screen, engine::Transform& root) {
-    engine::GameObject* soon = UiStyle::Element(root, "comingSoon", {900, 360});
-    Rect(*soon)->Place({0.5f, 0.5f}, {900, 360}, {0, 120});
-    engine::ui::Label* title = UiStyle::Title(soon->transform(), "Title", "COMING SOON", 110, {900, 160});
+    // The notice lies between the two columns of side buttons, which leave 470 units at the centre.
+    constexpr float kWidth = 460;
+    engine::GameObject* soon = UiStyle::Element(root, "comingSoon", {kWidth, 360});
+    Rect(*soon)->Place({0.5f, 0.5f}, {kWidth, 360}, {0, 120});
+    engine::ui::Label* title = UiStyle::Title(soon->transform(), "Title", "COMING SOON", 66, {kWidth, 120});
     title->color = UiPalette::Gold;
     title->rectTransform()->SetAnchoredPosition({0, 70});
     engine::ui::Label* line =
-        UiStyle::Text(soon->transform(), "Text", "This mode is on its way.\nPlay Normal meanwhile!", 52,
-                      UiPalette::TextLight, {880, 160});
+        UiStyle::Text(soon->transform(), "Text", "This mode is on its way.\nPlay Normal meanwhile!", 34,
+                      UiPalette::TextLight, {kWidth, 140});
     line->shadow = true;
     line->rectTransform()->SetAnchoredPosition({0, -90});
     soon->SetActive(false);
@@ -323,8 +325,10 @@ void MainScreen::UpdateText(LEVEL_TYPE levelType) {
                 showTut ? "LEVEL " + std::to_string(manager ? manager->data.user.level : 1) : "BONUS LEVEL";
             break;
     }
-    if (engine::ui::Label* label = levelLabel.Get())
+    if (engine::ui::Label* label = levelLabel.Get()) {
         label->text = title;
+        label->gameObject().SetActive(true);
+    }
     SetShown(tutDetail, showTut);
     if (engine::ui::InputField* field = nameInput.Get(); field && manager) {
         field->SetTextWithoutNotify(PlayerNameText::Clean(manager->data.user.name));
@@ -401,6 +405,10 @@ void MainScreen::StartGame() {
     // A mode still to come starts nothing: the screen stays.
     if (!LevelFlow::StartGame(CurrentScene()))
         return;
+    // The play screen shows the level in its own place; this title would linger over it as a ghost while the
+    // screen fades out. The next appearance shows it again.
+    if (engine::ui::Label* label = levelLabel.Get())
+        label->gameObject().SetActive(false);
     if (AdManager* ads = AdManager::Instance())
         ads->ShowBanner(AdsNetwork::IronSource);
     // Opening the play screen has closed this one already; a side mode's own screen may not have.

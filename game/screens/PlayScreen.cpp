@@ -113,8 +113,9 @@ void BuildTut(engine::Transform& root) {
 engine::GameObject* BuildPlayScreen(engine::Transform* parent) {
     auto* screen = UiStyle::MakePanel<PlayScreen>(parent, "PlayScreen");
     engine::Transform& root = screen->transform();
-    screen->levelLabel = UiStyle::Title(root, "levelLabel", "LEVEL 1", 88);
-    screen->levelLabel->rectTransform()->Place({0.5f, 1}, {900, 130}, {0, -220});
+    // In the top bar's row, above the scenery board: lower, it covers the round's sticker.
+    screen->levelLabel = UiStyle::Title(root, "levelLabel", "LEVEL 1", 72);
+    screen->levelLabel->rectTransform()->Place({0.5f, 1}, {600, 100}, {0, -110});
     screen->bonusLevelText = UiStyle::Title(root, "bonusLevelText", "", 64);
     screen->bonusLevelText->color = UiPalette::Gold;
     screen->bonusLevelText->rectTransform()->Place({0.5f, 1}, {900, 100}, {0, -330});

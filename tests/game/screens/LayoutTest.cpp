@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/PopupInterAdsNotif.h"
 #include "game/screens/DefeatScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/PopupChangeMode.h"
 #include "game/screens/VictoryScreen.h"
 #include "game/ui/UiStyle.h"
@@ -37,6 +40,51 @@ protected:
         ui->UpdateLayout();
     }
 
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f &&
+               b.y < a.yMax() - 0.5f;
+    }
+
+    // Where the label's text is drawn: its lines' extent, centred in its area.
+    static engine::Rect TextRect(const engine::ui::Label& label) {
+        const engine::Rect area = label.rectTransform()->WorldRect();
+        const engine::Vec2 size = label.GetPreferredSize() * std::abs(label.transform().lossyScale().y);
+        return {area.x + (area.width - size.x) * 0.5f, area.y + (area.height - size.y) * 0.5f, size.x,
+                size.y};
+    }
+
+    // No shown label of the panel draws its text over a shown picture or button among `others`.
+    void CheckTextClearOf(const engine::GameObject& panel,
+                          const std::vector<const engine::GameObject*>& others) {
+        for (const engine::ui::Label* label : panel.GetComponentsInChildren<engine::ui::Label>()) {
+            if (label->text.empty())
+                continue;
+            const engine::Rect text = TextRect(*label);
+            EXPECT_LE(text.width, label->rectTransform()->WorldRect().width + 0.5f)
+                << "\"" << label->text << "\" is wider than its area";
+            for (const engine::GameObject* other : others) {
+                if (!other->activeInHierarchy() || label->transform().IsChildOf(other->transform()))
+                    continue;
+                const auto* area = other->GetComponent<engine::ui::RectTransform>();
+                ASSERT_NE(area, nullptr) << other->name;
+                EXPECT_FALSE(Overlap(text, area->WorldRect()))
+                    << "\"" << label->text << "\" lies over " << other->name << " at x "
+                    << area->WorldRect().x << ".." << area->WorldRect().xMax() << " (text " << text.x << ".."
+                    << text.xMax() << ")";
+            }
+        }
+    }
+
+    std::vector<const engine::GameObject*> ShownButtons(const std::string& panel) {
+        std::vector<const engine::GameObject*> shown;
+        for (const std::string& path : ui->buttons().Paths()) {
+            engine::ui::Button* button = ui->buttons().Find(path);
+            if (path.rfind(panel + "/", 0) == 0 && button && ui->IsShown(button->gameObject()))
+                shown.push_back(&button->gameObject());
+        }
+        return shown;
+    }
+
     // Every shown button of the panel lies inside the window, clear of the
     // banner's bar at the bottom and of every other shown button.
     void CheckButtons(const std::string& panel) {
@@ -56,19 +104,15 @@ protected:
             shown.emplace_back(path, area->WorldRect());
         }
         ASSERT_FALSE(shown.empty()) << panel << " shows no button";
-        const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-            return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f &&
-                   b.y < a.yMax() - 0.5f;
-        };
         for (std::size_t first = 0; first < shown.size(); ++first) {
             const auto& [path, rect] = shown[first];
             EXPECT_GE(rect.x, -0.5f) << path;
             EXPECT_GE(rect.y, -0.5f) << path;
             EXPECT_LE(rect.xMax(), canvas.x + 0.5f) << path;
             EXPECT_LE(rect.yMax(), canvas.y + 0.5f) << path;
-            EXPECT_FALSE(overlap(rect, banner)) << path << " is under the banner";
+            EXPECT_FALSE(Overlap(rect, banner)) << path << " is under the banner";
             for (std::size_t second = first + 1; second < shown.size(); ++second)
-                EXPECT_FALSE(overlap(rect, shown[second].second))
+                EXPECT_FALSE(Overlap(rect, shown[second].second))
                     << path << " covers " << shown[second].first;
         }
     }
@@ -102,6 +146,43 @@ TEST_F(LayoutTest, TheModePopupFitsEveryWindowShape) {
         ui->UpdateLayout();
         CheckButtons("PopupChangeMode");
         GUIManager::Instance()->DismissPanelById(UiPanelType::PopupChangeMode);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(LayoutTest, TheMainScreensComingSoonNoticeLiesBetweenTheSideButtons) {
+    InScene(SceneIndex::ColorRace);  // a side mode this world has no controller for: "COMING SOON"
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        SetWindow(shape.pixels);
+        MainScreen* screen = MainScreen::Show(LEVEL_TYPE::DEFAULT);
+        ASSERT_NE(screen, nullptr);
+        RunSeconds(1);
+        ui->UpdateLayout();
+        ASSERT_TRUE(screen->comingSoon->activeInHierarchy());
+        CheckButtons("MainScreen");
+        CheckTextClearOf(*screen->comingSoon, ShownButtons("MainScreen"));
+        GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(LayoutTest, TheAdAndBreakNoticesKeepTheirTextClearOfTheirIcons) {
+    PopupInterAdsNotif::RegisterTemplate();
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        SetWindow(shape.pixels);
+        UIPanel* notice = PopupInterAdsNotif::Show([] {}, 2);
+        ASSERT_NE(notice, nullptr);
+        RunSeconds(0.5);
+        ui->UpdateLayout();
+        CheckTextClearOf(notice->gameObject(), {&notice->transform().Find("Body/Icon")->gameObject()});
+        GUIManager::Instance()->DismissPanelById(UiPanelType::PopupInterAdsNotif);
+        UIPanel* pause = PopupBreakAds::Show("test", [] {});
+        ASSERT_NE(pause, nullptr);
+        RunSeconds(0.5);
+        ui->UpdateLayout();
+        CheckTextClearOf(pause->gameObject(), {&pause->transform().Find("Body/Icon")->gameObject()});
         RunSeconds(1);
     }
 }

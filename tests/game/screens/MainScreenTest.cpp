@@ -111,6 +111,12 @@ TEST_F(MainScreenTest, ASideModePlaysItsIntroBeforeTheScreenTakesPresses) {
     TapField();
     EXPECT_EQ(calls.back(), "start");
     EXPECT_EQ(MainScreen::Instance(), nullptr) << "the main screen closes when the game starts";
+    EXPECT_FALSE(screen->levelLabel->gameObject().activeSelf())
+        << "its title leaves at once, not as a ghost over the play screen while the screen fades";
+    RunSeconds(1);
+    MainScreen* again = ShowIn(SceneIndex::ColorRace);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->levelLabel->gameObject().activeSelf()) << "and is back when the screen is";
 }
 
 TEST_F(MainScreenTest, TheChallengeTurnsToThePlayerMoreSlowly) {
