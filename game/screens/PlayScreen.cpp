@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/ads/AdManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/LevelFlow.h"
@@ -29,6 +31,9 @@ namespace {
 using engine::ui::RectTransform;
 
 constexpr int kEnemyIcons = 15;  // the most bots any level places
+// The level title fades before the first sticker shows on the board.
+constexpr float kTitleShownSeconds = 1.5f;
+constexpr float kTitleFadeSeconds = 0.4f;
 constexpr float kEnemyIconSize = 64;
 
 struct KillPicture {
@@ -113,7 +118,7 @@ void BuildTut(engine::Transform& root) {
 engine::GameObject* BuildPlayScreen(engine::Transform* parent) {
     auto* screen = UiStyle::MakePanel<PlayScreen>(parent, "PlayScreen");
     engine::Transform& root = screen->transform();
-    // In the top bar's row, above the scenery board: lower, it covers the round's sticker.
+    // In the top bar's row, beside the pause button.
     screen->levelLabel = UiStyle::Title(root, "levelLabel", "LEVEL 1", 72);
     screen->levelLabel->rectTransform()->Place({0.5f, 1}, {600, 100}, {0, -110});
     screen->bonusLevelText = UiStyle::Title(root, "bonusLevelText", "", 64);
@@ -165,6 +170,11 @@ void PlayScreen::Init(LEVEL_TYPE levelType, bool practice) {
         label->text = practice                           ? "PRACTICE"
                       : levelType == LEVEL_TYPE::DEFAULT ? "LEVEL " + std::to_string(level)
                                                          : "BONUS LEVEL";
+        // Read at the start, then gone: the camera follows the player, and in many of its poses the scenery
+        // board and its sticker lie behind the title's place.
+        engine::Tween::Kill(label);
+        label->color.a = 1;
+        engine::ui::UiTweens::Fade(*label, 0, kTitleFadeSeconds).SetDelay(kTitleShownSeconds);
     }
     // The practice's grab pack is set up before the match; its offer would cost an ad.
     if (engine::GameObject* button = getGrabPackButton.Get())

@@ -47,6 +47,18 @@ TEST_F(PlayScreenTest, CaptionOfferAndHintFollowTheLevelType) {
     }
 }
 
+TEST_F(PlayScreenTest, TheLevelTitleHasFadedBeforeTheFirstStickerShowsAndReturnsWithTheNextLevel) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PlayScreen* screen = PlayScreen::Show(LEVEL_TYPE::DEFAULT);
+        ASSERT_NE(screen, nullptr);
+        RunSeconds(0.5);
+        EXPECT_FLOAT_EQ(screen->levelLabel->color.a, 1);
+        RunSeconds(1.5);  // the sticker shows on the board, often behind the title, 2 s into a round
+        EXPECT_FLOAT_EQ(screen->levelLabel->color.a, 0);
+    }
+}
+
 TEST_F(PlayScreenTest, TheFirstGrabPackIsFreeAndEveryLaterOneCostsAnAd) {
     PlayScreen* screen = PlayScreen::Show(LEVEL_TYPE::DEFAULT);
     EXPECT_TRUE(screen->isFreeGrabPack());
