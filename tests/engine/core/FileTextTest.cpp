@@ -13,7 +13,8 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 }
 
 TEST(FileText, ReadsAWholeFileUpToTheCapAndSaysWhyOtherwise) {
-    const auto dir = testing::ScratchDir();
+    const testing::ScratchDir scratch;
+    const auto& dir = scratch.path();
     Write(dir / "four.txt", std::string("ab\0d", 4));
     Write(dir / "empty.txt", "");
 

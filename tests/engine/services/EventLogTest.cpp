@@ -26,17 +26,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 class EventLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = testing::ScratchDir();
-        Log::SetStderrEnabled(false);
-    }
-    void TearDown() override {
-        Log::SetStderrEnabled(true);
-        std::filesystem::remove_all(_dir);
-    }
+    void SetUp() override { Log::SetStderrEnabled(false); }
+    void TearDown() override { Log::SetStderrEnabled(true); }
     std::string Path() const { return (_dir / EventLog::kFileName).string(); }
 
-    std::filesystem::path _dir;
+    testing::ScratchDir _scratch;
+    const std::filesystem::path _dir = _scratch.path();
 };
 
 TEST_F(EventLogTest, ARecordIsOneLineWithFixedKeyOrderAndParamsInBuildOrder) {

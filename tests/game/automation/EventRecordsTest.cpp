@@ -57,7 +57,8 @@ TEST_F(EventRecordsTest, ScenesAreRecordedAsTheyBecomeActive) {
 }
 
 TEST_F(EventRecordsTest, OnlySavesThatReachTheDiskAreRecorded) {
-    const auto folder = engine::testing::ScratchDir();
+    const engine::testing::ScratchDir scratch;
+    const auto& folder = scratch.path();
     engine::PreferencesStore writable((folder / "prefs.json").string());
     GameHost::AttachPrefs(&writable);
     EXPECT_TRUE(Database::SaveData(GameData{}));

@@ -47,7 +47,6 @@ protected:
             if (level != engine::LogLevel::Info)
                 problemLines.emplace_back(line);
         });
-        dataDir = engine::testing::ScratchDir();
         ASSERT_TRUE(eventLog.OpenInDirectory(dataDir.string()));
     }
 
@@ -58,7 +57,6 @@ protected:
         engine::Log::RemoveSink(_logSink);
         engine::Log::SetStderrEnabled(true);
         eventLog.Close();
-        std::filesystem::remove_all(dataDir);
     }
 
     // Starts a world (a new run) with the local services.
@@ -108,7 +106,8 @@ protected:
     }
 
     ManualDeviceClock clock;
-    std::filesystem::path dataDir;
+    engine::testing::ScratchDir scratch;
+    const std::filesystem::path dataDir = scratch.path();
     engine::EventLog eventLog;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<platform::LocalServices> services;

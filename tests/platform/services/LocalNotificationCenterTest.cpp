@@ -34,21 +34,16 @@ engine::LocalNotification Reminder(std::int64_t fireTime) {
 
 class LocalNotificationCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        _dir = engine::testing::ScratchDir();
-    }
-    void TearDown() override {
-        engine::Log::SetStderrEnabled(true);
-        std::filesystem::remove_all(_dir);
-    }
+    void SetUp() override { engine::Log::SetStderrEnabled(false); }
+    void TearDown() override { engine::Log::SetStderrEnabled(true); }
     std::string Listing() {
         std::ostringstream out;
         EXPECT_TRUE(PrintPendingNotifications(_dir.string(), _clock, out));
         return out.str();
     }
 
-    std::filesystem::path _dir;
+    engine::testing::ScratchDir _scratch;
+    const std::filesystem::path _dir = _scratch.path();
     testing::ManualDeviceClock _clock{1767225600, 7 * 3600};
 };
 

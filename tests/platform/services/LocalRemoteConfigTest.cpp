@@ -19,12 +19,10 @@ protected:
     void SetUp() override {
         engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(false);
-        _dir = engine::testing::ScratchDir();
     }
     void TearDown() override {
         engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
-        std::filesystem::remove_all(_dir);
     }
     std::string WriteServerFile(const std::string& text) {
         const auto path = _dir / "server.json";
@@ -43,7 +41,8 @@ protected:
     }
 
     testing::ManualDeviceClock _clock;
-    std::filesystem::path _dir;
+    engine::testing::ScratchDir _scratch;
+    const std::filesystem::path _dir = _scratch.path();
 };
 
 TEST_F(LocalRemoteConfigTest, DefaultsAnswerUntilAFetchBringsServerValues) {

@@ -24,7 +24,6 @@ class LocalSinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ProcessState::ResetAll();
-        _dir = engine::testing::ScratchDir();
         ASSERT_TRUE(_log.OpenInDirectory(_dir.string()));
         _logSink = engine::Log::AddSink(
             [this](engine::LogLevel, std::string_view line) { _logLines.emplace_back(line); });
@@ -35,7 +34,6 @@ protected:
         engine::Log::SetStderrEnabled(true);
         engine::ProcessState::ResetAll();
         _log.Close();
-        std::filesystem::remove_all(_dir);
     }
     std::vector<Json> Records() {
         std::ifstream file(_log.filePath());
@@ -45,7 +43,8 @@ protected:
         return records;
     }
 
-    std::filesystem::path _dir;
+    engine::testing::ScratchDir _scratch;
+    const std::filesystem::path _dir = _scratch.path();
     engine::EventLog _log;
     int _logSink = 0;
     std::vector<std::string> _logLines;

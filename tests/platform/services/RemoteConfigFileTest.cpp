@@ -72,7 +72,8 @@ TEST(RemoteConfigFileTest, AnEmptyObjectIsAFileWithNoServerValues) {
 }
 
 TEST(RemoteConfigFileTest, FileErrorsNameTheFile) {
-    const auto dir = engine::testing::ScratchDir();
+    const engine::testing::ScratchDir scratch;
+    const auto& dir = scratch.path();
     std::string error;
     EXPECT_FALSE(ReadRemoteConfigFile((dir / "missing.json").string(), error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
