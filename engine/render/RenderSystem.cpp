@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawDeform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -213,7 +214,22 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
     return _frame;
 }
 
+Mat4 RenderSystem::DeformOver(const Transform& where) const {
+    for (const Transform* node = &where; node; node = node->parent()) {
+        for (const Deforming& deform : _deforming) {
+            if (deform.root == node)
+                return deform.matrix;
+        }
+    }
+    return Mat4(1);
+}
+
 void RenderSystem::CollectMeshes(const Vec3& eye) {
+    _deforming.clear();
+    for (const DrawDeform* deform : _deforms) {
+        if (!deform->IsIdentity())
+            _deforming.push_back({&deform->transform(), deform->WorldMatrix()});
+    }
     for (const MeshRenderer* renderer : _meshRenderers) {
         const Mesh* mesh = renderer->mesh().get();
         const Material* material = renderer->sharedMaterial().get();
@@ -222,8 +238,12 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
         MeshDraw draw;
         draw.mesh = mesh;
         draw.material = material;
+        // A deform works on the transforms' own poses; the correction then carries the deformed mesh
+        // to where its body is drawn.
         draw.model = InterpolationCorrection(renderer->transform(), _interpolation) *
-                     renderer->transform().localToWorldMatrix();
+                     (_deforming.empty()
+                          ? renderer->transform().localToWorldMatrix()
+                          : DeformOver(renderer->transform()) * renderer->transform().localToWorldMatrix());
         draw.outline = renderer->outline && renderer->outlineWidth > 0;
         draw.outlineColor = renderer->outlineColor;
         draw.outlineWidth = renderer->outlineWidth;
@@ -326,6 +346,12 @@ void RenderSystem::Register(Camera* camera) {
 }
 void RenderSystem::Unregister(Camera* camera) {
     Remove(_cameras, camera);
+}
+void RenderSystem::Register(DrawDeform* deform) {
+    AddOnce(_deforms, deform);
+}
+void RenderSystem::Unregister(DrawDeform* deform) {
+    Remove(_deforms, deform);
 }
 
 }  // namespace engine

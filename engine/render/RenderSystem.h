@@ -14,12 +14,14 @@ namespace engine {
 
 class BlobShadow;
 class Camera;
+class DrawDeform;
 class EmojiSource;
 class MeshRenderer;
 class ParticleSystem;
 class RenderBackend;
 class SpriteRenderer;
 class TextMetrics;
+class Transform;
 class World;
 
 // Collects what is visible (active and enabled renderers, sprites, shadows,
@@ -107,6 +109,8 @@ public:
     void Unregister(ParticleSystem* particles);
     void Register(Camera* camera);
     void Unregister(Camera* camera);
+    void Register(DrawDeform* deform);
+    void Unregister(DrawDeform* deform);
 
 private:
     struct PendingScreenshot {
@@ -118,6 +122,8 @@ private:
     Camera* FitMainCamera() const;
     void TakeDueScreenshot();
     void CollectMeshes(const Vec3& eye);
+    // The matrix of the nearest deform over where (identity without one).
+    Mat4 DeformOver(const Transform& where) const;
     void CollectSprites(const Camera* camera, const Vec3& eye);
     void SortTransparent();
 
@@ -141,6 +147,12 @@ private:
     std::vector<BlobShadow*> _shadows;
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<Camera*> _cameras;
+    std::vector<DrawDeform*> _deforms;
+    struct Deforming {
+        const Transform* root;
+        Mat4 matrix;
+    };
+    std::vector<Deforming> _deforming;  // this frame's deforms that change something
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/DrawDeform.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "game/arena/Bot.h"
 #include "game/arena/BotHead.h"
 #include "game/arena/EdgeCue.h"
+#include "game/arena/LandingSquash.h"
 #include "game/arena/Name.h"
 #include "game/arena/Player.h"
 #include "game/arena/PlayerHead.h"
@@ -135,6 +137,9 @@ CharacterBuild BuildCharacter(engine::Transform* parent, const char* name, bool 
         auto* ragdoll = root.AddComponent<RagDollController>();
         ragdoll->skinManager = parts.skins;
         ragdoll->fakeShadow = shadow;
+        auto* squash = root.AddComponent<LandingSquash>();
+        squash->deform = root.AddComponent<engine::DrawDeform>();
+        squash->body = root.GetComponent<engine::Rigidbody>();
     }
     return parts;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawDeform.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshGenerator.h"
@@ -298,6 +299,54 @@ TEST_F(RenderSystemTest, DynamicBodiesAreDrawnBetweenTheirLastTwoSteps) {
     }
     EXPECT_TRUE(sawBlend);
     EXPECT_LT(carried->transform().position().y, 0);
+}
+
+TEST_F(RenderSystemTest, ADeformScalesTheMeshesBelowItInItsOwnAxesAndLeavesTheTransformsAlone) {
+    auto material = Material::Create(Color::White());
+    GameObject* root = world.CreateGameObject("root");
+    root->transform().SetPosition({2, 0, 5});
+    root->transform().SetRotation(glm::angleAxis(Mathf::Pi / 2, Vec3(0, 1, 0)));  // its x is the world's -z
+    auto* deform = root->AddComponent<DrawDeform>();
+    MeshRenderer* limb = AddMesh("limb", {0, 0, 0}, material, &root->transform());
+    limb->transform().SetLocalPosition({1, 2, 0});
+    GameObject* inner = world.CreateGameObject("inner", &limb->transform());
+    auto* innerDeform = inner->AddComponent<DrawDeform>();
+    MeshRenderer* hat = AddMesh("hat", {0, 0, 0}, material, &inner->transform());
+    hat->transform().SetLocalPosition({0, 1, 0});
+    MeshRenderer* outside = AddMesh("outside", {0, 1, 5}, material);
+    // Each its own mesh, to tell the draws apart.
+    for (MeshRenderer* renderer : {limb, hat, outside})
+        renderer->SetMesh(MeshGenerator::Box({1, 1, 1}));
+
+    auto drawnCentre = [&](const MeshRenderer* renderer) {
+        for (const MeshDraw& draw : system.BuildDrawList().opaque) {
+            if (draw.mesh == renderer->mesh().get())
+                return Vec3(draw.model[3]);
+        }
+        ADD_FAILURE() << renderer->gameObject().name << " not drawn";
+        return Vec3(0);
+    };
+    auto near = [](const Vec3& a, const Vec3& b) { return glm::distance(a, b) < 1e-4f; };
+
+    const Vec3 limbAt = limb->transform().position();  // (2, 2, 4)
+    const Vec3 hatAt = hat->transform().position();
+    EXPECT_TRUE(near(drawnCentre(limb), limbAt)) << "a scale of one draws as before";
+
+    deform->scale = {2, 0.5f, 1};
+    EXPECT_TRUE(near(drawnCentre(limb), {2, 1, 3})) << "twice as far along the root's x, half as high";
+    EXPECT_TRUE(near(drawnCentre(outside), outside->transform().position()));
+    // The nearest deform over a mesh is the one that draws it.
+    innerDeform->scale = {1, 3, 1};
+    EXPECT_TRUE(near(drawnCentre(hat), limbAt + Vec3(0, 3, 0)));
+    innerDeform->scale = {1, 1, 1};
+    EXPECT_TRUE(near(drawnCentre(hat), {2, 1.5f, 3})) << "an idle inner deform leaves the outer one at work";
+
+    EXPECT_EQ(limb->transform().position(), limbAt);
+    EXPECT_EQ(hat->transform().position(), hatAt);
+    EXPECT_EQ(root->transform().lossyScale(), Vec3(1, 1, 1));
+
+    deform->SetEnabled(false);
+    EXPECT_TRUE(near(drawnCentre(limb), limbAt));
 }
 
 TEST_F(RenderSystemTest, ScreenResolutionScalesTheSceneAndKeepsTheNativeSize) {
