@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/CharacterContacts.h"
 #include "game/arena/RagDollController.h"
 #include "game/arena/SkinManager.h"
@@ -196,6 +197,7 @@ void ChallengePlayer::Dead() {
     if (_isDead)
         return;
     _isDead = true;
+    CameraJuice::Shake(0.5f);
     if (ConfigManager* config = Cfg(); config && skinManager && skinManager->currentSkinGroup)
         AudioAssistant::Shot(config->GetSkinSound(skinManager->currentSkinGroup->skin));
     VLVibrate::Haptic(VlHapticTypes::MediumImpact);

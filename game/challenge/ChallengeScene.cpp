@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/arena/SkinManager.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/VCamController.h"
 #include "game/arena/templates/CharacterTemplates.h"
 #include "game/challenge/ChallengeCourse.h"
@@ -65,6 +66,7 @@ void BuildChallengeScene(engine::World& world) {
     cameraObject->tag = "MainCamera";
     auto* mainCamera = cameraObject->AddComponent<engine::Camera>();
     mainCamera->farClipPlane = 400;
+    cameraObject->AddComponent<CameraJuice>()->camera = mainCamera;
     engine::CameraBrain& brain = world.System<engine::CameraBrain>();
     brain.SetOutputCamera(mainCamera);
     brain.defaultBlend = {engine::CameraBlendStyle::EaseInOut, 1};

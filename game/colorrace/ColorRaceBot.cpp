@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/arena/BotHead.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/RagDollController.h"
 #include "game/arena/SkinManager.h"
 #include "game/audio/AudioAssistant.h"
@@ -120,6 +121,7 @@ void ColorRaceBot::Dead() {
     if (_isRagDoll)
         return;
     _isRagDoll = true;
+    CameraJuice::Shake(0.2f);
     if (_ragDollController)
         _ragDollController->SetRagDoll(true);
     if (ConfigManager* config = Cfg(); config && skinManager && skinManager->currentSkinGroup)

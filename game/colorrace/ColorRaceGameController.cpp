@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/VCamController.h"
 #include "game/colorrace/ColorRaceBot.h"
 #include "game/colorrace/ColorRacePlatformController.h"
@@ -159,6 +160,7 @@ engine::Routine ColorRaceGameController::RaceRoutine() {
 
         platformController->SetActivePlatform(color);
         isPlatformFalling = true;
+        CameraJuice::Shake(0.3f);
         co_await engine::WaitForSeconds{kDropTime};
 
         isPlatformFalling = false;

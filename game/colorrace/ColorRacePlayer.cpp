@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/RagDollController.h"
 #include "game/arena/SkinManager.h"
 #include "game/audio/AudioAssistant.h"
@@ -92,6 +93,7 @@ void ColorRacePlayer::Dead() {
         return;
     _isDead = true;
     controlAllow = false;
+    CameraJuice::Shake(0.5f);
     if (_ragDollController)
         _ragDollController->SetRagDoll(true);
     if (ConfigManager* config = Cfg(); config && skinManager && skinManager->currentSkinGroup)

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/arena/ArenaLayers.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/VCamController.h"
 #include "game/colorrace/ColorRaceFlow.h"
 #include "game/colorrace/ColorRaceGameController.h"
@@ -67,6 +68,7 @@ void BuildColorRaceScene(engine::World& world) {
     cameraObject->tag = "MainCamera";
     auto* mainCamera = cameraObject->AddComponent<engine::Camera>();
     mainCamera->farClipPlane = 400;
+    cameraObject->AddComponent<CameraJuice>()->camera = mainCamera;
     engine::CameraBrain& brain = world.System<engine::CameraBrain>();
     brain.SetOutputCamera(mainCamera);
     brain.defaultBlend = {engine::CameraBlendStyle::EaseInOut, 1};

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody.h"
+#include "game/arena/CameraJuice.h"
 #include "game/challenge/MovingPlatform.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/ui/GUIManager.h"
@@ -22,9 +23,11 @@ protected:
     }
 };
 
-TEST_F(ChallengePlayerTest, AFallCostsALifeAndRespawnsAtTheStartBeforeAnyCheckpoint) {
+TEST_F(ChallengePlayerTest, AFallShakesTheCameraCostsALifeAndRespawnsAtTheStartBeforeAnyCheckpoint) {
     Fall();
     ASSERT_TRUE(player()->isDead());
+    ASSERT_NE(CameraJuice::Instance.Get(), nullptr);
+    EXPECT_GT(CameraJuice::Instance->trauma(), 0.3f);
     EXPECT_EQ(player()->Health(), 2);
     RunUntil([this] { return !player()->isDead(); }, 3);
     EXPECT_FALSE(player()->isDead());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "game/arena/CameraJuice.h"
 #include "game/arena/RagDollController.h"
 #include "tests/game/colorrace/ColorRaceWorldFixture.h"
 
@@ -64,10 +65,14 @@ TEST_F(RacersTest, CrossingTheFinishWinsOneTrophyOnceAndTheVictoryASecondLater) 
     EXPECT_TRUE(losses.empty());
 }
 
-TEST_F(RacersTest, FallingToTheGroundLosesASecondLater) {
+TEST_F(RacersTest, FallingToTheGroundShakesTheCameraAndLosesASecondLater) {
     StartAndSteer();
     player()->transform().SetPosition({40, 0, 30});  // beside the track
-    Run(2);
+    for (int frame = 0; frame < 120 && !player()->isDead(); ++frame)
+        Frames(1);
+    ASSERT_NE(CameraJuice::Instance.Get(), nullptr);
+    EXPECT_GT(CameraJuice::Instance->trauma(), 0.3f);
+    Run(1);
     EXPECT_TRUE(player()->isDead());
     ASSERT_TRUE(player()->GetComponent<RagDollController>()->isRagDoll());
     Run(1.2);
