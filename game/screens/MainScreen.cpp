@@ -156,14 +156,16 @@ void BuildCentre(MainScreen& screen, engine::Transform& root) {
     soon->SetActive(false);
     screen.comingSoon = soon;
 
-    engine::GameObject* tut = UiStyle::Element(root, "tutDetail", {900, 260});
-    Rect(*tut)->Place({0.5f, 0}, {900, 260}, {0, 600});
-    UiStyle::Icon(tut->transform(), "Hand", UiIcons::Hand, {150, 150})
+    // The hint shares the gap between the columns too (their lowest buttons reach its height in a phone's
+    // window), so it breaks into three short lines.
+    engine::GameObject* tut = UiStyle::Element(root, "tutDetail", {kWidth, 300});
+    Rect(*tut)->Place({0.5f, 0}, {kWidth, 300}, {0, 570});
+    UiStyle::Icon(tut->transform(), "Hand", UiIcons::Hand, {140, 140})
         ->rectTransform()
-        ->SetAnchoredPosition({0, 60});
-    engine::ui::Label* hint =
-        UiStyle::Text(tut->transform(), "Text", "Stand on the sticker that is shown\nand knock everyone off!",
-                      42, UiPalette::TextLight, {640, 130});
+        ->SetAnchoredPosition({0, 80});
+    engine::ui::Label* hint = UiStyle::Text(tut->transform(), "Text",
+                                            "Stand on the sticker\nthat is shown and\nknock everyone off!",
+                                            38, UiPalette::TextLight, {kWidth, 150});
     // An outline like the titles': the hint often lies over a pale platform.
     hint->outlineWidth = 5;
     hint->outlineColor = engine::Color(0.1f, 0.1f, 0.15f, 0.9f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,13 +19,15 @@
 namespace game::testing {
 namespace {
 
-// The window shapes a desktop player may give the game: a tall phone, a
-// landscape window and a squarish one.
+// The window shapes a desktop player may give the game: a phone's (the
+// layout's own shape, where the side columns come closest to the centre), a
+// tall phone, a landscape window and a squarish one.
 struct WindowShape {
     const char* name;
     engine::Vec2 pixels;
 };
 const WindowShape kShapes[] = {
+    {"phone 540x960", {540, 960}},
     {"tall 400x1000", {400, 1000}},
     {"landscape 1280x720", {1280, 720}},
     {"squarish 1200x1300", {1200, 1300}},
@@ -38,6 +41,12 @@ protected:
         ui->SetScreenSize(pixels);
         RunSeconds(0.1);
         ui->UpdateLayout();
+    }
+
+    // The side buttons show only for the meta screens the boot links.
+    static void LinkSideButtons() {
+        auto nothing = [] {};
+        MainScreen::entryPoints = {nothing, nothing, nothing, nothing, [](int, std::function<void()>) {}};
     }
 
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -152,6 +161,7 @@ TEST_F(LayoutTest, TheModePopupFitsEveryWindowShape) {
 
 TEST_F(LayoutTest, TheMainScreensComingSoonNoticeLiesBetweenTheSideButtons) {
     InScene(SceneIndex::ColorRace);  // a side mode this world has no controller for: "COMING SOON"
+    LinkSideButtons();
     for (const WindowShape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         SetWindow(shape.pixels);
@@ -162,6 +172,22 @@ TEST_F(LayoutTest, TheMainScreensComingSoonNoticeLiesBetweenTheSideButtons) {
         ASSERT_TRUE(screen->comingSoon->activeInHierarchy());
         CheckButtons("MainScreen");
         CheckTextClearOf(*screen->comingSoon, ShownButtons("MainScreen"));
+        GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(LayoutTest, TheMainScreensHintLiesBetweenTheSideButtons) {
+    LinkSideButtons();
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        SetWindow(shape.pixels);
+        MainScreen* screen = MainScreen::Show(LEVEL_TYPE::DEFAULT);
+        ASSERT_NE(screen, nullptr);
+        RunSeconds(1);
+        ui->UpdateLayout();
+        ASSERT_TRUE(screen->tutDetail->activeInHierarchy());
+        CheckTextClearOf(*screen->tutDetail, ShownButtons("MainScreen"));
         GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
         RunSeconds(1);
     }
