@@ -8,6 +8,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawDeform.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -182,7 +183,8 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
         _frame.camera.farClip = camera->farClipPlane;
     }
 
-    CollectMeshes(eye);
+    const Frustum view(_frame.camera.projection * _frame.camera.view);
+    CollectMeshes(eye, _frame.hasCamera ? &view : nullptr);
     CollectSprites(camera, eye);
     SortTransparent();
 
@@ -224,7 +226,7 @@ Mat4 RenderSystem::DeformOver(const Transform& where) const {
     return Mat4(1);
 }
 
-void RenderSystem::CollectMeshes(const Vec3& eye) {
+void RenderSystem::CollectMeshes(const Vec3& eye, const Frustum* view) {
     _deforming.clear();
     for (const DrawDeform* deform : _deforms) {
         if (!deform->IsIdentity())
@@ -249,6 +251,10 @@ void RenderSystem::CollectMeshes(const Vec3& eye) {
         draw.outlineWidth = renderer->outlineWidth;
         draw.overlayColor = renderer->overlayColor;
         draw.overlayAmount = std::clamp(renderer->overlayAmount, 0.0f, 1.0f);
+        // The outline's hull stands out of the surface by its width.
+        if (view && !view->MayContain(mesh->boundsMin(), mesh->boundsMax(), draw.model,
+                                      draw.outline ? draw.outlineWidth : 0.0f))
+            continue;
         if (material->transparent) {
             if (material->color.a <= 0)
                 continue;

@@ -16,6 +16,7 @@ class BlobShadow;
 class Camera;
 class DrawDeform;
 class EmojiSource;
+class Frustum;
 class MeshRenderer;
 class ParticleSystem;
 class RenderBackend;
@@ -28,6 +29,7 @@ class World;
 // particles) into a FrameDrawList at the Render step, hands it to the
 // backend, then opens the canvas for the next frame's interface. Whatever a
 // dynamic rigid body carries is drawn at the body's interpolated pose.
+// Meshes wholly outside the main camera's view are left out of the list.
 //
 // The interface records into canvas() any time before the Render step of
 // the systems ordered after it (SystemOrder::Interface < Rendering); the
@@ -121,7 +123,8 @@ private:
     // The main camera, its aspect set to the drawable's.
     Camera* FitMainCamera() const;
     void TakeDueScreenshot();
-    void CollectMeshes(const Vec3& eye);
+    // Leaves out the meshes wholly outside view (null: no camera, all kept).
+    void CollectMeshes(const Vec3& eye, const Frustum* view);
     // The matrix of the nearest deform over where (identity without one).
     Mat4 DeformOver(const Transform& where) const;
     void CollectSprites(const Camera* camera, const Vec3& eye);

@@ -268,12 +268,15 @@ TEST_F(RenderSystemTest, CanvasCommandsReachTheBackendOnceAndVisibleLayersOnly) 
 
 TEST_F(RenderSystemTest, DynamicBodiesAreDrawnBetweenTheirLastTwoSteps) {
     auto material = Material::Create(Color::White());
+    // Both in front of the camera, so neither is left out of view while it falls.
     GameObject* falling = world.CreateGameObject("falling");
+    falling->transform().SetPosition({0, 0, 5});
     falling->AddComponent<Rigidbody>();
-    MeshRenderer* carried = AddMesh("carried", {0, 0, 0}, material, &falling->transform());
+    MeshRenderer* carried = AddMesh("carried", {0, 0, 5}, material, &falling->transform());
     GameObject* held = world.CreateGameObject("held");
+    held->transform().SetPosition({1, 0, 5});
     held->AddComponent<Rigidbody>()->SetKinematic(true);
-    MeshRenderer* still = AddMesh("still", {0, 0, 0}, material, &held->transform());
+    MeshRenderer* still = AddMesh("still", {1, 0, 5}, material, &held->transform());
 
     // At 60 frames a second and 50 steps, a frame runs one physics step or none.
     float previousStep = 0;
@@ -302,6 +305,8 @@ TEST_F(RenderSystemTest, DynamicBodiesAreDrawnBetweenTheirLastTwoSteps) {
 }
 
 TEST_F(RenderSystemTest, ADeformScalesTheMeshesBelowItInItsOwnAxesAndLeavesTheTransformsAlone) {
+    // Far enough back to keep every mesh in view.
+    cameraObject->transform().SetPosition({0, 0, -10});
     auto material = Material::Create(Color::White());
     GameObject* root = world.CreateGameObject("root");
     root->transform().SetPosition({2, 0, 5});
@@ -347,6 +352,54 @@ TEST_F(RenderSystemTest, ADeformScalesTheMeshesBelowItInItsOwnAxesAndLeavesTheTr
 
     deform->SetEnabled(false);
     EXPECT_TRUE(near(drawnCentre(limb), limbAt));
+}
+
+TEST_F(RenderSystemTest, MeshesWhollyOutOfViewAreLeftOutAndAnyThatReachInAreKept) {
+    // The camera looks along +Z with 60 degrees vertically at 720 x 1280: ten
+    // units ahead it sees 3.25 units to either side. The box is one unit wide.
+    struct Case {
+        const char* name;
+        Vec3 position;
+        Vec3 scale;
+        float outlineWidth;  // 0: none
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, {1, 1, 1}, 0, true},
+        {"behind the camera", {0, 0, -5}, {1, 1, 1}, 0, false},
+        {"beyond the far plane", {0, 0, 600}, {1, 1, 1}, 0, false},
+        {"beside the view", {5, 0, 10}, {1, 1, 1}, 0, false},
+        {"above the view", {0, 7, 10}, {1, 1, 1}, 0, false},
+        {"across the side's edge", {3.5f, 0, 10}, {1, 1, 1}, 0, true},
+        {"centred outside, stretched in", {5, 0, 10}, {4, 1, 1}, 0, true},
+        {"just outside", {4, 0, 10}, {1, 1, 1}, 0, false},
+        {"just outside, its outline in", {4, 0, 10}, {1, 1, 1}, 0.3f, true},
+    };
+    auto material = Material::Create(Color::White());
+    auto glass = Material::Create(Color(1, 1, 1, 0.5f));
+    glass->transparent = true;
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::vector<GameObject*> objects;
+        for (const auto& kind : {material, glass}) {
+            MeshRenderer* renderer = AddMesh(item.name, item.position, kind);
+            renderer->transform().SetLocalScale(item.scale);
+            renderer->outline = item.outlineWidth > 0;
+            renderer->outlineWidth = item.outlineWidth;
+            objects.push_back(&renderer->gameObject());
+        }
+        const FrameDrawList& frame = system.BuildDrawList();
+        EXPECT_EQ(frame.opaque.size(), item.drawn ? 1u : 0u);
+        EXPECT_EQ(frame.transparentMeshes.size(), item.drawn ? 1u : 0u);
+        for (GameObject* object : objects)
+            object->SetActive(false);
+    }
+
+    // Turned to face it, the camera sees what was behind it.
+    AddMesh("behind", {0, 0, -5}, material);
+    EXPECT_TRUE(system.BuildDrawList().opaque.empty());
+    cameraObject->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    EXPECT_EQ(system.BuildDrawList().opaque.size(), 1u);
 }
 
 TEST_F(RenderSystemTest, ScreenResolutionScalesTheSceneAndKeepsTheNativeSize) {
