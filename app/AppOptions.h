@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/automation/ReplayFile.h"
+#include "game/replay/ReplayFile.h"
 
 namespace app {
 
@@ -32,8 +32,9 @@ struct AppOptions {
     std::string scriptFile;
     bool autoplay = false;
     StopCondition until;
-    std::string untilText;   // --until as given, for a recording
-    std::string recordFile;  // --record: write the run's replay there when it ends
+    std::string untilText;        // --until as given, for a recording
+    std::string recordFile;       // --record: write the run's replay there when it ends
+    std::string inputScriptFile;  // --input-script: a window's input from a file (tests)
     std::string replayFile;
     std::optional<game::ReplayFile> replay;  // --replay: the run to play again (its options are set from it)
     std::string ads = "fill";                // fill | nofill | flaky | off

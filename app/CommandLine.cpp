@@ -119,6 +119,7 @@ std::optional<int> ApplyReplay(AppOptions& options) {
     options.clockOffsetSeconds = replay->clockOffsetSeconds;
     options.autoplay = replay->autoplay;
     options.untilText = replay->until;
+    options.debugKeys = replay->debugKeys;
     options.replay = std::move(*replay);
     return std::nullopt;
 }
@@ -178,9 +179,18 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         cli.add_option("--clock-offset", clockOffset,
                        "Shift the device clock by this many seconds (at most 1e10 either way)")
             ->check(kNotEmpty);
+    auto* debugKeysFlag = cli.add_flag(
+        "--debug-keys", options.debugKeys,
+        "Developer keys: r restarts the level, n goes to the next, b to the next bonus level, k repeats "
+        "the kill rank's count (never while typing into a field)");
+    auto* inputScriptOption =
+        cli.add_option("--input-script", options.inputScriptFile,
+                       "In a window: take the platform's input from this text file of frame-numbered "
+                       "events instead of the window (tests)")
+            ->check(CLI::ExistingFile);
     auto* recordOption =
         cli.add_option("--record", options.recordFile,
-                       "With --headless: write a replay of the run to this file when it ends")
+                       "Write a replay of the run to this file when it ends (not with --realtime)")
             ->check(kNotEmpty);
     cli.add_option(
            "--replay", options.replayFile,
@@ -197,7 +207,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         ->excludes(noAnalyticsFlag)
         ->excludes(startLevelOption)
         ->excludes(clockOption)
-        ->excludes(recordOption);
+        ->excludes(recordOption)
+        ->excludes(debugKeysFlag)
+        ->excludes(inputScriptOption);
     cli.add_option("--screenshot-at", screenshots,
                    "SECONDS:FILE.png - write the frame drawn at that many seconds after the start");
     cli.add_flag("--list-notifications", options.listNotifications,
@@ -208,10 +220,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     cli.add_flag(
         "--verbose", options.verbose,
         "Also print the ads' and services' progress lines on stderr (they always go to events.jsonl)");
-    cli.add_flag(
-        "--debug-keys", options.debugKeys,
-        "Developer keys: r restarts the level, n goes to the next, b to the next bonus level, k repeats "
-        "the kill rank's count (never while typing into a field)");
     cli.add_flag_callback(
         "--version",
         [] {
@@ -274,9 +282,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         return 2;
     }
     options.untilText = until;
-    if (!options.recordFile.empty() && (!options.headless || options.realtime)) {
-        std::cerr << "knockabout: --record records headless runs on the virtual clock only (--headless, "
-                     "without --realtime)\n";
+    if (!options.recordFile.empty() && options.realtime) {
+        std::cerr << "knockabout: --record cannot record a --realtime run (its frames follow the wall "
+                     "clock)\n";
+        return 2;
+    }
+    if (!options.inputScriptFile.empty() && options.headless) {
+        std::cerr << "knockabout: --input-script stands in for a window's input; headless runs take "
+                     "--script\n";
         return 2;
     }
     if (!options.replayFile.empty())

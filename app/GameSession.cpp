@@ -12,6 +12,7 @@
 #include <random>
 
 #include "app/BuildInfo.h"
+#include "app/FrameLengths.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/Platform.h"
@@ -26,7 +27,9 @@
 #include "game/audio/SoundBank.h"
 #include "game/automation/AutoPlayer.h"
 #include "game/automation/AutomationHooks.h"
-#include "game/automation/ReplayFile.h"
+#include "game/replay/ReplayFile.h"
+#include "game/replay/ReplayInputBackend.h"
+#include "game/replay/RunRecording.h"
 #include "game/automation/ScriptRunner.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameContent.h"
@@ -35,6 +38,8 @@
 #include "game/flow/LevelFlow.h"
 #include "game/ui/DebugKeys.h"
 #include "game/util/ContentPaths.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/headless/ScriptedInputBackend.h"
 #include "platform/services/LocalNotificationCenter.h"
 #include "platform/services/LocalServices.h"
 #include "platform/services/TestAdOptions.h"
@@ -48,11 +53,49 @@ namespace {
 // 2026-01-01 00:00 UTC, shifted by --clock-offset.
 constexpr std::int64_t kHeadlessEpoch = 1767225600;
 
-std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const engine::Clock& clock) {
+}  // namespace
+
+// The calendar a run starts on, before --clock-offset: the fixed headless
+// one, a replay's recorded one, or the machine's for a window.
+struct Calendar {
+    std::int64_t start = kHeadlessEpoch;
+    int utcOffsetSeconds = 0;
+    bool fixed = true;  // the headless one, which a recording need not name
+};
+
+namespace {
+
+Calendar StartingCalendar(const AppOptions& options) {
+    if (options.replay) {
+        const game::ReplayFile& replay = *options.replay;
+        return {replay.calendarStart.value_or(kHeadlessEpoch), replay.utcOffsetSeconds,
+                !replay.calendarStart.has_value()};
+    }
+    if (options.headless)
+        return {};
+    const engine::SystemDeviceClock machine;
+    const std::int64_t now = machine.UnixSeconds();
+    constexpr int kMaxUtcOffset = 18 * 3600;
+    return {now, std::clamp(machine.UtcOffsetSeconds(now), -kMaxUtcOffset, kMaxUtcOffset), false};
+}
+
+// Every run but a --realtime one follows its world's clock from its
+// starting calendar, so that the same frames meet the same dates; a window's
+// clock keeps the wall clock's pace (FrameLengths), so its dates stay the
+// machine's but for the stalls.
+std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const Calendar& calendar,
+                                                     const engine::Clock& clock) {
     auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
-    if (options.headless || options.replay)
-        return std::make_unique<engine::FollowingDeviceClock>(clock, kHeadlessEpoch + offset);
-    return std::make_unique<engine::SystemDeviceClock>(offset);
+    if (options.realtime)
+        return std::make_unique<engine::SystemDeviceClock>(offset);
+    return std::make_unique<engine::FollowingDeviceClock>(clock, calendar.start + offset,
+                                                          calendar.utcOffsetSeconds);
+}
+
+// The run decides as a window does: its ads wait for their close button and
+// its typed text comes from the platform.
+bool WindowRules(const AppOptions& options) {
+    return options.replay ? options.replay->window : !options.headless;
 }
 
 // A build carried elsewhere (a web page's files, an installed copy) has its
@@ -188,7 +231,9 @@ void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& even
 // Everything one run holds, in the order it is made; it goes in the reverse order.
 struct GameSession::Parts {
     std::vector<game::ScriptStep> steps;
-    game::ReplayFile recording;  // --record: what this run started from
+    std::unique_ptr<game::RunRecording> recording;  // null for a --realtime run
+    FrameLengths frameLengths = FrameLengths::Fixed();
+    std::unique_ptr<engine::InputBackend> inputSource;  // a replay's or --input-script's, for the platform
     std::string dataDir;
     bool logRequired = false;
     std::unique_ptr<engine::World> world;
@@ -213,6 +258,8 @@ struct GameSession::Parts {
         script.reset();
         autoPlayer.reset();
         platform.reset();
+        if (game::RunRecording::Current() == recording.get())
+            game::RunRecording::SetCurrent(nullptr);
         adServices.reset();
         services.reset();
         prefs.reset();
@@ -277,9 +324,11 @@ std::optional<int> GameSession::Start() {
 #endif
     // Headless runs replay by seed; a player's window run without --seed
     // should not meet the same draws at every start.
-    const bool freshSeed = !options.seedGiven && !options.headless;
-    engine::Random::Shared().Seed(freshSeed ? std::random_device{}() : options.seed);
-    parts.deviceClock = MakeDeviceClock(options, world.clock());
+    const bool freshSeed = !options.seedGiven && !options.headless && !options.replay;
+    const std::uint64_t seed = freshSeed ? std::random_device{}() : options.seed;
+    engine::Random::Shared().Seed(seed);
+    const Calendar calendar = StartingCalendar(options);
+    parts.deviceClock = MakeDeviceClock(options, calendar, world.clock());
 
     if (options.listNotifications) {
         return platform::PrintPendingNotifications(dataDir, *parts.deviceClock, std::cout) ? kExitDone
@@ -316,8 +365,8 @@ std::optional<int> GameSession::Start() {
     std::string remoteConfigFile = options.remoteConfigFile;
     if (options.replay && !PrepareReplayFolder(*options.replay, dataDir, remoteConfigFile))
         return kExitBadInput;
-    if (!options.recordFile.empty())
-        Record(scriptText);
+    // What the run starts from, before the store reads the save.
+    game::ReplayFile start = Beginning(scriptText, seed, calendar);
     parts.prefs = std::make_unique<engine::PreferencesStore>(
         (std::filesystem::path(dataDir) / "prefs.json").string(), parts.deviceClock.get());
     engine::PreferencesStore& prefs = *parts.prefs;
@@ -337,8 +386,8 @@ std::optional<int> GameSession::Start() {
     parts.services->Install();
 
     std::string adProblem;
-    auto adOptions =
-        platform::TestAdOptions::FromCommandLine(options.ads, options.consent, options.headless, &adProblem);
+    auto adOptions = platform::TestAdOptions::FromCommandLine(options.ads, options.consent,
+                                                              !WindowRules(options), &adProblem);
     if (!adOptions) {
         std::cerr << "knockabout: " << adProblem << "\n";
         return kExitBadInput;
@@ -356,6 +405,14 @@ std::optional<int> GameSession::Start() {
     }
     for (const ScreenshotRequest& shot : options.screenshots)
         parts.platform->ScheduleScreenshot(shot.seconds, shot.file);
+    if (!TakeInput())
+        return kExitBadInput;
+    const game::GameHost::ScreenSize display = game::GameHost::Display();
+    start.display = game::ReplayFile::Display{display.width, display.height, display.fullScreen};
+    if (!options.realtime) {
+        parts.recording = std::make_unique<game::RunRecording>(std::move(start));
+        game::RunRecording::SetCurrent(parts.recording.get());
+    }
 
     if (auto error = game::BootGame(world)) {
         std::cerr << "knockabout: " << *error << "\n";
@@ -390,12 +447,24 @@ bool GameSession::Frame() {
     if (world.application().quitRequested || parts.platform->QuitRequested())
         return false;
     const auto workStart = Clock::now();
+    const std::optional<int> sixtieths = parts.frameLengths.Next();
+    if (!sixtieths)
+        return false;  // the replay's frames are over
+    engine::InputSystem& input = world.System<engine::InputSystem>();
+    if (parts.recording) {
+        parts.recording->BeginFrame(*sixtieths);
+        input.SetObserver(
+            [&recording = *parts.recording](const engine::InputEvent& event) { recording.Add(event); });
+    }
+    // Only the platform's input is recorded: the script and the built-in
+    // player are in the recording already and play again by themselves.
     parts.platform->BeginFrame();
+    input.SetObserver(nullptr);
     if (parts.script)
         parts.script->BeforeFrame();
     parts.autoPlayer->BeforeFrame();
     if (VirtualClockRun(options)) {
-        world.StepFrame(1.0 / 60.0);
+        world.StepFrame(*sixtieths / 60.0);
     } else {
         world.Frame();
     }
@@ -452,7 +521,7 @@ int GameSession::Finish() {
         _exitCode = kExitBadInput;
     }
     engine::EventLog::SetCurrent(nullptr);
-    if (!_options.recordFile.empty() && !WriteText(_options.recordFile, parts.recording.Write())) {
+    if (!_options.recordFile.empty() && !WriteText(_options.recordFile, parts.recording->SoFar().Write())) {
         std::cerr << "knockabout: cannot write the replay " << _options.recordFile << "\n";
         if (_exitCode == kExitDone)
             _exitCode = kExitBadInput;
@@ -461,14 +530,15 @@ int GameSession::Finish() {
 }
 
 bool GameSession::VirtualClockRun(const AppOptions& options) {
-    return (options.headless && !options.realtime) || options.replay.has_value();
+    return !options.realtime;
 }
 
-void GameSession::Record(const std::string& scriptText) {
+game::ReplayFile GameSession::Beginning(const std::string& scriptText, std::uint64_t seed,
+                                        const Calendar& calendar) const {
     const AppOptions& options = _options;
-    game::ReplayFile& recording = _parts->recording;
+    game::ReplayFile recording;
     recording.build = std::string(BuildVersion()) + " " + BuildCommit();
-    recording.seed = options.seed;
+    recording.seed = seed;
     recording.ads = options.ads;
     recording.consent = options.consent;
     recording.offline = options.offline;
@@ -477,13 +547,59 @@ void GameSession::Record(const std::string& scriptText) {
     recording.clockOffsetSeconds = options.clockOffsetSeconds;
     recording.autoplay = options.autoplay;
     recording.until = options.untilText;
-    recording.script = scriptText;
-    if (!options.remoteConfigFile.empty())
-        recording.remoteConfig = TextOf(options.remoteConfigFile).value_or("");
+    recording.debugKeys = options.debugKeys;
+    recording.window = WindowRules(options);
+    if (options.replay) {
+        recording.script = options.replay->script;
+        recording.remoteConfig = options.replay->remoteConfig;
+    } else {
+        recording.script = scriptText;
+        if (!options.remoteConfigFile.empty())
+            recording.remoteConfig = TextOf(options.remoteConfigFile).value_or("");
+    }
+    if (!calendar.fixed) {
+        recording.calendarStart = calendar.start;
+        recording.utcOffsetSeconds = calendar.utcOffsetSeconds;
+    }
     for (const char* name : game::ReplayFile::kDataFiles) {
         if (auto text = TextOf((std::filesystem::path(_parts->dataDir) / name).string()))
             recording.dataFiles[name] = std::move(*text);
     }
+    return recording;
+}
+
+bool GameSession::TakeInput() {
+    const AppOptions& options = _options;
+    Parts& parts = *_parts;
+    if (options.replay) {
+        const game::ReplayFile& replay = *options.replay;
+        // What the recorded run's platform set up, whichever platform plays it.
+        parts.world->System<engine::ui::UiSystem>().textFromKeyNames = !replay.window;
+        if (replay.display) {
+            game::GameHost::SetDisplay(
+                {replay.display->width, replay.display->height, replay.display->fullScreen});
+        }
+        if (!replay.frames.empty())
+            parts.frameLengths = FrameLengths::Recorded(replay.frames);
+        // Only the recorded input reaches the game, never the viewer's.
+        parts.inputSource = std::make_unique<game::ReplayInputBackend>(replay.input);
+    } else if (!options.inputScriptFile.empty()) {
+        auto text = engine::FileText::Read(options.inputScriptFile, game::ReplayFile::kMaxBytes);
+        std::string problem = text ? "" : text.detail;
+        std::optional<platform::ScriptedInputBackend> script;
+        if (text)
+            script = platform::ScriptedInputBackend::Parse(text.text, problem);
+        if (!script) {
+            std::cerr << "knockabout: " << options.inputScriptFile << ": " << problem << "\n";
+            return false;
+        }
+        parts.inputSource = std::make_unique<platform::ScriptedInputBackend>(std::move(*script));
+    }
+    if (!options.headless && !options.replay)
+        parts.frameLengths = FrameLengths::WallClock();
+    if (parts.inputSource)
+        parts.platform->TakeInputFrom(parts.inputSource.get());
+    return true;
 }
 
 bool GameSession::Paced() const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <optional>
 
 #include "app/AppOptions.h"
 
 namespace app {
+
+struct Calendar;
 
 // One run of the game, driven a frame at a time by its host: a desktop loop
 // that paces the frames itself, or a browser or phone that calls back once
@@ -36,10 +40,15 @@ public:
 
 private:
     struct Parts;
-    // Headless without --realtime, or a replay: every frame lasts 1/60 s of a virtual clock.
+    // Every run but a --realtime one steps a virtual clock by whole sixtieths
+    // of a second (FrameLengths), so that its recording can play it again.
     static bool VirtualClockRun(const AppOptions& options);
-    // --record: keeps what the run starts from (before the store reads the save).
-    void Record(const std::string& scriptText);
+    // What the run starts from (before the store reads the save), for its recording.
+    game::ReplayFile Beginning(const std::string& scriptText, std::uint64_t seed,
+                               const Calendar& calendar) const;
+    // A replay's recorded input, or --input-script's, in place of the platform's; false when
+    // the input script cannot be read.
+    bool TakeInput();
     const AppOptions _options;
     std::unique_ptr<Parts> _parts;
     int _exitCode = 0;

@@ -81,15 +81,13 @@ public:
         ui.textFromKeyNames = false;
         ui.SetTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
         SDL_StopTextInput();
-        _events.SetOtherEventHandler([this, &ui](const SDL_Event& event) {
+        _events.SetOtherEventHandler([this](const SDL_Event& event) {
             if (event.type == SDL_QUIT)
                 _quit = true;
             if (event.type == SDL_TEXTINPUT)
-                ui.SubmitText(event.text.text);
-            if (event.type == SDL_MOUSEWHEEL) {
-                ui.Scroll(_input->pointerReferencePosition(),
-                          {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
-            }
+                _input->OnText(event.text.text);
+            if (event.type == SDL_MOUSEWHEEL)
+                _input->OnWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         });
         engine::Log::Info("Drawing with " + _renderer->glVersion());
         engine::Vec2 size = _window->DrawableSize();
@@ -98,6 +96,15 @@ public:
     }
 
     void BeginFrame() override {
+        if (_inputSource) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT)
+                    _quit = true;
+            }
+            _input->Pump(*_inputSource);
+            return;
+        }
         _input->OnScreenSize(_window->DrawableSize());
         _input->Pump(_events);
     }
@@ -128,7 +135,7 @@ public:
     }
     ~HeadlessPlatform() override { UninstallRenderBackend(_world); }
 
-    void BeginFrame() override { _input->Pump(_events); }
+    void BeginFrame() override { _input->Pump(_inputSource ? *_inputSource : _events); }
 
 private:
     platform::NullRenderer _renderer;

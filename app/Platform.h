@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 
 namespace engine {
+class InputBackend;
 class World;
 }  // namespace engine
 
@@ -19,6 +20,9 @@ public:
     virtual ~Platform() = default;
     // Step 1 of the frame: the platform's events into the input system.
     virtual void BeginFrame() = 0;
+    // The game's input comes from source (not owned) instead of the
+    // platform's own events: a window still hears its close button.
+    void TakeInputFrom(engine::InputBackend* source) { _inputSource = source; }
     // The window was closed.
     virtual bool QuitRequested() const { return false; }
     // Writes the first frame drawn at or after atSeconds to file.
@@ -26,6 +30,7 @@ public:
 
 protected:
     engine::World& _world;
+    engine::InputBackend* _inputSource = nullptr;
 };
 
 // A real window; null with the reason in error when none can be opened.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -56,12 +57,14 @@ void InputSystem::BeginFrame() {
 }
 
 void InputSystem::OnScreenSize(Vec2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0)
+    if (pixels.x <= 0 || pixels.y <= 0 || pixels == _screenPixels)
         return;
+    Tell({.kind = InputEvent::Kind::Screen, .value = pixels});
     _screenPixels = pixels;
 }
 
 void InputSystem::OnPointerDown(std::int64_t pointerId, Vec2 pixel) {
+    Tell({.kind = InputEvent::Kind::PointerDown, .id = pointerId, .value = pixel});
     if (_pointerHeld)
         return;  // a second finger while the first is down
     _primaryPointer = pointerId;
@@ -82,6 +85,7 @@ Vec2 InputSystem::FixedJoystickCentre() const {
 }
 
 void InputSystem::OnPointerMove(std::int64_t pointerId, Vec2 pixel) {
+    Tell({.kind = InputEvent::Kind::PointerMove, .id = pointerId, .value = pixel});
     if (_pointerHeld && pointerId != _primaryPointer)
         return;
     _pointerPixel = pixel;
@@ -90,6 +94,7 @@ void InputSystem::OnPointerMove(std::int64_t pointerId, Vec2 pixel) {
 }
 
 void InputSystem::OnPointerUp(std::int64_t pointerId, Vec2 pixel) {
+    Tell({.kind = InputEvent::Kind::PointerUp, .id = pointerId, .value = pixel});
     if (!_pointerHeld || pointerId != _primaryPointer)
         return;
     _pointerPixel = pixel;
@@ -99,6 +104,7 @@ void InputSystem::OnPointerUp(std::int64_t pointerId, Vec2 pixel) {
 }
 
 void InputSystem::OnKeyDown(std::string_view name) {
+    Tell({.kind = InputEvent::Kind::KeyDown, .text = std::string(name)});
     std::string key = LowerCase(name);
     if (key.empty() || _keysHeld.contains(key))
         return;
@@ -107,6 +113,7 @@ void InputSystem::OnKeyDown(std::string_view name) {
 }
 
 void InputSystem::OnKeyUp(std::string_view name) {
+    Tell({.kind = InputEvent::Kind::KeyUp, .text = std::string(name)});
     std::string key = LowerCase(name);
     auto held = _keysHeld.find(key);
     if (held == _keysHeld.end())
@@ -116,14 +123,17 @@ void InputSystem::OnKeyUp(std::string_view name) {
 }
 
 void InputSystem::OnStick(int controllerId, Vec2 value) {
+    Tell({.kind = InputEvent::Kind::Stick, .id = controllerId, .value = value});
     _sticks[controllerId] = glm::clamp(value, Vec2{-1, -1}, Vec2{1, 1});
 }
 
 void InputSystem::OnControllerRemoved(int controllerId) {
+    Tell({.kind = InputEvent::Kind::ControllerRemoved, .id = controllerId});
     _sticks.erase(controllerId);
 }
 
 void InputSystem::OnFocus(bool hasFocus) {
+    Tell({.kind = InputEvent::Kind::Focus, .on = hasFocus});
     if (hasFocus == _hasFocus)
         return;
     // Keys and buttons released while another window has focus never reach us.
@@ -134,6 +144,7 @@ void InputSystem::OnFocus(bool hasFocus) {
 }
 
 void InputSystem::OnPause(bool paused) {
+    Tell({.kind = InputEvent::Kind::Pause, .on = paused});
     // A window restored from maximised reads like a return from the background.
     if (paused == _paused)
         return;
@@ -144,12 +155,67 @@ void InputSystem::OnPause(bool paused) {
 }
 
 void InputSystem::OnQuit() {
+    Tell({.kind = InputEvent::Kind::Quit});
     _world.RequestQuit();
 }
 
+void InputSystem::OnText(std::string_view utf8) {
+    Tell({.kind = InputEvent::Kind::Text, .text = std::string(utf8)});
+    if (_textReceiver)
+        _textReceiver(utf8);
+}
+
+void InputSystem::OnWheel(Vec2 wheel) {
+    Tell({.kind = InputEvent::Kind::Wheel, .value = wheel});
+    if (_wheelReceiver)
+        _wheelReceiver(wheel);
+}
+
+void InputSystem::Deliver(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    const auto controller = static_cast<int>(event.id);
+    switch (event.kind) {
+        case Kind::Screen:
+            return OnScreenSize(event.value);
+        case Kind::PointerDown:
+            return OnPointerDown(event.id, event.value);
+        case Kind::PointerMove:
+            return OnPointerMove(event.id, event.value);
+        case Kind::PointerUp:
+            return OnPointerUp(event.id, event.value);
+        case Kind::KeyDown:
+            return OnKeyDown(event.text);
+        case Kind::KeyUp:
+            return OnKeyUp(event.text);
+        case Kind::Stick:
+            return OnStick(controller, event.value);
+        case Kind::ControllerRemoved:
+            return OnControllerRemoved(controller);
+        case Kind::Focus:
+            return OnFocus(event.on);
+        case Kind::Pause:
+            return OnPause(event.on);
+        case Kind::Quit:
+            return OnQuit();
+        case Kind::Text:
+            return OnText(event.text);
+        case Kind::Wheel:
+            return OnWheel(event.value);
+    }
+}
+
+void InputSystem::Tell(InputEvent event) {
+    if (_observer)
+        _observer(event);
+}
+
 void InputSystem::ReleaseAll() {
+    // The release follows from the focus or pause event already told: a
+    // recording played again makes it by itself.
+    auto observer = std::exchange(_observer, nullptr);
     if (_pointerHeld)
         OnPointerUp(_primaryPointer, _pointerPixel);
+    _observer = std::move(observer);
     for (const std::string& key : _keysHeld)
         _keysUp.insert(key);
     _keysHeld.clear();

@@ -10,6 +10,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/MathUtil.h"
 #include "engine/input/FloatingJoystick.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -75,6 +76,20 @@ public:
     void OnFocus(bool hasFocus);
     void OnPause(bool paused);
     void OnQuit();
+    // Typed text and the mouse wheel are the interface's alone: they go
+    // straight to the receivers (the interface connects itself).
+    void OnText(std::string_view utf8);
+    void OnWheel(Vec2 wheel);
+    void SetTextReceiver(std::function<void(std::string_view)> receiver) {
+        _textReceiver = std::move(receiver);
+    }
+    void SetWheelReceiver(std::function<void(Vec2 wheel)> receiver) { _wheelReceiver = std::move(receiver); }
+    // The On... operation the event names, with its fields.
+    void Deliver(const InputEvent& event);
+    // Hears every event handed to an On... operation from outside, before it
+    // acts (a screen size that does not change is not told), so that a
+    // recording can play the platform's input again. Null: nobody listens.
+    void SetObserver(std::function<void(const InputEvent&)> observer) { _observer = std::move(observer); }
 
     // --- queries -----------------------------------------------------------
     // "Horizontal" or "Vertical" in [-1, 1]; the pair lies in the unit circle.
@@ -122,6 +137,7 @@ private:
     Vec2 KeyAxes() const;
     Vec2 StickAxes() const;
     void ReleaseAll();
+    void Tell(InputEvent event);
 
     World& _world;
     InputSettings _settings;
@@ -142,6 +158,9 @@ private:
     bool _hasFocus = true;
     bool _paused = false;
     PointerOverUiQuery _overUi;
+    std::function<void(std::string_view)> _textReceiver;
+    std::function<void(Vec2)> _wheelReceiver;
+    std::function<void(const InputEvent&)> _observer;
     mutable std::set<std::string, std::less<>> _unknownAxesLogged;
 };
 

@@ -390,6 +390,8 @@ void UiSystem::ConnectInput(InputSystem& input) {
     _input = &input;
     input.SetPointerOverUiQuery(
         [this](Vec2 canvasPoint) { return IsPointOverUI(CanvasToWorld(canvasPoint)); });
+    input.SetTextReceiver([this](std::string_view utf8) { SubmitText(utf8); });
+    input.SetWheelReceiver([this](Vec2 wheel) { Scroll(_input->pointerReferencePosition(), wheel); });
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/meta/PopupRank.h"
 #include "game/ui/MoneyTween.h"
 #include "game/screens/LevelEndScreens.h"
+#include "game/screens/SaveReplayButton.h"
 #include "game/services/AnalyticManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
@@ -75,6 +76,8 @@ engine::GameObject* BuildDefeatScreen(engine::Transform* parent) {
     screen->retryButton->gameObject().SetActive(false);
     UiStyle::BindButton(*screen, *screen->retryButton, "retryButton", "ClaimGold", &DefeatScreen::ClaimGold);
 
+    screen->saveReplay = SaveReplayButton::Build(root, UiPanelType::DefeatScreen);
+
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }
@@ -117,6 +120,8 @@ void DefeatScreen::Init(const LevelResult& result) {
         default:
             break;
     }
+    if (SaveReplayButton* save = saveReplay.Get())
+        save->Prepare(LevelEnd::CurrentScene(), level, _result.levelType);
     if (levelLb && !title.empty())
         levelLb->text = title;
     if (reviveText)

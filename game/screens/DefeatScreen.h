@@ -10,6 +10,7 @@ class Label;
 
 namespace game {
 
+class SaveReplayButton;
 class VLButton;
 
 // The screen every mode opens when the player loses. Two ways on: a
@@ -26,6 +27,7 @@ public:
     engine::Ref<VLButton> skipLevelButton;   // revive, or skip in a bonus level
     engine::Ref<engine::ui::Label> levelLb;  // level or mode name
     engine::Ref<engine::ui::Label> reviveText;
+    engine::Ref<SaveReplayButton> saveReplay;  // the run so far to the data folder
     float timer = kRetryDelay;
 
     // The open defeat screen, or null (a screen only hidden by the revive keeps it).

@@ -18,6 +18,7 @@
 #include "game/ui/MoneyTween.h"
 #include "game/screens/MultiplierBar.h"
 #include "game/screens/LevelEndScreens.h"
+#include "game/screens/SaveReplayButton.h"
 #include "game/services/AnalyticManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelTemplates.h"
@@ -136,6 +137,8 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     fx->moneyIconTemplate = BuildCoin;
     screen->moneyClaimFx = fx;
 
+    screen->saveReplay = SaveReplayButton::Build(root, UiPanelType::VictoryScreen);
+
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
 }
@@ -182,6 +185,8 @@ void VictoryScreen::Init(const LevelResult& result) {
                 break;
         }
     }
+    if (SaveReplayButton* save = saveReplay.Get())
+        save->Prepare(scene, level, _result.levelType);
     if (engine::ui::Label* newBest = newBestLb.Get())
         newBest->gameObject().SetActive(manager && manager->lastBest.any());
     if (rewardLb)

@@ -12,6 +12,7 @@ namespace game {
 
 class MoneyClaimFx;
 class MultiplierBar;
+class SaveReplayButton;
 class VLButton;
 
 // The screen every mode opens when the player wins. It pays the level's
@@ -36,7 +37,8 @@ public:
     engine::Ref<engine::GameObject> adsIcon;   // ad badge of the multiplied claim
     engine::Ref<engine::ui::Label> claimAdsTxt;
     engine::Ref<MultiplierBar> multiplierBar;
-    int rewardGold = 0;  // the money to pay; multiplied on an ad claim
+    engine::Ref<SaveReplayButton> saveReplay;  // the run so far to the data folder
+    int rewardGold = 0;                        // the money to pay; multiplied on an ad claim
     float timer = kClaimDelay;
     bool gotReward = false;
 

@@ -118,6 +118,14 @@ void ScriptedInputBackend::Pause(int frame, bool paused) {
     At(frame, [paused](engine::InputSystem& input) { input.OnPause(paused); });
 }
 
+void ScriptedInputBackend::Text(int frame, std::string utf8) {
+    At(frame, [utf8 = std::move(utf8)](engine::InputSystem& input) { input.OnText(utf8); });
+}
+
+void ScriptedInputBackend::Wheel(int frame, engine::Vec2 turn) {
+    At(frame, [turn](engine::InputSystem& input) { input.OnWheel(turn); });
+}
+
 void ScriptedInputBackend::Quit(int frame) {
     At(frame, [](engine::InputSystem& input) { input.OnQuit(); });
 }
@@ -232,6 +240,14 @@ std::optional<ScriptedInputBackend> ScriptedInputBackend::Parse(std::string_view
                 script.Focus(*frame, numbers[0] == 1);
             if (command == "pause")
                 script.Pause(*frame, numbers[0] == 1);
+        } else if (command == "text") {
+            if (argumentCount != 1)
+                return usage("one word of text");
+            script.Text(*frame, std::string(words[2]));
+        } else if (command == "wheel") {
+            if (!needNumbers(2))
+                return usage("a horizontal and a vertical turn");
+            script.Wheel(*frame, {numbers[0], numbers[1]});
         } else if (command == "quit") {
             if (argumentCount != 0)
                 return usage("no arguments");

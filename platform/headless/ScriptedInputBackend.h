@@ -31,6 +31,8 @@ namespace platform {
 //   80 axes 0.5 -1              a controller stick held there (0 0 lets go)
 //   90 focus 0                  the window loses (0) or gains (1) focus
 //   95 pause 1                  the app goes to the background (1) or returns (0)
+//   96 text Ana                 the platform's typed text (one word)
+//   97 wheel 0 -1               the mouse wheel turns (y > 0 up)
 //   99 quit
 class ScriptedInputBackend : public engine::InputBackend {
 public:
@@ -53,6 +55,8 @@ public:
     void Axes(int frame, engine::Vec2 value);
     void Focus(int frame, bool hasFocus);
     void Pause(int frame, bool paused);
+    void Text(int frame, std::string utf8);
+    void Wheel(int frame, engine::Vec2 turn);
     void Quit(int frame);
 
     // Hands over this frame's events, then moves on to the next frame.
