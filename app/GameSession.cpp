@@ -20,6 +20,7 @@
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -44,6 +45,7 @@
 #include "platform/services/LocalServices.h"
 #include "platform/services/TestAdOptions.h"
 #include "platform/services/TestAdServices.h"
+#include "platform/sdl/SdlFiles.h"
 
 namespace app {
 
@@ -105,6 +107,12 @@ std::optional<std::string> ShippedContentDir() {
     if (const char* fromEnvironment = std::getenv("KNOCK_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
         return std::nullopt;
     char* base = SDL_GetBasePath();
+#ifdef __ANDROID__
+    // No folder holds the program on a phone: the content is the package's
+    // assets, which SDL's file abstraction names relative to the package.
+    if (!base)
+        return std::string("content");
+#endif
     if (!base)
         return std::nullopt;
     const std::filesystem::path folder = std::filesystem::path(base) / "content";
@@ -335,6 +343,7 @@ std::optional<int> GameSession::Start() {
                                                                                            : kExitBadInput;
     }
 
+    engine::ShippedFiles::Install(&platform::SdlFiles::Read);
     if (!options.contentDir.empty()) {
         game::ContentPaths::Use(options.contentDir);
     } else if (auto shipped = ShippedContentDir()) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +29,15 @@ struct FileText {
 
     // Reads path whole when it holds at most maxBytes. Never throws.
     static FileText Read(const std::filesystem::path& path, std::size_t maxBytes);
+
+    // Fills buffer with up to capacity bytes of an open file and says how
+    // many it put there: 0 at the end, none when reading failed.
+    using PieceReader = std::function<std::optional<std::size_t>(char* buffer, std::size_t capacity)>;
+
+    // The rest of Read for a file another reader has opened and measured
+    // (measured bytes): refuses it over the cap, else reads it piece by piece
+    // up to one byte past the cap, since the file may have grown since.
+    static FileText ReadOpened(std::uintmax_t measured, std::size_t maxBytes, const PieceReader& read);
 };
 
 }  // namespace engine

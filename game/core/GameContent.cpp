@@ -1,6 +1,6 @@
 #include "game/core/GameContent.h"
 
-#include "engine/core/FileText.h"
+#include "engine/core/ShippedFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "game/util/ContentPaths.h"
@@ -23,7 +23,7 @@ constexpr std::size_t kMaxNameBytes = 64;
 // The parsed root object of one content file, or the error in reader.
 std::optional<Json> ReadFile(const std::filesystem::path& root, ContentReader& reader) {
     const auto path = root / reader.file();
-    auto file = engine::FileText::Read(path, kContentLimits.maxBytes);
+    auto file = engine::ShippedFiles::Read(path, kContentLimits.maxBytes);
     switch (file.problem) {
         case engine::FileText::Problem::None:
             break;

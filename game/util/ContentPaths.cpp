@@ -1,6 +1,6 @@
 #include "game/util/ContentPaths.h"
 
-#include "engine/core/FileText.h"
+#include "engine/core/ShippedFiles.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -72,7 +72,7 @@ std::optional<std::string> ContentPaths::ReadText(std::string_view relative, std
     auto path = Resolve(relative);
     if (!path)
         return fail("no content folder found (set KNOCK_CONTENT_DIR)");
-    auto file = engine::FileText::Read(*path, maxBytes);
+    auto file = engine::ShippedFiles::Read(*path, maxBytes);
     switch (file.problem) {
         case engine::FileText::Problem::None:
             return std::move(file.text);

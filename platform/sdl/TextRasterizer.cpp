@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Utf8.h"
+#include "platform/sdl/SdlFiles.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -11,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace platform {
 
@@ -28,8 +28,17 @@ constexpr std::array<int, 14> kRasterSizes{12, 16, 20, 24, 28, 32, 40, 48, 56, 6
 constexpr std::size_t kWidthCacheLimit = 8192;
 
 bool Readable(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    SDL_RWops* file = SdlFiles::Open(path);
+    if (!file)
+        return false;
+    SDL_RWclose(file);
+    return true;
+}
+
+// SDL_ttf reads the font through the stream and closes it with the font.
+TTF_Font* OpenFont(const std::string& path, int size) {
+    SDL_RWops* file = SdlFiles::Open(path);
+    return file ? TTF_OpenFontRW(file, 1, size) : nullptr;
 }
 
 std::string FirstReadable(std::initializer_list<const char*> candidates) {
@@ -66,13 +75,14 @@ engine::Image ToImage(SDL_Surface* surface, int padding) {
 }
 
 // The fonts the build ships in the fonts folder beside the program (copied
-// from the system's font packages when it was built).
+// from the system's font packages when it was built). A phone has no folder
+// for the program: its fonts are assets, named relative to the package.
 std::string Shipped(const char* fileName) {
-    char* base = SDL_GetBasePath();
-    if (!base)
-        return {};
-    std::string path = std::string(base) + "fonts/" + fileName;
-    SDL_free(base);
+    std::string path = std::string("fonts/") + fileName;
+    if (char* base = SDL_GetBasePath()) {
+        path = base + path;
+        SDL_free(base);
+    }
     return Readable(path) ? path : std::string();
 }
 
@@ -111,7 +121,7 @@ TextRasterizer::TextRasterizer(const FontPaths& paths) : _paths(paths) {
     auto open = [](const std::string& path, int size) -> TTF_Font* {
         if (path.empty())
             return nullptr;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        TTF_Font* font = OpenFont(path, size);
         if (!font)
             engine::Log::Warning("Font " + path + " could not be opened: " + TTF_GetError());
         return font;
@@ -212,7 +222,7 @@ TTF_Font* TextRasterizer::SizedFont(Face face, int pixelSize, bool bold) const {
     const auto key = std::make_tuple(static_cast<int>(face), pixelSize, bold);
     if (auto it = _sizedFonts.find(key); it != _sizedFonts.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = OpenFont(path, pixelSize);
     if (font && bold && face == Face::Text)
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (font)
