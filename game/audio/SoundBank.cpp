@@ -3,7 +3,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 #include "engine/audio/SynthBuffer.h"
 #include "engine/core/Threads.h"
@@ -15,21 +14,18 @@ namespace game {
 
 SoundBank::SoundBank(bool silentMusic) {
     // Each track is a few tenths of a second of work: composed side by side,
-    // the bank is ready about when the effects are.
-    std::vector<std::future<engine::AudioClipPtr>> tracks;
+    // the tracks are ready about when the effects are. Deferred, a track is
+    // composed by its first Find.
+    const std::launch launch = engine::kThreadsAvailable ? std::launch::async : std::launch::deferred;
     for (const MusicStyle& style : MusicTracks::Styles()) {
-        tracks.push_back(std::async(
-            engine::kThreadsAvailable ? std::launch::async : std::launch::deferred, [&style, silentMusic] {
-                return silentMusic ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
-                                   : MusicComposer::Compose(style);
-            }));
+        auto compose = [&style, silentMusic] {
+            return silentMusic ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
+                               : MusicComposer::Compose(style);
+        };
+        _tracks.emplace(style.name, std::async(launch, compose).share());
     }
     for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll())
-        _clips.emplace(clip->name(), clip);
-    for (std::future<engine::AudioClipPtr>& track : tracks) {
-        engine::AudioClipPtr clip = track.get();
-        _clips.emplace(clip->name(), std::move(clip));
-    }
+        _effects.emplace(clip->name(), clip);
 }
 
 namespace {
@@ -84,8 +80,10 @@ const SoundBank& SoundBank::Shared() {
 }
 
 engine::AudioClipPtr SoundBank::Find(std::string_view name) const {
-    auto found = _clips.find(name);
-    return found == _clips.end() ? nullptr : found->second;
+    if (auto effect = _effects.find(name); effect != _effects.end())
+        return effect->second;
+    auto track = _tracks.find(name);
+    return track == _tracks.end() ? nullptr : track->second.get();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,18 +27,21 @@ public:
     // of its own). Without threads (a browser build) it does nothing, and the
     // first sound builds the bank.
     static void BuildInBackground();
-    // The bank; waits for it when it is still being built, builds it here
-    // when nobody started it.
+    // The bank; waits for its effects when it is still being built, builds
+    // them here when nobody started it.
     static const SoundBank& Shared();
 
-    // The clip of that name, or null.
+    // The clip of that name, or null. A music track is composed side by side
+    // with the effects where there are threads (Find waits for it); without
+    // them, each track is composed when it is first found, so the first sound
+    // waits for one track instead of all of them.
     engine::AudioClipPtr Find(std::string_view name) const;
-    const std::map<std::string, engine::AudioClipPtr, std::less<>>& clips() const { return _clips; }
 
 private:
     explicit SoundBank(bool silentMusic);
 
-    std::map<std::string, engine::AudioClipPtr, std::less<>> _clips;
+    std::map<std::string, engine::AudioClipPtr, std::less<>> _effects;
+    std::map<std::string, std::shared_future<engine::AudioClipPtr>, std::less<>> _tracks;
 };
 
 }  // namespace game
