@@ -35,12 +35,18 @@ bool Frustum::MayContain(const Vec3& boundsMin, const Vec3& boundsMax, const Mat
     const Vec3 axisX = Vec3(model[0]) * half.x;
     const Vec3 axisY = Vec3(model[1]) * half.y;
     const Vec3 axisZ = Vec3(model[2]) * half.z;
+    // No corner lies farther from the centre than this; most things lie
+    // that far inside every plane, and need no closer look.
+    const float radius = glm::length(axisX) + glm::length(axisY) + glm::length(axisZ) + margin + kSlack;
     for (const Vec4& plane : _planes) {
         const Vec3 normal(plane);
+        const float distance = glm::dot(normal, center) + plane.w;
+        if (distance >= radius)
+            continue;
         // How far the placed box reaches towards the plane's inside.
         const float reach = std::abs(glm::dot(normal, axisX)) + std::abs(glm::dot(normal, axisY)) +
                             std::abs(glm::dot(normal, axisZ));
-        if (glm::dot(normal, center) + plane.w + reach + margin + kSlack < 0)
+        if (distance + reach + margin + kSlack < 0)
             return false;
     }
     return true;

@@ -28,6 +28,7 @@ void HighlightEffect::Refresh() {
         _renderers.emplace_back(renderer);
     }
     _collected = true;
+    _written.reset();
 }
 
 void HighlightEffect::Start() {
@@ -50,16 +51,22 @@ void HighlightEffect::Apply(bool active) {
     const float steady = active ? std::clamp(overlay, 0.0f, 1.0f) : 0.0f;
     // The stronger of the steady overlay and the flash shows, in its own color.
     const bool flashWins = flash > steady;
+    const Look look{active && highlighted, outlineColor, outlineWidth, flashWins ? flash : steady,
+                    flashWins ? _flashColor : overlayColor};
+    // Nothing else writes these fields: what was written last still stands.
+    if (_written == look)
+        return;
     for (const Ref<MeshRenderer>& ref : _renderers) {
         MeshRenderer* renderer = ref.Get();
         if (!renderer)
             continue;
-        renderer->outline = active && highlighted;
-        renderer->outlineColor = outlineColor;
-        renderer->outlineWidth = outlineWidth;
-        renderer->overlayAmount = flashWins ? flash : steady;
-        renderer->overlayColor = flashWins ? _flashColor : overlayColor;
+        renderer->outline = look.outline;
+        renderer->outlineColor = look.outlineColor;
+        renderer->outlineWidth = look.outlineWidth;
+        renderer->overlayAmount = look.overlayAmount;
+        renderer->overlayColor = look.overlayColor;
     }
+    _written = look;
 }
 
 }  // namespace engine

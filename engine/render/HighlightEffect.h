@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -12,8 +13,9 @@ class MeshRenderer;
 
 // Outline and color overlay for every MeshRenderer of its object and its
 // children: the highlight of a selected or doomed thing, and the hit flash.
-// The state is written to the renderers after every late update, so a
-// change shows in the same frame.
+// The state is written to the renderers in the late update of any frame it
+// changed in, so a change shows in the same frame; nothing else may write
+// those fields of the renderers below it.
 class HighlightEffect : public Component {
 public:
     bool highlighted = false;  // outline shown
@@ -37,10 +39,21 @@ public:
     void OnDisable() override;
 
 private:
+    // What Apply writes to every renderer.
+    struct Look {
+        bool outline = false;
+        Color outlineColor;
+        float outlineWidth = 0;
+        float overlayAmount = 0;
+        Color overlayColor;
+        bool operator==(const Look&) const = default;
+    };
+
     void Apply(bool active);
 
     std::vector<Ref<MeshRenderer>> _renderers;
     bool _collected = false;
+    std::optional<Look> _written;  // last written to _renderers; none after a Refresh
     Color _flashColor = Color::White();
     float _flashDuration = 0;
     float _flashIntensity = 0;

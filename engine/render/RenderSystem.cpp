@@ -40,19 +40,19 @@ void Remove(std::vector<T*>& list, T* item) {
         list.erase(it);
 }
 
-// Moves what a dynamic body carries from where the last physics step left it
-// towards where the step after it will, so motion stays smooth when frames
-// and steps do not line up. Identity for anything without a dynamic body.
-Mat4 InterpolationCorrection(const Transform& where, float alpha) {
-    const Rigidbody* body = where.gameObject().GetComponentInParent<Rigidbody>();
-    if (!body || body->isKinematic() || !body->isActiveAndEnabled())
-        return Mat4(1);
-    const Pose drawn = body->InterpolatedPose(alpha);
-    const Transform& stepped = body->transform();
-    const Mat4 toDrawn = glm::translate(Mat4(1), drawn.position) * glm::mat4_cast(drawn.rotation);
-    const Mat4 fromStepped =
-        glm::mat4_cast(glm::conjugate(stepped.rotation())) * glm::translate(Mat4(1), -stepped.position());
-    return toDrawn * fromStepped;
+// Where a correction (see RenderSystem::CorrectionFor) puts a model or a point; none leaves it be.
+Mat4 Corrected(const Mat4* correction, const Mat4& model) {
+    return correction ? *correction * model : model;
+}
+Vec3 Corrected(const Mat4* correction, const Vec3& point) {
+    return correction ? Vec3(*correction * Vec4(point, 1)) : point;
+}
+
+// What the opaque draws are grouped by: material, then mesh (0 for none).
+std::pair<std::uint64_t, std::uint64_t> OpaqueOrderKey(const MeshRenderer& renderer) {
+    const Material* material = renderer.sharedMaterial().get();
+    const Mesh* mesh = renderer.mesh().get();
+    return {material ? material->id() : 0, mesh ? mesh->id() : 0};
 }
 
 Vec3 MeshCenterInWorld(const Mesh& mesh, const Mat4& model) {
@@ -165,6 +165,7 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
         time.fixedDeltaTime > 0
             ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
             : 1.0f;
+    _correctedBody = nullptr;
 
     Camera* camera = FitMainCamera();
     Vec3 eye(0);
@@ -192,8 +193,7 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
         for (const BlobShadow* shadow : _shadows) {
             const Transform& where = shadow->transform();
             const Vec3 scale = where.lossyScale();
-            const Vec3 position =
-                Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+            const Vec3 position = Corrected(CorrectionFor(where), where.position());
             _frame.shadows.push_back({position + Vec3(0, shadow->heightOffset, 0),
                                       shadow->radius * std::max(std::abs(scale.x), std::abs(scale.z)),
                                       shadow->opacity});
@@ -204,9 +204,9 @@ const FrameDrawList& RenderSystem::BuildDrawList() {
         if (system->particles().empty())
             continue;
         const Transform& where = system->transform();
-        const Mat4 toWorld = system->settings.worldSpace ? Mat4(1)
-                                                         : InterpolationCorrection(where, _interpolation) *
-                                                               where.localToWorldMatrix();
+        const Mat4 toWorld = system->settings.worldSpace
+                                 ? Mat4(1)
+                                 : Corrected(CorrectionFor(where), where.localToWorldMatrix());
         const float distance = glm::length(system->transform().position() - eye);
         _frame.particles.push_back(
             {&system->particles(), &system->settings, toWorld, distance, _particleStride});
@@ -232,44 +232,87 @@ void RenderSystem::CollectMeshes(const Vec3& eye, const Frustum* view) {
         if (!deform->IsIdentity())
             _deforming.push_back({&deform->transform(), deform->WorldMatrix()});
     }
-    for (const MeshRenderer* renderer : _meshRenderers) {
-        const Mesh* mesh = renderer->mesh().get();
-        const Material* material = renderer->sharedMaterial().get();
-        if (!mesh || !material || mesh->indices.empty())
-            continue;
-        MeshDraw draw;
-        draw.mesh = mesh;
-        draw.material = material;
-        // A deform works on the transforms' own poses; the correction then carries the deformed mesh
-        // to where its body is drawn.
-        draw.model = InterpolationCorrection(renderer->transform(), _interpolation) *
-                     (_deforming.empty()
-                          ? renderer->transform().localToWorldMatrix()
-                          : DeformOver(renderer->transform()) * renderer->transform().localToWorldMatrix());
-        draw.outline = renderer->outline && renderer->outlineWidth > 0;
-        draw.outlineColor = renderer->outlineColor;
-        draw.outlineWidth = renderer->outlineWidth;
-        draw.overlayColor = renderer->overlayColor;
-        draw.overlayAmount = std::clamp(renderer->overlayAmount, 0.0f, 1.0f);
-        // The outline's hull stands out of the surface by its width.
-        if (view && !view->MayContain(mesh->boundsMin(), mesh->boundsMax(), draw.model,
-                                      draw.outline ? draw.outlineWidth : 0.0f))
-            continue;
-        if (material->transparent) {
-            if (material->color.a <= 0)
-                continue;
-            draw.distance = glm::length(MeshCenterInWorld(*mesh, draw.model) - eye);
-            _frame.transparentMeshes.push_back(draw);
-        } else {
-            _frame.opaque.push_back(draw);
-        }
+    // The transparent ones go in the order they came (SortTransparent breaks distance ties by it).
+    bool orderHolds = !_opaqueOrderStale && _opaqueOrderKeys.size() == _meshRenderers.size();
+    for (std::size_t index = 0; index < _meshRenderers.size(); ++index) {
+        const MeshRenderer& renderer = *_meshRenderers[index];
+        orderHolds = orderHolds && OpaqueOrderKey(renderer) == _opaqueOrderKeys[index];
+        const Material* material = renderer.sharedMaterial().get();
+        if (material && material->transparent)
+            AddMeshDraw(renderer, eye, view);
     }
-    // Grouping by material, then mesh, saves state changes in the backend.
-    std::stable_sort(_frame.opaque.begin(), _frame.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        if (a.material->id() != b.material->id())
-            return a.material->id() < b.material->id();
-        return a.mesh->id() < b.mesh->id();
+    if (!orderHolds)
+        SortOpaqueOrder();
+    // The opaque ones grouped by material, then mesh, which saves state changes in the backend.
+    for (const std::uint32_t index : _opaqueOrder) {
+        const MeshRenderer& renderer = *_meshRenderers[index];
+        const Material* material = renderer.sharedMaterial().get();
+        if (material && !material->transparent)
+            AddMeshDraw(renderer, eye, view);
+    }
+}
+
+void RenderSystem::SortOpaqueOrder() {
+    _opaqueOrderKeys.clear();
+    _opaqueOrder.clear();
+    for (std::size_t index = 0; index < _meshRenderers.size(); ++index) {
+        _opaqueOrderKeys.push_back(OpaqueOrderKey(*_meshRenderers[index]));
+        _opaqueOrder.push_back(static_cast<std::uint32_t>(index));
+    }
+    std::stable_sort(_opaqueOrder.begin(), _opaqueOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return _opaqueOrderKeys[a] < _opaqueOrderKeys[b];
     });
+    _opaqueOrderStale = false;
+}
+
+void RenderSystem::AddMeshDraw(const MeshRenderer& renderer, const Vec3& eye, const Frustum* view) {
+    const Mesh* mesh = renderer.mesh().get();
+    const Material* material = renderer.sharedMaterial().get();
+    if (!mesh || !material || mesh->indices.empty())
+        return;
+    if (material->transparent && material->color.a <= 0)
+        return;
+    const Transform& where = renderer.transform();
+    MeshDraw draw;
+    draw.mesh = mesh;
+    draw.material = material;
+    // A deform works on the transforms' own poses; the correction then carries the deformed mesh
+    // to where its body is drawn.
+    draw.model =
+        Corrected(CorrectionFor(where), _deforming.empty() ? where.localToWorldMatrix()
+                                                           : DeformOver(where) * where.localToWorldMatrix());
+    draw.outline = renderer.outline && renderer.outlineWidth > 0;
+    // The outline's hull stands out of the surface by its width.
+    if (view && !view->MayContain(mesh->boundsMin(), mesh->boundsMax(), draw.model,
+                                  draw.outline ? renderer.outlineWidth : 0.0f))
+        return;
+    draw.outlineColor = renderer.outlineColor;
+    draw.outlineWidth = renderer.outlineWidth;
+    draw.overlayColor = renderer.overlayColor;
+    draw.overlayAmount = std::clamp(renderer.overlayAmount, 0.0f, 1.0f);
+    if (material->transparent) {
+        draw.distance = glm::length(MeshCenterInWorld(*mesh, draw.model) - eye);
+        _frame.transparentMeshes.push_back(draw);
+    } else {
+        _frame.opaque.push_back(draw);
+    }
+}
+
+const Mat4* RenderSystem::CorrectionFor(const Transform& where) {
+    const Rigidbody* body = where.gameObject().GetComponentInParent<Rigidbody>();
+    if (!body || body->isKinematic() || !body->isActiveAndEnabled())
+        return nullptr;
+    // A character's parts come one after another: its body's correction is made once for all.
+    if (body != _correctedBody) {
+        const Pose drawn = body->InterpolatedPose(_interpolation);
+        const Transform& stepped = body->transform();
+        const Mat4 toDrawn = glm::translate(Mat4(1), drawn.position) * glm::mat4_cast(drawn.rotation);
+        const Mat4 fromStepped =
+            glm::mat4_cast(glm::conjugate(stepped.rotation())) * glm::translate(Mat4(1), -stepped.position());
+        _correction = toDrawn * fromStepped;
+        _correctedBody = body;
+    }
+    return &_correction;
 }
 
 void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
@@ -287,12 +330,11 @@ void RenderSystem::CollectSprites(const Camera* camera, const Vec3& eye) {
             // Facing the camera: the quad's -Z normal points back at the eye, so it keeps the camera's
             // rotation.
             const Vec3 scale = where.lossyScale();
-            const Vec3 position =
-                Vec3(InterpolationCorrection(where, _interpolation) * Vec4(where.position(), 1));
+            const Vec3 position = Corrected(CorrectionFor(where), where.position());
             draw.model = glm::translate(Mat4(1), position) * glm::mat4_cast(camera->transform().rotation()) *
                          glm::scale(Mat4(1), scale);
         } else {
-            draw.model = InterpolationCorrection(where, _interpolation) * where.localToWorldMatrix();
+            draw.model = Corrected(CorrectionFor(where), where.localToWorldMatrix());
         }
         draw.distance = glm::length(where.position() - eye);
         _frame.sprites.push_back(draw);
@@ -325,9 +367,11 @@ void RenderSystem::SortTransparent() {
 
 void RenderSystem::Register(MeshRenderer* renderer) {
     AddOnce(_meshRenderers, renderer);
+    _opaqueOrderStale = true;
 }
 void RenderSystem::Unregister(MeshRenderer* renderer) {
     Remove(_meshRenderers, renderer);
+    _opaqueOrderStale = true;
 }
 void RenderSystem::Register(SpriteRenderer* renderer) {
     AddOnce(_spriteRenderers, renderer);

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,7 @@ class Frustum;
 class MeshRenderer;
 class ParticleSystem;
 class RenderBackend;
+class Rigidbody;
 class SpriteRenderer;
 class TextMetrics;
 class Transform;
@@ -125,6 +127,15 @@ private:
     void TakeDueScreenshot();
     // Leaves out the meshes wholly outside view (null: no camera, all kept).
     void CollectMeshes(const Vec3& eye, const Frustum* view);
+    // The draw of one renderer, into the opaque or the transparent list, unless it shows nothing.
+    void AddMeshDraw(const MeshRenderer& renderer, const Vec3& eye, const Frustum* view);
+    // Orders the renderers by material, then mesh, keeping the order they came in among equals.
+    void SortOpaqueOrder();
+    // Moves what a dynamic body carries from where the last physics step left
+    // it towards where the step after it will, so motion stays smooth when
+    // frames and steps do not line up. Null for anything without a dynamic
+    // body (drawn where it stands); valid until the next call.
+    const Mat4* CorrectionFor(const Transform& where);
     // The matrix of the nearest deform over where (identity without one).
     Mat4 DeformOver(const Transform& where) const;
     void CollectSprites(const Camera* camera, const Vec3& eye);
@@ -156,6 +167,13 @@ private:
         Mat4 matrix;
     };
     std::vector<Deforming> _deforming;  // this frame's deforms that change something
+    // _meshRenderers' indices by material, then mesh, and the keys they were sorted by; made
+    // again when a renderer comes or goes or any key moves.
+    std::vector<std::uint32_t> _opaqueOrder;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> _opaqueOrderKeys;
+    bool _opaqueOrderStale = true;
+    const Rigidbody* _correctedBody = nullptr;  // whose correction _correction holds this frame
+    Mat4 _correction{1};
 };
 
 }  // namespace engine

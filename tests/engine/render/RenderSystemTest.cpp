@@ -92,7 +92,7 @@ TEST_F(RenderSystemTest, OpaqueGroupsByMaterialTransparentGoesBackToFront) {
     glass->transparent = true;
     AddMesh("a", {0, 0, 3}, second);
     AddMesh("b", {0, 0, 4}, first);
-    AddMesh("c", {0, 0, 5}, second);
+    MeshRenderer* c = AddMesh("c", {0, 0, 5}, second);
     AddMesh("near glass", {0, 0, 2}, glass);
     AddMesh("far glass", {0, 0, 20}, glass);
     SpriteRenderer* middle = AddSprite({0, 0, 10});
@@ -116,6 +116,15 @@ TEST_F(RenderSystemTest, OpaqueGroupsByMaterialTransparentGoesBackToFront) {
     }
     EXPECT_EQ(distances, (std::vector<float>{20, 10, 10, 2}));
     EXPECT_EQ(frame.sprites[frame.transparent[2].index].sortingOrder, 1);
+
+    // A renderer that takes another material joins its group in the next frame.
+    c->SetSharedMaterial(first);
+    system.BuildDrawList();
+    ASSERT_EQ(frame.opaque.size(), 3u);
+    EXPECT_EQ(frame.opaque[0].material, first.get());
+    EXPECT_EQ(frame.opaque[1].material, first.get());
+    EXPECT_EQ(frame.opaque[2].material, second.get());
+    EXPECT_EQ(frame.opaque[1].model[3][2], 5) << "among equals, the order they came in";
 }
 
 TEST_F(RenderSystemTest, OwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
@@ -220,6 +229,15 @@ TEST_F(RenderSystemTest, HighlightDrivesEveryRendererBelowIt) {
     world.StepFrame(0.1);
     EXPECT_FLOAT_EQ(own->overlayAmount, 1);
     EXPECT_EQ(system.BuildDrawList().opaque.front().overlayAmount, 1);
+
+    // A part found again later takes the look even though the look itself has not changed.
+    MeshRenderer* hat = AddMesh("hat", {0, 1, 5}, material, &root->transform());
+    world.StepFrame(0.1);
+    EXPECT_FALSE(hat->outline);
+    highlight->Refresh();
+    world.StepFrame(0.1);
+    EXPECT_TRUE(hat->outline);
+    EXPECT_FLOAT_EQ(hat->overlayAmount, 1);
 
     highlight->SetEnabled(false);
     EXPECT_FALSE(limb->outline);
