@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the replay reader. It must refuse with a message
-// or give a replay whose every value a run can take, that carries no file
-// but the data folder's own, and that reads back as itself once written.
+// or give a replay whose every value a run can take (its input within its
+// frames, in order), that carries no file but the data folder's own, and
+// that reads back as itself once written.
 
 #include <cmath>
 #include <cstddef>
@@ -23,6 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Require(std::isfinite(replay->clockOffsetSeconds) && std::fabs(replay->clockOffsetSeconds) <= 1e10,
             "clock offset in range");
     Require(replay->startLevel >= 0 && replay->startLevel <= 1000000, "start level in range");
+    for (const auto& run : replay->frames)
+        Require(run.count >= 1 && run.sixtieths >= 1 && run.sixtieths <= 20, "frame runs in range");
+    Require(replay->FrameCount() <= game::ReplayFile::kMaxFrames, "frame count in range");
+    std::int64_t lastFrame = 0;
+    for (const auto& input : replay->input) {
+        Require(input.frame >= lastFrame && input.frame < replay->FrameCount(),
+                "input in frame order, within the frames");
+        Require(std::isfinite(input.event.value.x) && std::isfinite(input.event.value.y),
+                "finite coordinates");
+        lastFrame = input.frame;
+    }
     for (const auto& [name, file] : replay->dataFiles)
         Require(name == "prefs.json" || name == "notifications.json", "only the data folder's own files");
     std::string again;

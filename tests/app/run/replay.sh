@@ -53,6 +53,18 @@ refused '{"knockaboutReplay": 1, "seed": "1", "until": "forever"}' 'until:'
 refused '{"knockaboutReplay": 1, "seed": "1", "dataFiles": {"../x": ""}}' 'not a file of the data folder'
 refused '{"knockaboutReplay": 1, "seed": "1", "script": "[{\"dance\": 1}]"}' 'step 1 has no known action'
 refused '{"knockaboutReplay": 1, "seed": "1", "extra": 1}' 'unknown member "extra"'
+# A window's recording: its frames and input must fit together.
+frames='"frames": [[10, 1]]'
+refused '{"knockaboutReplay": 1, "seed": "1", "frames": [[0, 1]]}' 'frames:'
+refused '{"knockaboutReplay": 1, "seed": "1", "frames": [[5, 21]]}' 'frames:'
+refused '{"knockaboutReplay": 1, "seed": "1", "input": [[0, "quit"]]}' 'needs the frames'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[10, "quit"]]}' 'after the last frame'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[3, "quit"], [2, "quit"]]}' 'frame order'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "jump"]]}' 'unknown kind'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "down", 0, 1]]}' 'wrong number of fields'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "move", 0, 0.1, 2]]}' 'out of range'
+refused '{"knockaboutReplay": 1, "seed": "1", "utcOffset": 3600}' 'needs a calendarStart'
+refused '{"knockaboutReplay": 1, "seed": "1", "display": [0, 10, false]}' 'display:'
 status=0
 "$game" --headless --replay "$dir.replay" --seed 4 >"$work/both.txt" 2>&1 || status=$?
 [ "$status" -eq 2 ] || { echo "FAIL: --replay with --seed gave exit code $status"; exit 1; }

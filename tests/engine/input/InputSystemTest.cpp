@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -207,6 +209,58 @@ TEST_F(InputSystemTest, AnUnknownAxisReadsZero) {
     input.OnKeyDown("right");
     EXPECT_EQ(input.GetAxis("horizontal"), 0);
     EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0);
+}
+
+// What a recording keeps of a frame's input must play the frame again: the
+// observer hears each outside event once (not the release a focus loss makes
+// by itself, nor a screen size that did not change), and those events handed
+// to another input system leave it where the first one is.
+TEST_F(InputSystemTest, TheObservedEventsDeliveredAgainGiveTheSameInput) {
+    std::vector<InputEvent> heard;
+    input.SetObserver([&heard](const InputEvent& event) { heard.push_back(event); });
+    std::vector<std::string> typed;
+    std::vector<Vec2> wheel;
+    input.SetTextReceiver([&typed](std::string_view text) { typed.emplace_back(text); });
+    input.SetWheelReceiver([&wheel](Vec2 turn) { wheel.push_back(turn); });
+
+    input.OnScreenSize({540, 960});
+    input.OnScreenSize({540, 960});
+    input.OnPointerDown(kMouse, {200, 700});
+    input.OnPointerMove(kMouse, {260, 650});
+    input.OnKeyDown("Up");
+    input.OnFocus(false);  // releases the pointer and the key by itself
+    input.OnFocus(true);
+    input.OnStick(3, {0.5f, -0.75f});
+    input.OnText("Ana");
+    input.OnWheel({0, -1});
+    input.OnPointerDown(kMouse, {100, 100});
+    input.SetObserver(nullptr);
+
+    using Kind = InputEvent::Kind;
+    std::vector<Kind> kinds;
+    for (const InputEvent& event : heard)
+        kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Screen, Kind::PointerDown, Kind::PointerMove, Kind::KeyDown,
+                                        Kind::Focus, Kind::Focus, Kind::Stick, Kind::Text, Kind::Wheel,
+                                        Kind::PointerDown}));
+    EXPECT_EQ(typed, std::vector<std::string>{"Ana"});
+    EXPECT_EQ(wheel, std::vector<Vec2>{Vec2(0, -1)});
+
+    World again;
+    InputSystem& replayed = again.System<InputSystem>();
+    replayed.SetSettings(input.settings());
+    std::vector<InputEvent> heardAgain;
+    replayed.SetObserver([&heardAgain](const InputEvent& event) { heardAgain.push_back(event); });
+    for (const InputEvent& event : heard)
+        replayed.Deliver(event);
+    EXPECT_EQ(heardAgain, heard);
+    EXPECT_EQ(replayed.screenSize(), input.screenSize());
+    EXPECT_EQ(replayed.GetPointer(), input.GetPointer());
+    EXPECT_EQ(replayed.GetPointerDown(), input.GetPointerDown());
+    EXPECT_EQ(replayed.pointerPosition(), input.pointerPosition());
+    EXPECT_EQ(replayed.GetKey("up"), input.GetKey("up"));
+    EXPECT_EQ(replayed.axes(), input.axes());
+    EXPECT_EQ(replayed.hasFocus(), input.hasFocus());
 }
 
 }  // namespace

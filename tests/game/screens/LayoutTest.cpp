@@ -127,6 +127,7 @@ protected:
     }
 };
 
+// The save-replay button included: it must stay clear of the claims, the retry and the revive.
 TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
     user().freeFirstTimeRewardMap[VictoryScreen::kFreeRewardKey] = true;
     for (const WindowShape& shape : kShapes) {
@@ -136,11 +137,13 @@ TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
         RunSeconds(3.2);  // the plain claim shows by then
         ui->UpdateLayout();
         CheckButtons("VictoryScreen");
+        EXPECT_TRUE(ui->IsShown(ButtonAt("VictoryScreen/saveReplayButton")->gameObject()));
         GUIManager::Instance()->DismissPanelById(UiPanelType::VictoryScreen);
         DefeatScreen::Show(Result(3));
         RunSeconds(3.2);
         ui->UpdateLayout();
         CheckButtons("DefeatScreen");
+        EXPECT_TRUE(ui->IsShown(ButtonAt("DefeatScreen/saveReplayButton")->gameObject()));
         GUIManager::Instance()->DismissPanelById(UiPanelType::DefeatScreen);
         RunSeconds(1);
     }
