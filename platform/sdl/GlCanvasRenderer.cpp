@@ -136,23 +136,25 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
             _gl.ActiveTexture(GL_TEXTURE0);
         }
         _gl.BindTexture(GL_TEXTURE_2D, picture->texture);
-        auto pass = [&](const engine::Vec4& where, int mode, const engine::Color& color, float spreadTexels) {
-            _textProgram.Set("uRect", where);
-            _textProgram.Set("uMode", mode);
-            _textProgram.Set("uColor", color);
-            _textProgram.Set("uSpread", spreadTexels);
-            _quad.Draw(_gl);
-        };
-        const float spread = outlinePixels / k;
-        if (shadowed) {
-            const engine::Vec2 offset = text.shadowOffset * scale;
-            pass(rect + engine::Vec4(offset, 0, 0), 2,
-                 text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a), spread);
-        }
-        if (outlined) {
-            pass(rect, 2, text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a), spread);
-        }
-        pass(rect, run.emoji ? 1 : 0, run.color, 0);
+        const engine::Vec2 offset = shadowed ? text.shadowOffset * scale : engine::Vec2(0);
+        // The quad covers the picture and its shadow's place.
+        const engine::Vec2 low = glm::min(engine::Vec2(rect), engine::Vec2(rect) + offset);
+        const engine::Vec2 high =
+            glm::max(engine::Vec2(rect), engine::Vec2(rect) + offset) + engine::Vec2(rect.z, rect.w);
+        _textProgram.Set("uRect", engine::Vec4(low, high - low));
+        _textProgram.Set("uPicture", rect);
+        _textProgram.Set("uShadowOffset", offset);
+        _textProgram.Set("uColor", run.color);
+        _textProgram.Set("uEmoji", run.emoji ? 1 : 0);
+        _textProgram.Set("uGrown", picture->edges && (shadowed || outlined) ? 1 : 0);
+        _textProgram.Set("uOutlineColor", outlined
+                                              ? text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a)
+                                              : engine::Color(0, 0, 0, 0));
+        _textProgram.Set("uShadowColor", shadowed
+                                             ? text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a)
+                                             : engine::Color(0, 0, 0, 0));
+        _textProgram.Set("uSpread", outlinePixels / k);
+        _quad.Draw(_gl);
     }
 }
 

@@ -321,37 +321,60 @@ const char* kTextVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uProjection;
 uniform vec4 uRect;
-out vec2 vUv;
+out vec2 vPixel;
 void main() {
-    vUv = aCorner;
-    gl_Position = uProjection * vec4(uRect.xy + aCorner * uRect.zw, 0.0, 1.0);
+    vPixel = uRect.xy + aCorner * uRect.zw;
+    gl_Position = uProjection * vec4(vPixel, 0.0, 1.0);
 }
 )";
 
+// A run's shadow, outline and letters in one pass, each laid over the one
+// before as separate blended passes would lay them.
 const char* kTextFragment = R"(
-in vec2 vUv;
+in vec2 vPixel;
 layout(location = 0) out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform sampler2D uEdges;
-uniform vec4 uColor;
-uniform int uMode;
+uniform vec4 uPicture;        // where the run's picture lies, in pixels
+uniform vec2 uShadowOffset;   // in pixels
+uniform vec4 uColor;          // the letters
+uniform vec4 uOutlineColor;   // alpha 0: no outline
+uniform vec4 uShadowColor;    // alpha 0: no shadow
+uniform int uEmoji;           // the letters keep their picture's own colors
+uniform int uGrown;           // an outline or a shadow is drawn: uEdges holds the run's field
 uniform float uSpread;
 uniform float uRamp;
 uniform float uMaxDistance;
+
+float Inside(vec2 uv) {
+    return all(greaterThanEqual(uv, vec2(0.0))) && all(lessThanEqual(uv, vec2(1.0))) ? 1.0 : 0.0;
+}
+
+// The silhouette grown by uSpread texels, its edge softened over uRamp
+// texels: one screen pixel.
+float Grown(vec2 uv) {
+    float outside = texture(uEdges, uv).r * uMaxDistance;
+    float alpha = max(texture(uTexture, uv).a, clamp((uSpread - outside) / uRamp + 0.5, 0.0, 1.0));
+    return alpha * Inside(uv);
+}
+
 void main() {
-    vec4 texel = texture(uTexture, vUv);
-    if (uMode == 2) {
-        // The silhouette grown by uSpread texels (outlines and outlined
-        // shadows), its edge softened over uRamp texels: one screen pixel.
-        float outside = texture(uEdges, vUv).r * uMaxDistance;
-        float alpha = max(texel.a, clamp((uSpread - outside) / uRamp + 0.5, 0.0, 1.0));
-        fragColor = vec4(uColor.rgb, uColor.a * alpha);
-    } else if (uMode == 1) {
-        fragColor = vec4(texel.rgb, texel.a * uColor.a);
-    } else {
-        fragColor = vec4(uColor.rgb, uColor.a * texel.a);
+    vec2 uv = (vPixel - uPicture.xy) / uPicture.zw;
+    vec4 texel = texture(uTexture, uv);
+    float fill = (uEmoji == 1 ? texel.a * uColor.a : uColor.a * texel.a) * Inside(uv);
+    vec3 fillColor = uEmoji == 1 ? texel.rgb : uColor.rgb;
+    float outline = 0.0;
+    float shadow = 0.0;
+    if (uGrown == 1) {
+        outline = uOutlineColor.a * Grown(uv);
+        shadow = uShadowColor.a * Grown(uv - uShadowOffset / uPicture.zw);
     }
-    if (fragColor.a < 0.002) discard;
+    float belowFill = 1.0 - fill;
+    float alpha = fill + outline * belowFill + shadow * belowFill * (1.0 - outline);
+    if (alpha < 0.002) discard;
+    vec3 color = fillColor * fill + uOutlineColor.rgb * outline * belowFill +
+                 uShadowColor.rgb * shadow * belowFill * (1.0 - outline);
+    fragColor = vec4(color / alpha, alpha);
 }
 )";
 
