@@ -1,10 +1,8 @@
 #include "app/GameApp.h"
 
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
+#include "app/ReplayWatch.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -16,21 +14,6 @@
 namespace app {
 
 namespace {
-
-// Holds a desktop loop to the game's frame rate. A frame that ran late is not
-// made up for by a burst of short ones, beyond a tenth of a second.
-class FramePacer {
-public:
-    void Wait(int framesPerSecond) {
-        auto next = _frameStart + std::chrono::microseconds(1'000'000 / framesPerSecond);
-        std::this_thread::sleep_until(next);
-        _frameStart = std::max(next, Clock::now() - std::chrono::milliseconds(100));
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point _frameStart = Clock::now();
-};
 
 int RunInLoop(GameSession& session) {
     FramePacer pacer;
@@ -75,6 +58,10 @@ int RunGame(const AppOptions& options) {
         emscripten_set_main_loop(PlayBrowserFrame, 0, false);
         return kExitDone;
     }
+#else
+    // A replay in a window is watched: paused, sped up, slowed, seeked.
+    if (options.replay && !options.headless)
+        return WatchReplay(options);
 #endif
     GameSession session(options);
     if (auto exitCode = session.Start())

@@ -277,7 +277,10 @@ struct GameSession::Parts {
     }
 };
 
-GameSession::GameSession(const AppOptions& options) : _options(options), _parts(std::make_unique<Parts>()) {}
+GameSession::GameSession(const AppOptions& options) : GameSession(options, nullptr) {}
+
+GameSession::GameSession(const AppOptions& options, PlatformMaker makePlatform)
+    : _options(options), _makePlatform(std::move(makePlatform)), _parts(std::make_unique<Parts>()) {}
 
 GameSession::~GameSession() = default;
 
@@ -405,8 +408,12 @@ std::optional<int> GameSession::Start() {
     parts.adServices->Install();
 
     std::string platformError;
-    parts.platform =
-        options.headless ? MakeHeadlessPlatform(world) : MakeWindowPlatform(world, options, platformError);
+    if (_makePlatform) {
+        parts.platform = _makePlatform(world, platformError);
+    } else {
+        parts.platform = options.headless ? MakeHeadlessPlatform(world)
+                                          : MakeWindowPlatform(world, options, platformError);
+    }
     if (!parts.platform) {
         std::cerr << "knockabout: " << platformError
                   << "\nRun with --headless to play without a window (see --help).\n";
@@ -477,6 +484,7 @@ bool GameSession::Frame() {
     } else {
         world.Frame();
     }
+    ++_framesPlayed;
     parts.levels.Connect();
     parts.prefs->ReportWriteProblems();
     eventLog.WriteReady();
@@ -617,6 +625,14 @@ bool GameSession::Paced() const {
 
 int GameSession::TargetFrameRate() const {
     return std::max(1, _parts->world->application().targetFrameRate);
+}
+
+engine::World& GameSession::world() {
+    return *_parts->world;
+}
+
+engine::EventLog& GameSession::eventLog() {
+    return *_parts->eventLog;
 }
 
 }  // namespace app

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
+
+namespace engine {
+class EventLog;
+class World;
+}  // namespace engine
 
 namespace app {
 
 struct Calendar;
+class Platform;
+
+// Makes the platform of a run for its world: null with the reason in error.
+using PlatformMaker = std::function<std::unique_ptr<Platform>(engine::World&, std::string& error)>;
 
 // One run of the game, driven a frame at a time by its host: a desktop loop
 // that paces the frames itself, or a browser or phone that calls back once
@@ -17,6 +27,8 @@ struct Calendar;
 class GameSession {
 public:
     explicit GameSession(const AppOptions& options);
+    // A run on a platform of the host's making (a window that outlives the run).
+    GameSession(const AppOptions& options, PlatformMaker makePlatform);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -38,6 +50,11 @@ public:
     // The frame rate the game asks for, at least 1.
     int TargetFrameRate() const;
 
+    // After Start succeeded: the run's world and event log, and the frames played.
+    engine::World& world();
+    engine::EventLog& eventLog();
+    std::int64_t framesPlayed() const { return _framesPlayed; }
+
 private:
     struct Parts;
     // Every run but a --realtime one steps a virtual clock by whole sixtieths
@@ -50,8 +67,10 @@ private:
     // the input script cannot be read.
     bool TakeInput();
     const AppOptions _options;
+    PlatformMaker _makePlatform;
     std::unique_ptr<Parts> _parts;
     int _exitCode = 0;
+    std::int64_t _framesPlayed = 0;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/Platform.h"
 
+#include "app/WindowDevice.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -56,25 +58,38 @@ void UninstallRenderBackend(engine::World& world) {
     }
 }
 
+// A run in a window. A player's run takes the window's input; a watched
+// replay takes none of it (the viewer reads the window's events for its own
+// controls) and meets the input the recording did, as a headless run does.
 class WindowPlatform final : public Platform {
 public:
-    WindowPlatform(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
-        : Platform(world), _window(std::move(window)), _events(_window->handle()) {}
+    // A player's run, in a window of its own.
+    WindowPlatform(engine::World& world, std::unique_ptr<WindowDevice> window)
+        : Platform(world),
+          _ownWindow(std::move(window)),
+          _device(*_ownWindow),
+          _takesInput(true),
+          _events(_device.window->handle()) {}
+    // A watched replay, in the viewer's window.
+    WindowPlatform(engine::World& world, WindowDevice& viewerWindow)
+        : Platform(world), _device(viewerWindow), _takesInput(false), _events(_device.window->handle()) {}
     ~WindowPlatform() override {
         UninstallRenderBackend(_world);
-        engine::ui::UrlOpener::Install(nullptr);
+        if (_takesInput)
+            engine::ui::UrlOpener::Install(nullptr);
     }
 
-    bool Initialise(std::string& error) {
-        _renderer = platform::GlRenderer::Create(*_window, &_text, error);
-        if (!_renderer)
-            return false;
-        InstallRenderBackend(_world, *_renderer, _text);
+    void Initialise() {
+        InstallRenderBackend(_world, *_device.renderer, _device.text);
         auto& audio = _world.System<engine::AudioSystem>();
         audio.SetBackend(std::make_unique<platform::SdlAudioBackend>());
         audio.SetHaptics(std::make_unique<platform::SdlRumble>());
         _input = &_world.System<engine::InputSystem>();
-        engine::ui::UrlOpener::Install(&_urlOpener);
+        engine::Vec2 size = _device.window->DrawableSize();
+        game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
+        if (!_takesInput)
+            return;
+        engine::ui::UrlOpener::Install(&_device.urlOpener);
         auto& ui = _world.System<engine::ui::UiSystem>();
         // Typed text comes from the platform's text input, with the keyboard
         // open only while a field has the focus.
@@ -89,14 +104,16 @@ public:
             if (event.type == SDL_MOUSEWHEEL)
                 _input->OnWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         });
-        engine::Log::Info("Drawing with " + _renderer->glVersion());
-        engine::Vec2 size = _window->DrawableSize();
-        game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
-        return true;
     }
 
     void BeginFrame() override {
+        if (!_takesInput) {
+            // The viewer has read the window's events for its controls.
+            _input->Pump(_inputSource ? *_inputSource : _noEvents);
+            return;
+        }
         if (_inputSource) {
+            // A replay: only the recorded input reaches the game; the window still hears its close button.
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT)
@@ -105,17 +122,17 @@ public:
             _input->Pump(*_inputSource);
             return;
         }
-        _input->OnScreenSize(_window->DrawableSize());
+        _input->OnScreenSize(_device.window->DrawableSize());
         _input->Pump(_events);
     }
     bool QuitRequested() const override { return _quit; }
 
 private:
-    std::unique_ptr<platform::SdlWindow> _window;
-    platform::TextRasterizer _text;
-    platform::SdlUrlOpener _urlOpener;
-    std::unique_ptr<platform::GlRenderer> _renderer;
+    std::unique_ptr<WindowDevice> _ownWindow;
+    WindowDevice& _device;
+    const bool _takesInput;
     platform::SdlInputBackend _events;
+    platform::ScriptedInputBackend _noEvents;
     engine::InputSystem* _input = nullptr;
     bool _quit = false;
 };
@@ -187,8 +204,7 @@ void Platform::ScheduleScreenshot(double atSeconds, const std::string& file) {
     _world.System<engine::RenderSystem>().ScheduleScreenshot(atSeconds, file);
 }
 
-std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
-                                             std::string& error) {
+std::unique_ptr<WindowDevice> WindowDevice::Open(const AppOptions& options, std::string& error) {
     if (kDisplayFromEnvironment && !HasDisplay()) {
         error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set)";
         return nullptr;
@@ -197,8 +213,9 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
     settings.width = options.width;
     settings.height = options.height;
     settings.glesOnly = options.gles;
-    auto window = platform::SdlWindow::Create(settings, error);
-    if (!window) {
+    auto device = std::make_unique<WindowDevice>();
+    device->window = platform::SdlWindow::Create(settings, error);
+    if (!device->window) {
         error = "cannot open a window: " + error;
         return nullptr;
     }
@@ -207,11 +224,28 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
         error = "cannot open a window: the display (" + DisplayNames() + ") does not answer";
         return nullptr;
     }
-    auto platform = std::make_unique<WindowPlatform>(world, std::move(window));
-    if (!platform->Initialise(error)) {
+    device->renderer = platform::GlRenderer::Create(*device->window, &device->text, error);
+    if (!device->renderer) {
         error = "cannot draw in the window: " + error;
         return nullptr;
     }
+    engine::Log::Info("Drawing with " + device->renderer->glVersion());
+    return device;
+}
+
+std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
+                                             std::string& error) {
+    auto device = WindowDevice::Open(options, error);
+    if (!device)
+        return nullptr;
+    auto platform = std::make_unique<WindowPlatform>(world, std::move(device));
+    platform->Initialise();
+    return platform;
+}
+
+std::unique_ptr<Platform> MakeViewerPlatform(engine::World& world, WindowDevice& device) {
+    auto platform = std::make_unique<WindowPlatform>(world, device);
+    platform->Initialise();
     return platform;
 }
 

@@ -36,6 +36,10 @@ protected:
 // A real window; null with the reason in error when none can be opened.
 std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOptions& options,
                                              std::string& error);
+struct WindowDevice;
+// A watched replay in the viewer's window (kept by the viewer): the run
+// draws there but takes none of the window's input.
+std::unique_ptr<Platform> MakeViewerPlatform(engine::World& world, WindowDevice& device);
 // No window, GPU or sound device.
 std::unique_ptr<Platform> MakeHeadlessPlatform(engine::World& world);
 

@@ -101,6 +101,10 @@ void World::StepFrame(double dt) {
     Frame();
 }
 
+void World::Redraw() {
+    ForEachSystem([](FrameSystem& system) { system.Render(); });
+}
+
 void World::Frame() {
     // 2. Clocks.
     double now = _clock->Now();

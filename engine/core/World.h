@@ -63,6 +63,10 @@ public:
     void Frame();
     // Advances a VirtualClock by dt and runs a frame.
     void StepFrame(double dt = 1.0 / 60.0);
+    // Runs only the systems' Render (step 8) again: the same moment drawn
+    // once more, with whatever was recorded on the canvas since. Nothing
+    // moves, no time passes (a viewer paused over a run).
+    void Redraw();
     TimeState& time() { return _time; }
     const TimeState& time() const { return _time; }
     Clock& clock() { return *_clock; }

@@ -16,10 +16,11 @@ namespace engine {
 
 class TextMetrics;
 
-// The four interface layers, drawn in this order after the 3D scene (each
-// one covers the ones before it).
-enum class CanvasLayer : std::uint8_t { Screen = 0, Popup = 1, Notification = 2, Loading = 3 };
-inline constexpr int kCanvasLayerCount = 4;
+// The interface layers, drawn in this order after the 3D scene (each one
+// covers the ones before it). Overlay is not the game's: a viewer's controls
+// drawn over a replayed run, above even its loading curtain.
+enum class CanvasLayer : std::uint8_t { Screen = 0, Popup = 1, Notification = 2, Loading = 3, Overlay = 4 };
+inline constexpr int kCanvasLayerCount = 5;
 
 // How an image is cut by its fill amount.
 // fillOrigin: Horizontal 0 = left, 1 = right; Vertical 0 = bottom, 1 = top;
@@ -148,7 +149,7 @@ private:
     float _match = kExpand;
     float _scale = 1;
     CanvasLayer _layer = CanvasLayer::Screen;
-    std::array<bool, kCanvasLayerCount> _layerVisible{true, true, true, true};
+    std::array<bool, kCanvasLayerCount> _layerVisible{true, true, true, true, true};
     std::array<CanvasLayerCommands, kCanvasLayerCount> _layers;
     std::vector<Rect> _clipStack;
     std::vector<float> _alphaStack;

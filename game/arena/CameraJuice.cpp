@@ -40,6 +40,11 @@ void CameraJuice::HitStop(int frames) {
         juice->world().System<engine::RenderSystem>().HoldPicture(frames);
 }
 
+void CameraJuice::HoldCloseIn(bool held) {
+    if (CameraJuice* juice = Instance.Get())
+        juice->_closeInHeld = held && !ReduceMotion();
+}
+
 void CameraJuice::SlowMotion() {
     CameraJuice* juice = Instance.Get();
     if (!juice || ReduceMotion() || juice->slowing())
@@ -65,7 +70,7 @@ void CameraJuice::LateUpdate() {
     const float frame = engine::Time::unscaledDeltaTime();
     _clock += frame;
     _trauma = std::max(0.0f, _trauma - kTraumaFade * frame);
-    const float target = slowing() ? 1.0f : 0.0f;
+    const float target = slowing() || _closeInHeld ? 1.0f : 0.0f;
     _closeIn += std::clamp(target - _closeIn, -kCloseInSpeed * frame, kCloseInSpeed * frame);
     const float shake = _trauma * _trauma * kShakeOffset;
     const float eased = _closeIn * _closeIn * (3 - 2 * _closeIn);

@@ -35,6 +35,10 @@ public:
     // The slow motion of the level's last knock-out; a second call while it
     // runs does nothing.
     static void SlowMotion();
+    // Closes the picture in as the slow motion does, without slowing
+    // anything: a viewer watching a knock-out again. Drawing only; the
+    // replayed game goes on as it went.
+    static void HoldCloseIn(bool held);
     // The player asked for a calm picture.
     static bool ReduceMotion();
 
@@ -52,6 +56,7 @@ private:
     float _clock = 0;    // real seconds, drives the shake's wobble
     float _closeIn = 0;  // 0..1 of kCloseIn
     bool _slowing = false;
+    bool _closeInHeld = false;
 };
 
 }  // namespace game

@@ -227,6 +227,7 @@ void GameManager::LevelWon(int plainReward, bool advancesLevel, LevelFigures fig
 void GameManager::LevelStarted() {
     _levelStartedAt = gameObject().world().time().time;
     lastBest = {};
+    onLevelStarted.Dispatch();
 }
 
 int GameManager::PlainWinReward(int kills) {

@@ -55,6 +55,8 @@ public:
     void LevelWon(int plainReward, bool advancesLevel, LevelFigures figures = {});
     // A level's play begins (the flow's StartGame): its time counts from here, in game seconds.
     void LevelStarted();
+    // Dispatched by LevelStarted (a replay viewer marks the levels on its timeline).
+    engine::Signal<> onLevelStarted;
     // The records the level just won beat (none once NextLevel, Retry or LeaveLevel runs).
     BestNews lastBest;
     // The money a won level pays without the multiplier: 100 + 10 x kills.

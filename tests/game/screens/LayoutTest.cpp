@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/PopupInterAdsNotif.h"
+#include "game/replay/ReplayControls.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PopupChangeMode.h"
@@ -33,6 +34,10 @@ const WindowShape kShapes[] = {
     {"squarish 1200x1300", {1200, 1300}},
 };
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+}
+
 class LayoutTest : public LevelEndTest {
 protected:
     void SetWindow(engine::Vec2 pixels) {
@@ -47,11 +52,6 @@ protected:
     static void LinkSideButtons() {
         auto nothing = [] {};
         MainScreen::entryPoints = {nothing, nothing, nothing, nothing, [](int, std::function<void()>) {}};
-    }
-
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f &&
-               b.y < a.yMax() - 0.5f;
     }
 
     // Where the label's text is drawn: its lines' extent, centred in its area.
@@ -213,6 +213,38 @@ TEST_F(LayoutTest, TheAdAndBreakNoticesKeepTheirTextClearOfTheirIcons) {
         ui->UpdateLayout();
         CheckTextClearOf(pause->gameObject(), {&pause->transform().Find("Body/Icon")->gameObject()});
         RunSeconds(1);
+    }
+}
+
+// The replay viewer's controls are drawn on the canvas, not built as panels:
+// their rectangles are what a press hits.
+TEST(ReplayControlsLayoutTest, TheButtonsAndTheTimelineFitEveryWindowShapeApart) {
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        engine::Canvas2D canvas;
+        canvas.BeginFrame(shape.pixels);
+        const engine::Vec2 size = canvas.size();
+        const auto layout = ReplayControls::LayOut(size);
+        auto areas = ReplayControls::Buttons(layout);
+        areas.emplace_back(ReplayControls::Control::None, layout.speedLabel);
+        areas.emplace_back(ReplayControls::Control::Timeline, layout.timelineArea);
+        for (std::size_t first = 0; first < areas.size(); ++first) {
+            const engine::Rect& rect = areas[first].second;
+            EXPECT_GE(rect.x, 0.0f) << first;
+            EXPECT_GE(rect.y, layout.bar.y) << first;
+            EXPECT_LE(rect.xMax(), size.x) << first;
+            EXPECT_LE(rect.yMax(), size.y) << first;
+            for (std::size_t second = first + 1; second < areas.size(); ++second) {
+                EXPECT_FALSE(Overlap(rect, areas[second].second)) << first << " covers " << second;
+            }
+            if (areas[first].first != ReplayControls::Control::None) {
+                EXPECT_EQ(ReplayControls::HitTest(layout, rect.center()), areas[first].first) << first;
+            }
+        }
+        // The timeline's ends are the run's start and end.
+        EXPECT_EQ(ReplayControls::FrameAt(layout, layout.track.x - 10, 600), 0);
+        EXPECT_EQ(ReplayControls::FrameAt(layout, layout.track.center().x, 600), 300);
+        EXPECT_EQ(ReplayControls::FrameAt(layout, layout.track.xMax() + 10, 600), 600);
     }
 }
 
