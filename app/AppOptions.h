@@ -35,6 +35,7 @@ struct AppOptions {
     std::string untilText;        // --until as given, for a recording
     std::string recordFile;       // --record: write the run's replay there when it ends
     std::string inputScriptFile;  // --input-script: a window's input from a file (tests)
+    bool closeAtEnd = false;      // a watched replay's window closes when the run ends (scripts, tests)
     std::string replayFile;
     std::optional<game::ReplayFile> replay;  // --replay: the run to play again (its options are set from it)
     std::string ads = "fill";                // fill | nofill | flaky | off

@@ -188,6 +188,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                        "In a window: take the platform's input from this text file of frame-numbered "
                        "events instead of the window (tests)")
             ->check(CLI::ExistingFile);
+    cli.add_flag("--close-at-end", options.closeAtEnd,
+                 "With --replay in a window: close the window when the run ends instead of waiting at its "
+                 "end (scripts, tests)");
     auto* recordOption =
         cli.add_option("--record", options.recordFile,
                        "Write a replay of the run to this file when it ends (not with --realtime)")

@@ -1,5 +1,6 @@
 #include "app/Platform.h"
 
+#include "app/WatchedAudio.h"
 #include "app/WindowDevice.h"
 
 #include <SDL.h>
@@ -82,9 +83,16 @@ public:
     void Initialise() {
         InstallRenderBackend(_world, *_device.renderer, _device.text);
         auto& audio = _world.System<engine::AudioSystem>();
-        audio.SetBackend(std::make_unique<platform::SdlAudioBackend>());
+        auto speaker = std::make_unique<platform::SdlAudioBackend>();
+        if (_takesInput) {
+            audio.SetBackend(std::move(speaker));
+        } else {
+            audio.SetBackend(std::make_unique<WatchedAudio>(_world, std::move(speaker)));
+        }
         audio.SetHaptics(std::make_unique<platform::SdlRumble>());
         _input = &_world.System<engine::InputSystem>();
+        // Every run in a window tells in its log what draws it, a watched replay too.
+        engine::Log::Info("Drawing with " + _device.renderer->glVersion());
         engine::Vec2 size = _device.window->DrawableSize();
         game::GameHost::SetDisplay({static_cast<int>(size.x), static_cast<int>(size.y), false});
         if (!_takesInput)
@@ -229,7 +237,6 @@ std::unique_ptr<WindowDevice> WindowDevice::Open(const AppOptions& options, std:
         error = "cannot draw in the window: " + error;
         return nullptr;
     }
-    engine::Log::Info("Drawing with " + device->renderer->glVersion());
     return device;
 }
 

@@ -90,7 +90,7 @@ std::optional<int> ReplayViewer::Start() {
 }
 
 bool ReplayViewer::Frame() {
-    if (!_session)
+    if (!_session || (_ended && _options.closeAtEnd))
         return false;
     int owed = 0;
     if (!_paused && !_ended) {

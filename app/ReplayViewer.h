@@ -51,7 +51,8 @@ public:
     // not, or draws the moment again when none is owed. beforeDrawing runs
     // just before the picture is drawn (the controls go on the canvas
     // then). False when the run can go no further for a reason other than
-    // its end (it failed: Finish tells the exit code).
+    // its end (it failed: Finish tells the exit code), or at its end with
+    // --close-at-end.
     bool Frame();
     // Ends the run being watched; its exit code.
     int Finish();

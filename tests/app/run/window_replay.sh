@@ -40,7 +40,7 @@ for run in "${runs[@]}"; do
   echo "$name: $(wc -l <"$work/$name/events.jsonl") events replayed headless, $(wc -c <"$work/$name.replay") bytes of replay"
 done
 name=${runs[0]%:*}
-timeout 200 "$game" --width 270 --height 480 --replay "$work/$name.replay" --data-dir "$work/$name.window" \
+timeout 200 "$game" --width 270 --height 480 --replay "$work/$name.replay" --close-at-end --data-dir "$work/$name.window" \
   >"$work/$name.window.txt" 2>&1 || { echo "FAIL: $name: the window replay ended with exit code $?"; exit 1; }
 cmp -s "$work/$name/events.jsonl" "$work/$name.window/events.jsonl" ||
   { echo "FAIL: $name: the window replay's event log differs"; diff "$work/$name/events.jsonl" "$work/$name.window/events.jsonl" | head -5; exit 1; }
