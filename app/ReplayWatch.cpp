@@ -202,8 +202,11 @@ int WatchReplay(const AppOptions& options) {
     });
     ViewerInput input(viewer, *device->window);
     viewer.SetBeforeDrawing([&input](engine::World& world) { input.Draw(world); });
+    // The run is played through once before it shows (a few seconds for a long one).
+    device->window->SetTitle("Knockabout replay (reading it through...)");
     if (auto exitCode = viewer.Start())
         return *exitCode;
+    device->window->SetTitle("Knockabout replay");
     FramePacer pacer;
     // The replay steps 1/60 s frames: watched at 1x, one a display frame.
     constexpr int kFramesPerSecond = 60;
