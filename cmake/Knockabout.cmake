@@ -8,6 +8,22 @@ set(KNOCK_ROOT ${CMAKE_SOURCE_DIR})
 # Physics must stay bit-deterministic: no fast-math, no host-specific target.
 set(KNOCK_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# Debian 12's libstdc++ (12) calls its own deprecated std::get_temporary_buffer
+# from std::stable_sort without hiding the warning, and clang 18 and later
+# report it from inside the header at every stable_sort. Only a toolchain that
+# does so loses that one warning; g++ and clang 14 still see every deprecated
+# call of ours.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-Werror=deprecated-declarations")
+check_cxx_source_compiles("#include <algorithm>
+#include <vector>
+int main() { std::vector<int> values{2, 1}; std::stable_sort(values.begin(), values.end()); return values[0]; }"
+                          KNOCK_STABLE_SORT_IS_QUIET)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT KNOCK_STABLE_SORT_IS_QUIET)
+  list(APPEND KNOCK_WARNINGS -Wno-deprecated-declarations)
+endif()
+
 function(knock_apply_flags target)
   target_compile_options(${target} PRIVATE ${KNOCK_WARNINGS} -ffp-contract=off)
   if(KNOCK_SANITIZE)
