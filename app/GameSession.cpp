@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -16,11 +17,13 @@
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/Platform.h"
+#include "app/StartUpMilestones.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ShippedFiles.h"
+#include "engine/core/Threads.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -32,12 +35,16 @@
 #include "game/replay/ReplayInputBackend.h"
 #include "game/replay/RunRecording.h"
 #include "game/automation/ScriptRunner.h"
+#include "game/challenge/ChallengeCourse.h"
 #include "game/boot/GameBoot.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameManager.h"
 #include "game/flow/LevelFlow.h"
 #include "game/ui/DebugKeys.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UiPalette.h"
 #include "game/util/ContentPaths.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/headless/ScriptedInputBackend.h"
@@ -50,6 +57,8 @@
 namespace app {
 
 namespace {
+
+constexpr const char* kHeadlessHint = "Run with --headless to play without a window (see --help).\n";
 
 // Headless runs keep one calendar so that the same seed gives the same run:
 // 2026-01-01 00:00 UTC, shifted by --clock-offset.
@@ -219,6 +228,13 @@ private:
     int _ended = 0;
 };
 
+// Whether the loading screen is up, so that the next frame draws it.
+bool LoadingScreenUp() {
+    const game::GUIManager* manager = game::GUIManager::Existing();
+    const game::UILoading* loading = manager ? manager->loadingUi.Get() : nullptr;
+    return loading && loading->root && loading->root->activeInHierarchy();
+}
+
 // --frame-stats: the figures on stdout for people and in the event log for tools.
 void ReportFrameStats(const FrameStats::Summary& summary, engine::EventLog& eventLog) {
     std::cout << "knockabout: " << FrameStats::Describe(summary) << "\n";
@@ -260,6 +276,8 @@ struct GameSession::Parts {
     bool levelStarted = true;
     int mainScreenWatch = -1;
     FrameStats frameStats;
+    StartUpMilestones startUp;
+    bool loadingScreenUp = false;  // at the end of the last frame
 
     ~Parts() {
         // What goes before the log may still write to it; nothing after it may.
@@ -295,6 +313,7 @@ std::optional<int> GameSession::Start() {
         return kExitBadInput;
     }
     const bool scripted = !options.scriptFile.empty() || (options.replay && !options.replay->script.empty());
+    parts.startUp.SetTimed(!options.headless, options.verbose);
 
     // The sounds are synthesised beside the content load, the window and the boot;
     // nobody hears a headless run's music, so it is not composed.
@@ -356,6 +375,10 @@ std::optional<int> GameSession::Start() {
         std::cerr << "knockabout: " << error->Message() << "\n";
         return kExitBadInput;
     }
+    // Checking that the challenge course can be played through is most of
+    // the boot's work: it runs on a worker while the window opens.
+    std::future<game::ChallengeCourse::ReadResult> course = std::async(
+        engine::kThreadsAvailable ? std::launch::async : std::launch::deferred, game::ChallengeCourse::Load);
 
     parts.eventLog = std::make_unique<engine::EventLog>();
     engine::EventLog& eventLog = *parts.eventLog;
@@ -415,10 +438,10 @@ std::optional<int> GameSession::Start() {
                                           : MakeWindowPlatform(world, options, platformError);
     }
     if (!parts.platform) {
-        std::cerr << "knockabout: " << platformError
-                  << "\nRun with --headless to play without a window (see --help).\n";
+        std::cerr << "knockabout: " << platformError << "\n" << kHeadlessHint;
         return kExitBadInput;
     }
+    parts.startUp.Reached(StartUpMilestones::kFirstFrame);
     for (const ScreenshotRequest& shot : options.screenshots)
         parts.platform->ScheduleScreenshot(shot.seconds, shot.file);
     if (!TakeInput())
@@ -430,7 +453,7 @@ std::optional<int> GameSession::Start() {
         game::RunRecording::SetCurrent(parts.recording.get());
     }
 
-    if (auto error = game::BootGame(world)) {
+    if (auto error = game::BootGame(world, course.get())) {
         std::cerr << "knockabout: " << *error << "\n";
         return kExitBadInput;
     }
@@ -448,8 +471,10 @@ std::optional<int> GameSession::Start() {
     parts.levelStarted = options.startLevel <= 0;
     parts.mainScreenWatch =
         eventLog.AddObserver([&parts](std::string_view kind, std::string_view name, const auto& params) {
-            if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open")
+            if (kind == "panel" && name == "MainScreen" && params.value("event", "") == "open") {
                 parts.arenaReady = true;
+                parts.startUp.Reached(StartUpMilestones::kMainScreen);
+            }
         });
     return std::nullopt;
 }
@@ -485,6 +510,11 @@ bool GameSession::Frame() {
         world.Frame();
     }
     ++_framesPlayed;
+    if (parts.startUp.timed() && !parts.startUp.HasReached(StartUpMilestones::kLoadingScreen)) {
+        if (parts.loadingScreenUp)
+            parts.startUp.Reached(StartUpMilestones::kLoadingScreen);
+        parts.loadingScreenUp = LoadingScreenUp();
+    }
     parts.levels.Connect();
     parts.prefs->ReportWriteProblems();
     eventLog.WriteReady();

@@ -14,11 +14,13 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/JoystickOverlay.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UrlOpener.h"
 #include "game/core/GameHost.h"
+#include "game/ui/UiPalette.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/headless/RecordingAudioBackend.h"
 #include "platform/headless/RecordingHaptics.h"
@@ -132,6 +134,9 @@ public:
         }
         _input->OnScreenSize(_device.window->DrawableSize());
         _input->Pump(_events);
+        // A frame without a camera has only the sky to show: the window keeps
+        // its last picture (its launch color before the first scene).
+        _device.renderer->SetPresent(engine::Camera::main() != nullptr);
     }
     bool QuitRequested() const override { return _quit; }
 
@@ -232,6 +237,9 @@ std::unique_ptr<WindowDevice> WindowDevice::Open(const AppOptions& options, std:
         error = "cannot open a window: the display (" + DisplayNames() + ") does not answer";
         return nullptr;
     }
+    // Loading the driver took most of the wait so far: the window shows the
+    // loading screen's color now, not black until the game draws.
+    device->window->ShowColor(game::UiPalette::Backdrop);
     device->renderer = platform::GlRenderer::Create(*device->window, &device->text, error);
     if (!device->renderer) {
         error = "cannot draw in the window: " + error;

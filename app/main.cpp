@@ -4,8 +4,10 @@
 #include "app/AppOptions.h"
 #include "app/CrashGuard.h"
 #include "app/GameApp.h"
+#include "app/LaunchClock.h"
 
 int main(int argc, char** argv) {
+    app::LaunchClock::Start();
     app::AppOptions options;
     if (auto exitCode = app::ParseCommandLine(argc, argv, options))
         return *exitCode;

@@ -36,6 +36,7 @@
 #include "game/services/ServiceLinks.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UILoading.h"
+#include "game/ui/UiPalette.h"
 
 namespace game {
 
@@ -164,7 +165,11 @@ namespace {
 }  // namespace
 
 void BuildSplashScene(engine::World& world) {
-    BuildBareScene(world, "Splash");
+    // The frames before the loading screen keep the window's launch color.
+    engine::GameObject* camera = world.CreateGameObject("Splash Camera");
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->clearMode = engine::Camera::ClearMode::SolidColor;
+    view->backgroundColor = UiPalette::Backdrop;
     // The managers outlive every scene load; GameManager's start-up carries on from here.
     for (auto* manager : {world.CreateGameObject("EventGlobalManager"),
                           world.CreateGameObject("AudioAssistant"), world.CreateGameObject("GameManager")}) {
@@ -176,6 +181,10 @@ void BuildSplashScene(engine::World& world) {
 }
 
 std::optional<std::string> BootGame(engine::World& world) {
+    return BootGame(world, ChallengeCourse::Load());
+}
+
+std::optional<std::string> BootGame(engine::World& world, ChallengeCourse::ReadResult course) {
     GameLinks& links = GameLinks::Current();
     LinkServices(links);
     LinkAttributionKey(links);
@@ -194,7 +203,6 @@ std::optional<std::string> BootGame(engine::World& world) {
     if (auto problem = CheckArenaContent(ShippedContent::Get()))
         return problem->Message();
     // So does a challenge course that cannot be played through.
-    ChallengeCourse::ReadResult course = ChallengeCourse::Load();
     if (!course.course)
         return course.error->Message();
     ChallengeCourse::Install(std::move(*course.course));

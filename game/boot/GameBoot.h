@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/challenge/ChallengeCourse.h"
+
 namespace engine {
 class World;
 }  // namespace engine
@@ -23,6 +25,8 @@ struct SceneFactories {
 // upward links with the parts of the game built on top of it. Content must
 // already be loaded. Returns nothing on success, or why the game cannot boot.
 std::optional<std::string> BootGame(engine::World& world);
+// The same with the challenge course already read (BootContent).
+std::optional<std::string> BootGame(engine::World& world, ChallengeCourse::ReadResult course);
 
 // The factories BootGame registers; the arena and the side modes install
 // theirs here before BootGame runs.

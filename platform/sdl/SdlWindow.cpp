@@ -151,4 +151,17 @@ void SdlWindow::Present() {
     SDL_GL_SwapWindow(_window);
 }
 
+void SdlWindow::ShowColor(const engine::Color& color) {
+    using ClearColorFunction = void (*)(float, float, float, float);
+    using ClearFunction = void (*)(unsigned int);
+    constexpr unsigned int kColorBufferBit = 0x00004000;  // GL_COLOR_BUFFER_BIT
+    auto clearColor = reinterpret_cast<ClearColorFunction>(SDL_GL_GetProcAddress("glClearColor"));
+    auto clear = reinterpret_cast<ClearFunction>(SDL_GL_GetProcAddress("glClear"));
+    if (!clearColor || !clear)
+        return;
+    clearColor(color.r, color.g, color.b, 1);
+    clear(kColorBufferBit);
+    Present();
+}
+
 }  // namespace platform

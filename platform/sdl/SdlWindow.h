@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MathUtil.h"
+#include "engine/render/Color.h"
 
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
     void SetTitle(const std::string& title);
     // Shows the frame drawn since the last call.
     void Present();
+    // Fills the window with one color and shows it at once: what a window
+    // shows while the game behind it is still starting (no renderer needed).
+    void ShowColor(const engine::Color& color);
 
 private:
     SdlWindow() = default;
