@@ -1,7 +1,6 @@
 #include "game/replay/ReplaySaver.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -57,17 +56,25 @@ Written WriteNew(const std::filesystem::path& file, const std::string& text, std
 }  // namespace
 
 std::string FileName(std::int64_t unixSeconds, int utcOffsetSeconds, std::string_view what) {
-    using namespace std::chrono;
+    constexpr std::int64_t kDay = 86400;
     const std::int64_t local = unixSeconds + utcOffsetSeconds;
-    const sys_seconds instant{seconds{local}};
-    const sys_days day = floor<days>(instant);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> time{instant - day};
-    std::string name = "replay-" + std::to_string(static_cast<int>(date.year())) + "-" +
-                       TwoDigits(static_cast<unsigned>(date.month())) + "-" +
-                       TwoDigits(static_cast<unsigned>(date.day())) + "-" +
-                       TwoDigits(static_cast<unsigned>(time.hours().count())) +
-                       TwoDigits(static_cast<unsigned>(time.minutes().count()));
+    const std::int64_t dayNumber = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+    const std::int64_t secondOfDay = local - dayNumber * kDay;
+    // The civil date of a day count from 1970-01-01 (the proleptic Gregorian
+    // calendar, by 400-year eras), as the standard's year_month_day does:
+    // written out because not every standard library the game builds with has it.
+    const std::int64_t shifted = dayNumber + 719468;
+    const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const std::int64_t dayOfEra = shifted - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    const auto day = static_cast<unsigned>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    const auto month = static_cast<unsigned>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    std::string name = "replay-" + std::to_string(year) + "-" + TwoDigits(month) + "-" + TwoDigits(day) +
+                       "-" + TwoDigits(static_cast<unsigned>(secondOfDay / 3600)) +
+                       TwoDigits(static_cast<unsigned>(secondOfDay / 60 % 60));
     if (!what.empty())
         name += "-" + std::string(what);
     return name + kExtension;

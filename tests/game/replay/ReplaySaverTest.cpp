@@ -43,6 +43,7 @@ TEST_F(ReplaySaverTest, TheNameTellsTheLocalDateTimeAndTheLevel) {
          "replay-2025-12-31-2300-color-race.replay"},  // west of UTC, the day before
         {1798761599, 19800, "challenge", "replay-2027-01-01-0529-challenge.replay"},
         {951782400, 0, "", "replay-2000-02-29-0000.replay"},
+        {-1, 0, "", "replay-1969-12-31-2359.replay"},  // a clock offset far back
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReplaySaver::FileName(c.unixSeconds, c.utcOffset, c.what), c.name);
