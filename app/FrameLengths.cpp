@@ -15,19 +15,21 @@ FrameLengths FrameLengths::WallClock() {
     return lengths;
 }
 
-FrameLengths FrameLengths::Recorded(std::vector<game::ReplayFile::FrameRun> runs) {
+FrameLengths FrameLengths::Recorded(std::vector<game::ReplayFile::FrameRun> runs,
+                                    std::vector<game::ReplayFile::CalendarJump> jumps) {
     FrameLengths lengths(Source::Recorded);
     lengths._runs = std::move(runs);
+    lengths._jumps = std::move(jumps);
     return lengths;
 }
 
-std::optional<int> FrameLengths::Next() {
+std::optional<FrameLengths::Frame> FrameLengths::Next() {
     switch (_source) {
         case Source::Fixed:
-            return 1;
+            return Frame{};
         case Source::WallClock:
             return FromWallClock();
-        case Source::Recorded:
+        case Source::Recorded: {
             while (_run < _runs.size() && _inRun >= _runs[_run].count) {
                 ++_run;
                 _inRun = 0;
@@ -35,12 +37,17 @@ std::optional<int> FrameLengths::Next() {
             if (_run == _runs.size())
                 return std::nullopt;
             ++_inRun;
-            return _runs[_run].sixtieths;
+            Frame frame{_runs[_run].sixtieths, 0};
+            while (_jump < _jumps.size() && _jumps[_jump].frame == _frame)
+                frame.calendarJump += _jumps[_jump++].seconds;
+            ++_frame;
+            return frame;
+        }
     }
-    return 1;
+    return Frame{};
 }
 
-int FrameLengths::FromWallClock() {
+FrameLengths::Frame FrameLengths::FromWallClock() {
     using namespace std::chrono;
     constexpr auto kSixtieth = duration<double>(1.0 / 60.0);
     const double owed =
@@ -48,11 +55,17 @@ int FrameLengths::FromWallClock() {
     const int sixtieths =
         std::clamp(static_cast<int>(std::lround(owed)), 1, game::ReplayFile::kMaxFrameSixtieths);
     _stepped += sixtieths;
-    // What a stall leaves owed beyond this frame is forgotten, not caught up on.
+    // What a stall leaves owed beyond this frame is not caught up on: the
+    // game stands still over it, only the calendar moves on.
     const double left = owed - sixtieths;
-    if (left > 1)
-        _origin += duration_cast<steady_clock::duration>(kSixtieth * std::floor(left));
-    return sixtieths;
+    if (left > 1) {
+        const auto forgotten = static_cast<std::int64_t>(std::floor(left));
+        _origin += duration_cast<steady_clock::duration>(kSixtieth * static_cast<double>(forgotten));
+        _forgotten += forgotten;
+    }
+    const std::int64_t jump = _forgotten / 60;
+    _forgotten -= jump * 60;
+    return {sixtieths, jump};
 }
 
 }  // namespace app

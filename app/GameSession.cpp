@@ -488,12 +488,16 @@ bool GameSession::Frame() {
     if (world.application().quitRequested || parts.platform->QuitRequested())
         return false;
     const auto workStart = Clock::now();
-    const std::optional<int> sixtieths = parts.frameLengths.Next();
-    if (!sixtieths)
+    const std::optional<FrameLengths::Frame> next = parts.frameLengths.Next();
+    if (!next)
         return false;  // the replay's frames are over
+    if (next->calendarJump > 0) {
+        if (auto* calendar = dynamic_cast<engine::FollowingDeviceClock*>(parts.deviceClock.get()))
+            calendar->Shift(next->calendarJump);
+    }
     engine::InputSystem& input = world.System<engine::InputSystem>();
     if (parts.recording) {
-        parts.recording->BeginFrame(*sixtieths);
+        parts.recording->BeginFrame(next->sixtieths, next->calendarJump);
         input.SetObserver(
             [&recording = *parts.recording](const engine::InputEvent& event) { recording.Add(event); });
     }
@@ -505,7 +509,7 @@ bool GameSession::Frame() {
         parts.script->BeforeFrame();
     parts.autoPlayer->BeforeFrame();
     if (VirtualClockRun(options)) {
-        world.StepFrame(*sixtieths / 60.0);
+        world.StepFrame(next->sixtieths / 60.0);
     } else {
         world.Frame();
     }
@@ -627,7 +631,7 @@ bool GameSession::TakeInput() {
                 {replay.display->width, replay.display->height, replay.display->fullScreen});
         }
         if (!replay.frames.empty())
-            parts.frameLengths = FrameLengths::Recorded(replay.frames);
+            parts.frameLengths = FrameLengths::Recorded(replay.frames, replay.calendarJumps);
         // Only the recorded input reaches the game, never the viewer's.
         parts.inputSource = std::make_unique<game::ReplayInputBackend>(replay.input);
     } else if (!options.inputScriptFile.empty()) {

@@ -35,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "finite coordinates");
         lastFrame = input.frame;
     }
+    lastFrame = 0;
+    for (const auto& jump : replay->calendarJumps) {
+        Require(jump.frame >= lastFrame && jump.frame < replay->FrameCount() && jump.seconds >= 1,
+                "calendar jumps in frame order, within the frames, forwards");
+        lastFrame = jump.frame;
+    }
     for (const auto& [name, file] : replay->dataFiles)
         Require(name == "prefs.json" || name == "notifications.json", "only the data folder's own files");
     std::string again;

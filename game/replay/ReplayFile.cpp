@@ -16,10 +16,10 @@ constexpr double kMaxClockOffsetSeconds = 1e10;
 constexpr int kMaxStartLevel = 1000000;
 
 const char* const kMembers[] = {
-    "knockaboutReplay", "build",      "seed",        "ads",      "consent", "offline",
-    "noAnalytics",      "startLevel", "clockOffset", "autoplay", "until",   "remoteConfig",
-    "dataFiles",        "script",     "debugKeys",   "window",   "display", "calendarStart",
-    "utcOffset",        "frames",     "input"};
+    "knockaboutReplay", "build",      "seed",        "ads",          "consent", "offline",
+    "noAnalytics",      "startLevel", "clockOffset", "autoplay",     "until",   "remoteConfig",
+    "dataFiles",        "script",     "debugKeys",   "window",       "display", "calendarStart",
+    "utcOffset",        "frames",     "input",       "calendarJumps"};
 
 constexpr std::int64_t kMaxCalendar = std::int64_t{1} << 40;
 constexpr int kMaxUtcOffset = 18 * 3600;
@@ -233,6 +233,10 @@ std::string ReplayFile::Write() const {
     for (const Input& entry : input)
         entries.push_back(InputToJson(entry));
     append_list("input", entries);
+    std::vector<Json> jumps;
+    for (const CalendarJump& jump : calendarJumps)
+        jumps.push_back(Json::array({jump.frame, jump.seconds}));
+    append_list("calendarJumps", jumps);
     return text + "\n";
 }
 
@@ -398,6 +402,23 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string& 
                 return fail("input", "entry " + std::to_string(index + 1) + ": after the last frame");
             lastFrame = input->frame;
             replay.input.push_back(std::move(*input));
+        }
+    }
+    if (json.contains("calendarJumps")) {
+        const Json& jumps = json["calendarJumps"];
+        if (!jumps.is_array())
+            return fail("calendarJumps", "must be a list of [frame, seconds]");
+        if (!jumps.empty() && replay.frames.empty())
+            return fail("calendarJumps", "needs the frames they belong to");
+        const std::int64_t frameCount = replay.FrameCount();
+        std::int64_t lastFrame = 0;
+        for (const Json& jump : jumps) {
+            if (!jump.is_array() || jump.size() != 2 || !IsWhole(jump[0], lastFrame, frameCount - 1) ||
+                !IsWhole(jump[1], 1, kMaxCalendar))
+                return fail("calendarJumps",
+                            "each entry must be [frame, seconds from 1], in frame order, within the frames");
+            lastFrame = jump[0].get<std::int64_t>();
+            replay.calendarJumps.push_back({lastFrame, jump[1].get<std::int64_t>()});
         }
     }
     return replay;

@@ -39,6 +39,12 @@ struct ReplayFile {
         engine::InputEvent event;
         bool operator==(const Input&) const = default;
     };
+    // The calendar moved on by seconds before frame (a stall the game stood still over).
+    struct CalendarJump {
+        std::int64_t frame = 0;
+        std::int64_t seconds = 0;
+        bool operator==(const CalendarJump&) const = default;
+    };
     struct Display {
         int width = 0;
         int height = 0;
@@ -73,8 +79,9 @@ struct ReplayFile {
     // and its time zone; none: the fixed headless calendar.
     std::optional<std::int64_t> calendarStart;
     int utcOffsetSeconds = 0;
-    std::vector<FrameRun> frames;  // empty: 1/60 s frames until the run ends by itself
-    std::vector<Input> input;      // in order of frame, then of delivery
+    std::vector<FrameRun> frames;             // empty: 1/60 s frames until the run ends by itself
+    std::vector<Input> input;                 // in order of frame, then of delivery
+    std::vector<CalendarJump> calendarJumps;  // in frame order
 
     // The frames the runs add up to.
     std::int64_t FrameCount() const;

@@ -13,7 +13,9 @@ RunRecording* g_current = nullptr;
 
 RunRecording::RunRecording(ReplayFile start) : _file(std::move(start)), _frames(_file.FrameCount()) {}
 
-void RunRecording::BeginFrame(int sixtieths) {
+void RunRecording::BeginFrame(int sixtieths, std::int64_t calendarJump) {
+    if (calendarJump > 0)
+        _file.calendarJumps.push_back({_frames, calendarJump});
     ++_frames;
     std::vector<ReplayFile::FrameRun>& runs = _file.frames;
     if (!runs.empty() && runs.back().sixtieths == sixtieths) {

@@ -18,9 +18,9 @@ public:
     // frames and input are taken as already played before the first frame.
     explicit RunRecording(ReplayFile start);
 
-    // A frame lasting sixtieths / 60 s begins; input added from now on
-    // belongs to it.
-    void BeginFrame(int sixtieths);
+    // A frame lasting sixtieths / 60 s begins, the calendar having moved on
+    // by calendarJump seconds before it; input added from now on belongs to it.
+    void BeginFrame(int sixtieths, std::int64_t calendarJump = 0);
     // The platform handed the input system this event before the frame's
     // world frame (events before the first frame count as the first's).
     void Add(const engine::InputEvent& event);

@@ -64,6 +64,8 @@ refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "jump"]
 refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "down", 0, 1]]}' 'wrong number of fields'
 refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "input": [[0, "move", 0, 0.1, 2]]}' 'out of range'
 refused '{"knockaboutReplay": 1, "seed": "1", "utcOffset": 3600}' 'needs a calendarStart'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "calendarJumps": [[10, 60]]}' 'calendarJumps:'
+refused '{"knockaboutReplay": 1, "seed": "1", '"$frames"', "calendarJumps": [[2, 0]]}' 'calendarJumps:'
 refused '{"knockaboutReplay": 1, "seed": "1", "display": [0, 10, false]}' 'display:'
 status=0
 "$game" --headless --replay "$dir.replay" --seed 4 >"$work/both.txt" 2>&1 || status=$?

@@ -3,8 +3,8 @@
 # of the arena's built-in player and of the color race's and the challenge's
 # scripts, for two seeds, take their platform input from window_input.txt in
 # place of the mouse and keys, record themselves, and replay headless to the
-# same event log (but the window's own "Drawing with" line); one replays in a
-# window too, to the very same log.
+# same event log (but the window's own "Drawing with" line); one stalls on the
+# way and replays in a window too, to the very same log.
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
@@ -25,6 +25,14 @@ for seed in ${WINDOW_REPLAY_SEEDS:-2 5}; do
     runs+=("$name:$!")
   done
 done
+# The first run stalls (stopped for 3 s, as a hidden browser tab or a phone app
+# in the background is): the game stands still over it, the calendar jumps on,
+# and the replay does the same.
+first=${runs[0]#*:}
+sleep 8
+pkill -STOP -P "$first"
+sleep 3
+pkill -CONT -P "$first"
 for run in "${runs[@]}"; do
   wait "${run#*:}" || { echo "FAIL: the window run ${run%:*} ended with exit code $?"; tail -5 "$work/${run%:*}.txt"; exit 1; }
 done
@@ -40,6 +48,7 @@ for run in "${runs[@]}"; do
   echo "$name: $(wc -l <"$work/$name/events.jsonl") events replayed headless, $(wc -c <"$work/$name.replay") bytes of replay"
 done
 name=${runs[0]%:*}
+grep -q '"calendarJumps"' "$work/$name.replay" || { echo "FAIL: $name: the stall's calendar jump was not recorded"; exit 1; }
 timeout 200 "$game" --width 270 --height 480 --replay "$work/$name.replay" --close-at-end --data-dir "$work/$name.window" \
   >"$work/$name.window.txt" 2>&1 || { echo "FAIL: $name: the window replay ended with exit code $?"; exit 1; }
 cmp -s "$work/$name/events.jsonl" "$work/$name.window/events.jsonl" ||

@@ -36,6 +36,7 @@ ReplayFile WindowRecording() {
         {5, {.kind = Kind::Wheel, .value = {0, -1}}},
         {5, {.kind = Kind::Quit}},
     };
+    replay.calendarJumps = {{3, 3600}, {5, 1}};
     return replay;
 }
 
@@ -52,6 +53,7 @@ TEST(ReplayFileTest, AWindowsRecordingReadsBackAsItself) {
     EXPECT_EQ(read->utcOffsetSeconds, replay.utcOffsetSeconds);
     EXPECT_EQ(read->frames, replay.frames);
     EXPECT_EQ(read->input, replay.input);
+    EXPECT_EQ(read->calendarJumps, replay.calendarJumps);
     EXPECT_EQ(read->FrameCount(), 6);
 }
 
@@ -66,14 +68,14 @@ TEST(ReplayFileTest, AFileFromBeforeWindowRecordingsIsAHeadlessRun) {
     EXPECT_TRUE(read->input.empty());
 }
 
-// The recording so far plays the frames begun, each with the input that came before it.
+// The recording so far plays the frames begun, each with the input and the calendar jump that came before it.
 TEST(ReplayFileTest, ARecordingKeepsEqualFramesAsOneRunAndInputByFrame) {
     ReplayFile start;
     start.seed = 9;
     RunRecording recording(start);
     const int lengths[] = {1, 1, 1, 2, 2, 1};
     for (int frame = 0; frame < 6; ++frame) {
-        recording.BeginFrame(lengths[frame]);
+        recording.BeginFrame(lengths[frame], frame == 3 ? 7200 : 0);
         if (frame == 0 || frame == 4)
             recording.Add({.kind = Kind::KeyDown, .text = "up"});
     }
@@ -83,6 +85,7 @@ TEST(ReplayFileTest, ARecordingKeepsEqualFramesAsOneRunAndInputByFrame) {
     ASSERT_EQ(soFar.input.size(), 2u);
     EXPECT_EQ(soFar.input[0].frame, 0);
     EXPECT_EQ(soFar.input[1].frame, 4);
+    EXPECT_EQ(soFar.calendarJumps, (std::vector<ReplayFile::CalendarJump>{{3, 7200}}));
     EXPECT_EQ(recording.frames(), 6);
     std::string error;
     EXPECT_TRUE(ReplayFile::Parse(soFar.Write(), error)) << error;
