@@ -90,15 +90,14 @@ Calendar StartingCalendar(const AppOptions& options) {
     return {now, std::clamp(machine.UtcOffsetSeconds(now), -kMaxUtcOffset, kMaxUtcOffset), false};
 }
 
-// Every run but a --realtime one follows its world's clock from its
-// starting calendar, so that the same frames meet the same dates; a window's
-// clock keeps the wall clock's pace (FrameLengths), so its dates stay the
-// machine's but for the stalls.
-std::unique_ptr<engine::DeviceClock> MakeDeviceClock(const AppOptions& options, const Calendar& calendar,
-                                                     const engine::Clock& clock) {
+// Every run follows its world's clock from its starting calendar, so that
+// the same frames meet the same dates; a window's clock keeps the wall
+// clock's pace (FrameLengths) and a stall moves its calendar on, so its
+// dates stay the machine's to within a second a stall.
+std::unique_ptr<engine::FollowingDeviceClock> MakeDeviceClock(const AppOptions& options,
+                                                              const Calendar& calendar,
+                                                              const engine::Clock& clock) {
     auto offset = static_cast<std::int64_t>(options.clockOffsetSeconds);
-    if (options.realtime)
-        return std::make_unique<engine::SystemDeviceClock>(offset);
     return std::make_unique<engine::FollowingDeviceClock>(clock, calendar.start + offset,
                                                           calendar.utcOffsetSeconds);
 }
@@ -261,7 +260,7 @@ struct GameSession::Parts {
     std::string dataDir;
     bool logRequired = false;
     std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::DeviceClock> deviceClock;
+    std::unique_ptr<engine::FollowingDeviceClock> deviceClock;
     std::unique_ptr<engine::EventLog> eventLog;
     std::unique_ptr<engine::PreferencesStore> prefs;
     std::unique_ptr<platform::LocalServices> services;
@@ -491,10 +490,8 @@ bool GameSession::Frame() {
     const std::optional<FrameLengths::Frame> next = parts.frameLengths.Next();
     if (!next)
         return false;  // the replay's frames are over
-    if (next->calendarJump > 0) {
-        if (auto* calendar = dynamic_cast<engine::FollowingDeviceClock*>(parts.deviceClock.get()))
-            calendar->Shift(next->calendarJump);
-    }
+    if (next->calendarJump > 0)
+        parts.deviceClock->Shift(next->calendarJump);
     engine::InputSystem& input = world.System<engine::InputSystem>();
     if (parts.recording) {
         parts.recording->BeginFrame(next->sixtieths, next->calendarJump);
