@@ -9,7 +9,46 @@ namespace {
 
 constexpr float kReleaseSeconds = 0.2f;
 
+float AsFloat(float sample) {
+    return sample;
+}
+
+float AsFloat(std::int16_t sample) {
+    return static_cast<float>(sample) / AudioClip::kPcm16Scale;
+}
+
 }  // namespace
+
+// Adds frames of the voice's clip (whose samples are these) at its volume,
+// moving it on; true when a voice that does not loop has ended.
+template <typename Sample>
+bool AudioMixer::MixVoice(Voice& voice, const std::vector<Sample>& samples, float* stereo, std::size_t frames,
+                          double outputRate) {
+    const AudioClip& clip = *voice.clip;
+    const std::size_t length = clip.frameCount();
+    const int channels = clip.channels();
+    const double step = clip.frequency() / outputRate;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        if (voice.position >= static_cast<double>(length)) {
+            if (!voice.loop)
+                return true;
+            voice.position = std::fmod(voice.position, static_cast<double>(length));
+        }
+        const auto index = static_cast<std::size_t>(voice.position);
+        const auto blend = static_cast<float>(voice.position - static_cast<double>(index));
+        const std::size_t next = index + 1 < length ? index + 1 : (voice.loop ? 0 : index);
+        const auto at = [&](std::size_t where, int channel) {
+            return AsFloat(
+                samples[where * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]);
+        };
+        const int right = channels > 1 ? 1 : 0;
+        stereo[frame * 2] += voice.volume * (at(index, 0) + (at(next, 0) - at(index, 0)) * blend);
+        stereo[frame * 2 + 1] +=
+            voice.volume * (at(index, right) + (at(next, right) - at(index, right)) * blend);
+        voice.position += step;
+    }
+    return false;
+}
 
 void PeakLimiter::Process(float& left, float& right, int frequency) {
     left *= kHeadroom;
@@ -64,32 +103,8 @@ void AudioMixer::Render(float* stereo, std::size_t frames, int frequency) {
             continue;
         }
         const AudioClip& clip = *voice.clip;
-        const std::vector<float>& samples = clip.samples();
-        const std::size_t length = clip.frameCount();
-        const int channels = clip.channels();
-        const double step = clip.frequency() / outputRate;
-        bool ended = false;
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            if (voice.position >= static_cast<double>(length)) {
-                if (!voice.loop) {
-                    ended = true;
-                    break;
-                }
-                voice.position = std::fmod(voice.position, static_cast<double>(length));
-            }
-            const auto index = static_cast<std::size_t>(voice.position);
-            const auto blend = static_cast<float>(voice.position - static_cast<double>(index));
-            const std::size_t next = index + 1 < length ? index + 1 : (voice.loop ? 0 : index);
-            const auto at = [&](std::size_t where, int channel) {
-                return samples[where * static_cast<std::size_t>(channels) +
-                               static_cast<std::size_t>(channel)];
-            };
-            const int right = channels > 1 ? 1 : 0;
-            stereo[frame * 2] += voice.volume * (at(index, 0) + (at(next, 0) - at(index, 0)) * blend);
-            stereo[frame * 2 + 1] +=
-                voice.volume * (at(index, right) + (at(next, right) - at(index, right)) * blend);
-            voice.position += step;
-        }
+        const bool ended = clip.isPcm16() ? MixVoice(voice, clip.pcm16Samples(), stereo, frames, outputRate)
+                                          : MixVoice(voice, clip.floatSamples(), stereo, frames, outputRate);
         it = ended ? _voices.erase(it) : std::next(it);
     }
     for (std::size_t frame = 0; frame < frames; ++frame) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -25,7 +26,7 @@ private:
     float _gain = 1;
 };
 
-// The game's software mixer: sums up to kMaxVoices voices of float clips
+// The game's software mixer: sums up to kMaxVoices voices of clips (float or 16-bit)
 // into interleaved stereo at any output rate (clips are resampled linearly;
 // mono ones go to both sides) and runs the sum through a PeakLimiter. The
 // device backend calls Render from its audio thread under its own lock;
@@ -59,6 +60,10 @@ private:
         bool paused = false;
         double position = 0;  // in the clip's frames
     };
+
+    template <typename Sample>
+    static bool MixVoice(Voice& voice, const std::vector<Sample>& samples, float* stereo, std::size_t frames,
+                         double outputRate);
 
     std::map<VoiceId, Voice> _voices;
     VoiceId _nextVoice = 1;

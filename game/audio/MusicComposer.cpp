@@ -292,7 +292,8 @@ float MusicComposer::LoopSeconds(const MusicStyle& style) {
 engine::AudioClipPtr MusicComposer::Compose(const MusicStyle& style) {
     Arrangement arrangement(style);
     arrangement.Write();
-    return arrangement.Finish().ToClip(style.name);
+    // A minute of music is the bank's largest sound: kept as 16-bit samples.
+    return engine::AudioClip::Pcm16(style.name, 1, arrangement.Finish().samples(), kFrequency);
 }
 
 }  // namespace game

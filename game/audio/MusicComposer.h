@@ -11,7 +11,7 @@ namespace game {
 // fifth, off-beat chord stabs, drums with a fill before every section, and a
 // lead whose phrases are drawn from the major scale by the style's own random
 // source (chord tones on the strong beats, the last phrase home on the
-// tonic). Mono at kFrequency: a minute is about 5 MB of floats.
+// tonic). Mono at kFrequency in 16-bit samples: a minute is about 2.6 MB.
 class MusicComposer {
 public:
     static constexpr int kFrequency = 22050;

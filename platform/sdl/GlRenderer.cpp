@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "platform/sdl/GlCanvasRenderer.h"
+#include "platform/sdl/GlFrameQueue.h"
 #include "platform/sdl/GlMeshCache.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlTexture.h"
@@ -63,6 +64,7 @@ bool GlRenderer::Initialise(std::string& error) {
         _programs[static_cast<int>(source.id)] = std::move(program);
     }
     _meshes = std::make_unique<GlMeshCache>(_gl);
+    _frameQueue = std::make_unique<GlFrameQueue>(_gl);
     _canvas = std::make_unique<GlCanvasRenderer>(
         _gl, Program(GlProgramId::Canvas), Program(GlProgramId::Text), _text,
         [this](engine::TextureHandle handle) { return Texture(handle); });
@@ -101,6 +103,7 @@ bool GlRenderer::Initialise(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
+    _frameQueue.reset();
     _canvas.reset();
     _meshes.reset();
     for (auto& [id, texture] : _textures)
@@ -264,6 +267,7 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
         saved = SaveScreenshot(frame.screenshotPath);
     if (_present)
         _window.Present();
+    _frameQueue->FrameEnded();
     return saved;
 }
 

@@ -22,6 +22,7 @@ struct ParticleDraw;
 namespace platform {
 
 class GlCanvasRenderer;
+class GlFrameQueue;
 class GlMeshCache;
 class GlProgram;
 class SdlWindow;
@@ -100,6 +101,7 @@ private:
     std::array<std::unique_ptr<GlProgram>, 8> _programs;
     std::unique_ptr<GlMeshCache> _meshes;
     std::unique_ptr<GlCanvasRenderer> _canvas;
+    std::unique_ptr<GlFrameQueue> _frameQueue;
     std::unordered_map<std::uint32_t, TextureEntry> _textures;
     std::uint32_t _nextTexture = 1;
     GLuint _emptyArray = 0;  // the sky draws from gl_VertexID alone

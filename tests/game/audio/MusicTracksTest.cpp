@@ -26,15 +26,15 @@ TEST(MusicTracks, EveryTrackLastsAMinuteStaysUnderFullScaleAndIsItsOwnTune) {
         EXPECT_EQ(MusicComposer::Bars(style) % MusicComposer::kBarsPerSection, 0);
         double energy = 0;
         float peak = 0;
-        for (float sample : clip->samples()) {
+        for (float sample : clip->Samples()) {
             ASSERT_TRUE(std::isfinite(sample));
             peak = std::max(peak, std::abs(sample));
             energy += static_cast<double>(sample) * sample;
         }
         EXPECT_LT(peak, 1.0f);
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples().size())), 0.05);
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->Samples().size())), 0.05);
         // Compared over the first ten seconds, where every track is already playing its tune.
-        const auto& samples = clip->samples();
+        const std::vector<float> samples = clip->Samples();
         tunes.emplace(samples.begin(), samples.begin() + 10 * MusicComposer::kFrequency);
     }
     EXPECT_EQ(tunes.size(), MusicTracks::Styles().size());
@@ -42,7 +42,7 @@ TEST(MusicTracks, EveryTrackLastsAMinuteStaysUnderFullScaleAndIsItsOwnTune) {
 
 TEST(MusicTracks, ATrackComesOutTheSameEachTime) {
     const MusicStyle& style = MusicTracks::Styles().front();
-    EXPECT_EQ(MusicComposer::Compose(style)->samples(), SoundBank::Shared().Find(style.name)->samples());
+    EXPECT_EQ(MusicComposer::Compose(style)->Samples(), SoundBank::Shared().Find(style.name)->Samples());
 }
 
 TEST(MusicTracks, EachPlaceHasItsTrack) {

@@ -24,9 +24,9 @@ void ExpectAudible(const engine::AudioClip& clip, float maxSeconds) {
     SCOPED_TRACE(clip.name());
     EXPECT_GT(clip.length(), 0.02f);
     EXPECT_LE(clip.length(), maxSeconds);
-    for (float sample : clip.samples())
+    for (float sample : clip.Samples())
         ASSERT_TRUE(std::isfinite(sample) && std::abs(sample) <= 1.0f);
-    EXPECT_GT(Rms(clip.samples()), 0.05f);
+    EXPECT_GT(Rms(clip.Samples()), 0.05f);
 }
 
 TEST(SoundBank, HoldsAnAudibleClipForEveryEffect) {
@@ -39,8 +39,8 @@ TEST(SoundBank, HoldsAnAudibleClipForEveryEffect) {
         EXPECT_EQ(clip->name(), name);
         ExpectAudible(*clip, 2.5f);
         // Effects start and end quietly, so they never click.
-        EXPECT_LT(std::abs(clip->samples().front()), 0.01f) << name;
-        EXPECT_LT(std::abs(clip->samples().back()), 0.01f) << name;
+        EXPECT_LT(std::abs(clip->Samples().front()), 0.01f) << name;
+        EXPECT_LT(std::abs(clip->Samples().back()), 0.01f) << name;
     }
     EXPECT_EQ(bank.Find("None"), nullptr);
     EXPECT_EQ(SoundEffects::Synthesise(TypeSound::None), nullptr);
@@ -51,7 +51,7 @@ TEST(SoundBank, EveryTrackLoopsWithoutAJump) {
         SCOPED_TRACE(style.name);
         const engine::AudioClipPtr music = SoundBank::Shared().Find(style.name);
         ASSERT_NE(music, nullptr);
-        const std::vector<float>& samples = music->samples();
+        const std::vector<float> samples = music->Samples();
         // The step across the seam is no bigger than the steps inside the track.
         float largestStep = 0;
         for (std::size_t index = 1; index < samples.size(); ++index) {
@@ -63,8 +63,8 @@ TEST(SoundBank, EveryTrackLoopsWithoutAJump) {
 
 TEST(SoundBank, EverySoundComesOutTheSameEachTime) {
     for (TypeSound type : {TypeSound::Boom, TypeSound::Slap, TypeSound::GirlScream2}) {
-        EXPECT_EQ(SoundEffects::Synthesise(type)->samples(),
-                  SoundBank::Shared().Find(TypeSoundName(type))->samples());
+        EXPECT_EQ(SoundEffects::Synthesise(type)->Samples(),
+                  SoundBank::Shared().Find(TypeSoundName(type))->Samples());
     }
 }
 
