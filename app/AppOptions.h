@@ -38,8 +38,11 @@ struct AppOptions {
     bool closeAtEnd = false;      // a watched replay's window closes when the run ends (scripts, tests)
     std::string replayFile;
     std::optional<game::ReplayFile> replay;  // --replay: the run to play again (its options are set from it)
-    std::string ads = "fill";                // fill | nofill | flaky | off
-    std::string consent = "notrequired";     // required | notrequired | denied
+    // The replay is the player's own run so far, left for the kill cam: it plays again in the player's
+    // data folder without touching the save or keeping a second log, and goes on live after its last frame.
+    bool goLiveAfterReplay = false;
+    std::string ads = "fill";             // fill | nofill | flaky | off
+    std::string consent = "notrequired";  // required | notrequired | denied
     bool offline = false;
     std::string remoteConfigFile;
     bool noAnalytics = false;

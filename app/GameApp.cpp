@@ -2,6 +2,7 @@
 
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
+#include "app/PlayerRun.h"
 #include "app/ReplayWatch.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -15,13 +16,14 @@ namespace app {
 
 namespace {
 
-int RunInLoop(GameSession& session) {
+template <typename Run>
+int RunInLoop(Run& run) {
     FramePacer pacer;
-    while (session.Frame()) {
-        if (session.Paced())
-            pacer.Wait(session.TargetFrameRate());
+    while (run.Frame()) {
+        if (run.Paced())
+            pacer.Wait(run.TargetFrameRate());
     }
-    return session.Finish();
+    return run.Finish();
 }
 
 #if defined(__EMSCRIPTEN__)
@@ -62,6 +64,13 @@ int RunGame(const AppOptions& options) {
     // A replay in a window is watched: paused, sped up, slowed, seeked.
     if (options.replay && !options.headless)
         return WatchReplay(options);
+    // A player's run, which the victory screen's kill cam can leave and come back to.
+    if (!options.replay) {
+        PlayerRun run(options);
+        if (auto exitCode = run.Start())
+            return *exitCode;
+        return RunInLoop(run);
+    }
 #endif
     GameSession session(options);
     if (auto exitCode = session.Start())

@@ -385,8 +385,10 @@ std::optional<int> GameSession::Start() {
     // for one that did (and leave an older run's log behind as its own).
     // A player's window runs keep their last few logs for a bug report.
     parts.logRequired = options.headless || options.autoplay || scripted;
-    if (!eventLog.OpenInDirectory(dataDir, parts.logRequired ? engine::EventLog::OpenMode::Truncate
-                                                             : engine::EventLog::OpenMode::KeepPrevious) &&
+    // A run played again after its kill cam writes the current log again from its start.
+    const bool truncateLog = parts.logRequired || options.goLiveAfterReplay;
+    if (!eventLog.OpenInDirectory(dataDir, truncateLog ? engine::EventLog::OpenMode::Truncate
+                                                       : engine::EventLog::OpenMode::KeepPrevious) &&
         parts.logRequired) {
         std::cerr << "knockabout: cannot write the event log in " << dataDir << "\n";
         return kExitBadInput;
@@ -397,14 +399,25 @@ std::optional<int> GameSession::Start() {
     eventLog.CaptureEngineLog();
 
     std::string remoteConfigFile = options.remoteConfigFile;
-    if (options.replay && !PrepareReplayFolder(*options.replay, dataDir, remoteConfigFile))
+    // The player's own run played again keeps what it started from aside:
+    // the save in the data folder is newer and must stay as it is.
+    const std::string startDir =
+        options.goLiveAfterReplay ? (std::filesystem::path(dataDir) / kKillCamFolder).string() : dataDir;
+    if (options.goLiveAfterReplay)
+        std::filesystem::create_directories(startDir, folderError);
+    if (options.replay && !PrepareReplayFolder(*options.replay, startDir, remoteConfigFile))
         return kExitBadInput;
     // What the run starts from, before the store reads the save.
     game::ReplayFile start = Beginning(scriptText, seed, calendar);
     parts.prefs = std::make_unique<engine::PreferencesStore>(
-        (std::filesystem::path(dataDir) / "prefs.json").string(), parts.deviceClock.get());
+        (std::filesystem::path(startDir) / "prefs.json").string(), parts.deviceClock.get());
     engine::PreferencesStore& prefs = *parts.prefs;
     prefs.Load();
+    if (options.goLiveAfterReplay) {
+        prefs.HoldWrites();
+        start.dataFiles = options.replay->dataFiles;
+        _goLiveAt = options.replay->FrameCount();
+    }
     // Saves are written on the store's worker, so that none stalls a frame.
     prefs.WriteInBackground();
     game::GameHost::AttachPrefs(&prefs);
@@ -412,7 +425,7 @@ std::optional<int> GameSession::Start() {
     game::GameHost::SetReachability([offline = options.offline] { return !offline; });
 
     platform::LocalServicesOptions serviceOptions;
-    serviceOptions.dataDir = dataDir;
+    serviceOptions.dataDir = startDir;
     if (!remoteConfigFile.empty())
         serviceOptions.remoteConfigFile = remoteConfigFile;
     serviceOptions.analyticsEnabled = !options.noAnalytics;
@@ -486,6 +499,8 @@ bool GameSession::Frame() {
     engine::EventLog& eventLog = *parts.eventLog;
     if (world.application().quitRequested || parts.platform->QuitRequested())
         return false;
+    if (_framesPlayed == _goLiveAt)
+        GoLive();
     const auto workStart = Clock::now();
     const std::optional<FrameLengths::Frame> next = parts.frameLengths.Next();
     if (!next)
@@ -648,6 +663,18 @@ bool GameSession::TakeInput() {
     if (parts.inputSource)
         parts.platform->TakeInputFrom(parts.inputSource.get());
     return true;
+}
+
+void GameSession::GoLive() {
+    Parts& parts = *_parts;
+    _goLiveAt = -1;
+    parts.frameLengths = _options.headless ? FrameLengths::Fixed() : FrameLengths::WallClock();
+    parts.platform->TakeInputFrom(nullptr);
+    parts.inputSource.reset();
+    parts.prefs->MoveTo((std::filesystem::path(parts.dataDir) / "prefs.json").string());
+    parts.services->notifications().MoveTo(parts.dataDir);
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(parts.dataDir) / kKillCamFolder, error);
 }
 
 bool GameSession::Paced() const {

@@ -26,6 +26,9 @@ using PlatformMaker = std::function<std::unique_ptr<Platform>(engine::World&, st
 // per display refresh and must get control back after every frame.
 class GameSession {
 public:
+    // Inside the data folder: where a kill cam's replays keep what they play from.
+    static constexpr const char* kKillCamFolder = "kill-cam";
+
     explicit GameSession(const AppOptions& options);
     // A run on a platform of the host's making (a window that outlives the run).
     GameSession(const AppOptions& options, PlatformMaker makePlatform);
@@ -66,11 +69,15 @@ private:
     // A replay's recorded input, or --input-script's, in place of the platform's; false when
     // the input script cannot be read.
     bool TakeInput();
+    // After a goLiveAfterReplay run's last recorded frame: the platform's input,
+    // the wall clock and the player's save from now on.
+    void GoLive();
     const AppOptions _options;
     PlatformMaker _makePlatform;
     std::unique_ptr<Parts> _parts;
     int _exitCode = 0;
     std::int64_t _framesPlayed = 0;
+    std::int64_t _goLiveAt = -1;  // the frame a goLiveAfterReplay run goes live at
 };
 
 }  // namespace app

@@ -73,9 +73,10 @@ public:
           _device(*_ownWindow),
           _takesInput(true),
           _events(_device.window->handle()) {}
-    // A watched replay, in the viewer's window.
-    WindowPlatform(engine::World& world, WindowDevice& viewerWindow)
-        : Platform(world), _device(viewerWindow), _takesInput(false), _events(_device.window->handle()) {}
+    // A run in a window kept by its host: a watched replay (which takes none
+    // of the window's input), or a player's run that a kill cam leaves and comes back to.
+    WindowPlatform(engine::World& world, WindowDevice& hostWindow, bool takesInput)
+        : Platform(world), _device(hostWindow), _takesInput(takesInput), _events(_device.window->handle()) {}
     ~WindowPlatform() override {
         UninstallRenderBackend(_world);
         if (_takesInput)
@@ -86,7 +87,9 @@ public:
         InstallRenderBackend(_world, *_device.renderer, _device.text);
         auto& audio = _world.System<engine::AudioSystem>();
         auto speaker = std::make_unique<platform::SdlAudioBackend>();
-        if (_takesInput) {
+        // A run in a window of its host may be played through undrawn (a seek, the run coming back
+        // after a kill cam): those frames are not heard either.
+        if (_ownWindow) {
             audio.SetBackend(std::move(speaker));
         } else {
             audio.SetBackend(std::make_unique<WatchedAudio>(_world, std::move(speaker)));
@@ -259,7 +262,13 @@ std::unique_ptr<Platform> MakeWindowPlatform(engine::World& world, const AppOpti
 }
 
 std::unique_ptr<Platform> MakeViewerPlatform(engine::World& world, WindowDevice& device) {
-    auto platform = std::make_unique<WindowPlatform>(world, device);
+    auto platform = std::make_unique<WindowPlatform>(world, device, false);
+    platform->Initialise();
+    return platform;
+}
+
+std::unique_ptr<Platform> MakeHostedWindowPlatform(engine::World& world, WindowDevice& device) {
+    auto platform = std::make_unique<WindowPlatform>(world, device, true);
     platform->Initialise();
     return platform;
 }

@@ -40,6 +40,9 @@ struct WindowDevice;
 // A watched replay in the viewer's window (kept by the viewer): the run
 // draws there but takes none of the window's input.
 std::unique_ptr<Platform> MakeViewerPlatform(engine::World& world, WindowDevice& device);
+// A player's run in a window its host keeps (so that a kill cam can be
+// watched in it and the run come back): as a real window's otherwise.
+std::unique_ptr<Platform> MakeHostedWindowPlatform(engine::World& world, WindowDevice& device);
 // No window, GPU or sound device.
 std::unique_ptr<Platform> MakeHeadlessPlatform(engine::World& world);
 

@@ -117,7 +117,7 @@ std::string PreferencesStore::Serialise() const {
 }
 
 bool PreferencesStore::Flush() {
-    if (_filePath.empty())
+    if (_filePath.empty() || _held)
         return true;
     if (_leaveFileAlone)
         return false;
@@ -139,6 +139,21 @@ bool PreferencesStore::Flush() {
 void PreferencesStore::WriteInBackground() {
     if (!_writer && !_filePath.empty())
         _writer = std::make_unique<StoreWriter>(_filePath, _fileSystem);
+}
+
+bool PreferencesStore::MoveTo(std::string filePath) {
+    const bool background = _writer != nullptr;
+    if (_writer) {
+        _writer->WaitIdle();
+        ReportWriteProblems();
+        _writer.reset();
+    }
+    _filePath = std::move(filePath);
+    _leaveFileAlone = false;
+    _held = false;
+    if (background)
+        WriteInBackground();
+    return Flush();
 }
 
 bool PreferencesStore::WaitForWrites() {

@@ -51,6 +51,12 @@ public:
     bool Flush();
     // From now on Flush hands its text to a worker thread. Waits for nothing.
     void WriteInBackground();
+    // A run played again up to a moment before it goes on as the player's:
+    // until MoveTo, flushes keep the changes in memory only.
+    void HoldWrites() { _held = true; }
+    // The store belongs to filePath from now on and is written there at once
+    // (what the file there holds may be older than the store). Ends HoldWrites.
+    bool MoveTo(std::string filePath);
     // Blocks until every flush so far is durable or failed, then logs what
     // failed. True when all were written.
     bool WaitForWrites();
@@ -96,6 +102,7 @@ private:
     std::map<std::string, std::string> _otherValues;
     std::optional<std::string> _quarantined;
     bool _leaveFileAlone = false;
+    bool _held = false;
     std::unique_ptr<StoreWriter> _writer;
     std::shared_ptr<const WriteTicket> _lastWrite;
 };

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/meta/PopupRank.h"
 #include "game/popups/PopupNoInternet.h"
+#include "game/replay/KillCamRequest.h"
 #include "game/ui/MoneyClaimFx.h"
 #include "game/ui/MoneyTween.h"
 #include "game/screens/MultiplierBar.h"
@@ -138,6 +139,12 @@ engine::GameObject* BuildVictoryScreen(engine::Transform* parent) {
     screen->moneyClaimFx = fx;
 
     screen->saveReplay = SaveReplayButton::Build(root, UiPanelType::VictoryScreen);
+    // Under the save-replay button's notice, on the same side.
+    constexpr engine::Vec2 kKillCamSize{400, 104};
+    screen->killCamBtn = UiStyle::Button(root, "killCamButton", "KILL CAM", UiPalette::Primary, kKillCamSize);
+    screen->killCamBtn->GetComponent<ui::RectTransform>()->Place({0, 1}, kKillCamSize, {50, -240});
+    UiStyle::BindButton(*screen, *screen->killCamBtn, "killCamButton", "KillCam",
+                        &VictoryScreen::WatchKillCam);
 
     UiStyle::AddScreenFade(*screen);
     return &screen->gameObject();
@@ -187,6 +194,10 @@ void VictoryScreen::Init(const LevelResult& result) {
     }
     if (SaveReplayButton* save = saveReplay.Get())
         save->Prepare(scene, level, _result.levelType);
+    // An arena level's knock-outs; a bonus level survived without one has nothing to show.
+    if (VLButton* killCam = killCamBtn.Get())
+        killCam->gameObject().SetActive(scene == SceneIndex::Gameplay && result.kills > 0 &&
+                                        KillCamRequest::Possible());
     if (engine::ui::Label* newBest = newBestLb.Get())
         newBest->gameObject().SetActive(manager && manager->lastBest.any());
     if (rewardLb)
@@ -214,6 +225,11 @@ void VictoryScreen::Update() {
     timer -= engine::Time::deltaTime();
     if (timer < 0 && !gotReward && !_isFree && claimBtn && !claimBtn->gameObject().activeSelf())
         claimBtn->Show(false);
+}
+
+void VictoryScreen::WatchKillCam() {
+    // Nothing in the run may change for it: the app comes back to this very moment.
+    KillCamRequest::Ask();
 }
 
 void VictoryScreen::UpdateMultiplyRewardValue() {

@@ -38,6 +38,7 @@ public:
     engine::Ref<engine::ui::Label> claimAdsTxt;
     engine::Ref<MultiplierBar> multiplierBar;
     engine::Ref<SaveReplayButton> saveReplay;  // the run so far to the data folder
+    engine::Ref<VLButton> killCamBtn;          // the level's last knock-out again (arena levels)
     int rewardGold = 0;                        // the money to pay; multiplied on an ad claim
     float timer = kClaimDelay;
     bool gotReward = false;
@@ -59,6 +60,8 @@ public:
     void ClaimAds();
     // The multiplied claim's label: "CLAIM " and the reward times the bar's multiplier.
     void UpdateMultiplyRewardValue();
+    // Asks the app to show the level's last knock-out again (KillCamRequest).
+    void WatchKillCam();
     // After the coins: the kill-rank popup (arena) or the trophy popup with the main screen after it.
     void ShowRank();
 

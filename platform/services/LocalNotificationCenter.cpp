@@ -187,6 +187,11 @@ void LocalNotificationCenter::Load() {
     DropFired();
 }
 
+void LocalNotificationCenter::MoveTo(const std::string& dataDir) {
+    _filePath = StatePath(dataDir);
+    Save();
+}
+
 void LocalNotificationCenter::Save() const {
     Json root = Json::object();
     root["nextId"] = _nextId;

@@ -39,6 +39,10 @@ public:
     int SendNotification(const engine::LocalNotification& notification, std::string_view channelId) override;
     void CancelNotification(int id) override;
 
+    // The state belongs to dataDir from now on and is written there at once
+    // (a run played again elsewhere up to a moment, going on as the player's).
+    void MoveTo(const std::string& dataDir);
+
     const std::vector<engine::NotificationChannel>& channels() const { return _channels; }
     // What has not fired yet, by id.
     std::vector<PendingNotification> Pending() const;

@@ -57,6 +57,46 @@ TEST_F(PrefsTest, ValuesRoundTripWithTheirTypes) {
     EXPECT_FALSE(fs::exists(Path() + AtomicFile::kTempSuffix));
 }
 
+// A store read from one file and held writes nothing there, nor to the file
+// it then moves to, until the move; then the newer file gets it all, on the
+// worker too.
+TEST_F(PrefsTest, HeldWritesReachOnlyTheFileMovedTo) {
+    const std::string start = (_folder / "start.json").string();
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "at once");
+        {
+            PreferencesStore first(start);
+            first.SetInt("level", 1);
+            ASSERT_TRUE(first.Flush());
+            PreferencesStore newer(Path());
+            newer.SetInt("level", 5);
+            ASSERT_TRUE(newer.Flush());
+        }
+        PreferencesStore store(start);
+        ASSERT_TRUE(store.Load());
+        if (background)
+            store.WriteInBackground();
+        store.HoldWrites();
+        store.SetInt("level", 3);
+        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.WaitForWrites());
+        PreferencesStore atStart(start), moved(Path());
+        ASSERT_TRUE(atStart.Load() && moved.Load());
+        EXPECT_EQ(atStart.GetInt("level"), 1);
+        EXPECT_EQ(moved.GetInt("level"), 5) << "the newer file is left alone while held";
+
+        store.SetInt("level", 5);
+        ASSERT_TRUE(store.MoveTo(Path()));
+        store.SetInt("level", 6);
+        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.WaitForWrites());
+        PreferencesStore startAfter(start), movedAfter(Path());
+        ASSERT_TRUE(startAfter.Load() && movedAfter.Load());
+        EXPECT_EQ(startAfter.GetInt("level"), 1);
+        EXPECT_EQ(movedAfter.GetInt("level"), 6);
+    }
+}
+
 TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     for (const char* text :
          {"{not json", "[1,2,3]", "\"text\"", "[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]"}) {

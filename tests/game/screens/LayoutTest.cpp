@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/PopupInterAdsNotif.h"
 #include "game/replay/ReplayControls.h"
+#include "game/replay/RunRecording.h"
 #include "game/screens/DefeatScreen.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/PopupChangeMode.h"
@@ -127,9 +128,13 @@ protected:
     }
 };
 
-// The save-replay button included: it must stay clear of the claims, the retry and the revive.
+// The save-replay and kill-cam buttons included: they must stay clear of the claims, the retry and the
+// revive.
 TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
     user().freeFirstTimeRewardMap[VictoryScreen::kFreeRewardKey] = true;
+    // The kill cam shows only where the run records itself.
+    RunRecording recording{ReplayFile{}};
+    RunRecording::SetCurrent(&recording);
     for (const WindowShape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         SetWindow(shape.pixels);
@@ -138,6 +143,7 @@ TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
         ui->UpdateLayout();
         CheckButtons("VictoryScreen");
         EXPECT_TRUE(ui->IsShown(ButtonAt("VictoryScreen/saveReplayButton")->gameObject()));
+        EXPECT_TRUE(ui->IsShown(ButtonAt("VictoryScreen/killCamButton")->gameObject()));
         GUIManager::Instance()->DismissPanelById(UiPanelType::VictoryScreen);
         DefeatScreen::Show(Result(3));
         RunSeconds(3.2);
@@ -147,6 +153,7 @@ TEST_F(LayoutTest, TheLevelEndScreensFitEveryWindowShapeClearOfTheBanner) {
         GUIManager::Instance()->DismissPanelById(UiPanelType::DefeatScreen);
         RunSeconds(1);
     }
+    RunRecording::SetCurrent(nullptr);
 }
 
 TEST_F(LayoutTest, TheModePopupFitsEveryWindowShape) {

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Label.h"
 #include "game/meta/PopupRank.h"
+#include "game/replay/KillCamRequest.h"
+#include "game/replay/RunRecording.h"
 #include "game/ui/MoneyClaimFx.h"
 #include "game/screens/MultiplierBar.h"
 #include "game/screens/PopupTrophyCount.h"
@@ -48,6 +50,48 @@ TEST_F(VictoryScreenTest, TitleAndRewardBySceneAndLevelType) {
         EXPECT_EQ(screen->levelLb->text, test.title);
         EXPECT_EQ(screen->rewardLb->text, test.reward);
     }
+}
+
+// The kill cam is offered for an arena level with a knock-out in a run that records itself; a
+// press asks whoever listens and changes nothing on the screen.
+TEST_F(VictoryScreenTest, TheKillCamIsOfferedAfterAnArenaKnockOutOfARecordedRun) {
+    struct Case {
+        const char* name;
+        SceneIndex scene;
+        int kills;
+        bool recorded;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"arena", SceneIndex::Gameplay, 3, true, true},
+        {"no knock-out", SceneIndex::Gameplay, 0, true, false},
+        {"not recorded", SceneIndex::Gameplay, 3, false, false},
+        {"color race", SceneIndex::ColorRace, 3, true, false},
+        {"challenge", SceneIndex::Challenge, 3, true, false},
+    };
+    RunRecording recording{ReplayFile{}};
+    int asked = 0;
+    KillCamRequest::SetHandler([&asked] { ++asked; });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RunRecording::SetCurrent(test.recorded ? &recording : nullptr);
+        InScene(test.scene);
+        VictoryScreen* screen = VictoryScreen::Show(Result(test.kills));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->killCamBtn->gameObject().activeSelf(), test.offered);
+        GUIManager::Instance()->DismissPanelById(UiPanelType::VictoryScreen);
+        RunSeconds(1);
+    }
+    RunRecording::SetCurrent(&recording);
+    InScene(SceneIndex::Gameplay);
+    VictoryScreen* screen = VictoryScreen::Show(Result(3));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Press("VictoryScreen/killCamButton"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(VictoryScreen::Instance(), screen);
+    KillCamRequest::SetHandler(nullptr);
+    EXPECT_FALSE(KillCamRequest::Ask()) << "nobody listens";
+    RunRecording::SetCurrent(nullptr);
 }
 
 TEST_F(VictoryScreenTest, TheFirstVictoryOffersOnlyTheFreeMultipliedClaim) {
