@@ -31,7 +31,9 @@ one() {
   if ! python3 - "$dir" "$interval" >"$dir.check" 2>&1 <<'PY'
 import json, os, sys
 folder, interval = sys.argv[1], int(sys.argv[2])
-log = [json.loads(line) for line in open(os.path.join(folder, "events.jsonl")) if line.endswith("\n")]
+log_file = os.path.join(folder, "events.jsonl")
+# A kill during the start-up can come before the log is open; then nothing can have been saved yet.
+log = [json.loads(line) for line in open(log_file) if line.endswith("\n")] if os.path.exists(log_file) else []
 saves = sum(1 for r in log if r["kind"] == "save")
 won = [int(r["params"]["level"]) for r in log if r["name"].endswith("_WinLevel") and "level" in r["params"]]
 passed = [int(r["params"]["level"]) for r in log if r["name"].endswith("_LevelPass")]
