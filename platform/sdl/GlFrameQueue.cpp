@@ -2,12 +2,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr GLuint64 kLongestWaitNanoseconds = 1'000'000'000;
-
-}  // namespace
-
 GlFrameQueue::~GlFrameQueue() {
     for (GLsync fence : _fences)
         _gl.DeleteSync(fence);
@@ -15,6 +9,7 @@ GlFrameQueue::~GlFrameQueue() {
 
 void GlFrameQueue::FrameEnded() {
 #if !defined(__EMSCRIPTEN__)
+    constexpr GLuint64 kLongestWaitNanoseconds = 1'000'000'000;
     if (GLsync fence = _gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))
         _fences.push_back(fence);
     while (_fences.size() > kFramesAhead) {
