@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/meta/DailyPrizesConfig.h"
@@ -12,12 +9,9 @@
 #include "game/meta/RewardClock.h"
 #include "game/core/GameContent.h"
 #include "game/meta/RewardPopup.h"
-#include "game/ui/ItemIcons.h"
-#include "game/ui/UiIcons.h"
-#include "game/ui/UiSprites.h"
 #include "game/ui/VLButton.h"
-#include "platform/headless/NullRenderer.h"
 #include "tests/game/meta/RewardTestSupport.h"
+#include "tests/game/ui/ItemPicturesCheck.h"
 
 namespace game::testing {
 namespace {
@@ -117,36 +111,21 @@ TEST_F(PopupDailyRewardTest, TheSeventhPrizeIsALockedSkinOr5000Coins) {
 }
 
 TEST_F(PopupDailyRewardTest, TheRewardPanelShowsEveryShippedSkinAndBackpackAsItself) {
-    // With a backend every picture gets a texture of its own, so pictures can be told apart.
-    platform::NullRenderer renderer{{540, 960}};
-    engine::RenderSystem& render = world->System<engine::RenderSystem>();
-    render.SetBackend(&renderer);
-    const GameContent& content = ShippedContent::Get();
-    ItemIcons::Register(content.skins, content.backpacks);
-    UiSprites& sprites = world->System<UiSprites>();
-    const engine::Sprite gift = sprites.Get(UiIcons::Gift);
+    ItemPicturesCheck pictures(*world);
     PopupDailyReward* popup = Open();
     ASSERT_NE(popup, nullptr);
     RewardPopup& panel = *popup->rewardPopup;
-    std::set<std::uint32_t> textures;
-    auto check = [&](const engine::Sprite& shown, const std::string& icon) {
-        SCOPED_TRACE(icon);
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(shown, sprites.Get(icon));
-        EXPECT_NE(shown, gift);
-        EXPECT_TRUE(textures.insert(shown.texture.id).second) << "another item has the same picture";
-    };
+    const GameContent& content = ShippedContent::Get();
     for (const SkinConfig& skin : content.skins) {
         panel.InitSkin(skin.ID);
-        check(panel.skinIcon->sprite, skin.Icon);
+        pictures.Expect(panel.skinIcon->sprite, skin.Icon);
     }
     for (const BackpackConfig& backpack : content.backpacks) {
         panel.InitBackpack(backpack.ID);
-        check(panel.backpackIcon->sprite, backpack.Icon);
+        pictures.Expect(panel.backpackIcon->sprite, backpack.Icon);
     }
     popup->Close();
     Step();
-    render.SetBackend(nullptr);
 }
 
 TEST_F(PopupDailyRewardTest, TheSkipAdMakesTodaysPrizeClaimableWithinASecond) {

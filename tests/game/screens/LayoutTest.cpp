@@ -49,10 +49,22 @@ protected:
         ui->UpdateLayout();
     }
 
-    // The side buttons show only for the meta screens the boot links.
-    static void LinkSideButtons() {
+    // The main screen at each window shape, laid out and handed to `check`, its
+    // side buttons shown (they show only for the meta screens the boot links).
+    void AtEveryShapeOnTheMainScreen(const std::function<void(MainScreen&)>& check) {
         auto nothing = [] {};
         MainScreen::entryPoints = {nothing, nothing, nothing, nothing, [](int, std::function<void()>) {}};
+        for (const WindowShape& shape : kShapes) {
+            SCOPED_TRACE(shape.name);
+            SetWindow(shape.pixels);
+            MainScreen* screen = MainScreen::Show(LEVEL_TYPE::DEFAULT);
+            ASSERT_NE(screen, nullptr);
+            RunSeconds(1);
+            ui->UpdateLayout();
+            check(*screen);
+            GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
+            RunSeconds(1);
+        }
     }
 
     // Where the label's text is drawn: its lines' extent, centred in its area.
@@ -171,36 +183,18 @@ TEST_F(LayoutTest, TheModePopupFitsEveryWindowShape) {
 
 TEST_F(LayoutTest, TheMainScreensComingSoonNoticeLiesBetweenTheSideButtons) {
     InScene(SceneIndex::ColorRace);  // a side mode this world has no controller for: "COMING SOON"
-    LinkSideButtons();
-    for (const WindowShape& shape : kShapes) {
-        SCOPED_TRACE(shape.name);
-        SetWindow(shape.pixels);
-        MainScreen* screen = MainScreen::Show(LEVEL_TYPE::DEFAULT);
-        ASSERT_NE(screen, nullptr);
-        RunSeconds(1);
-        ui->UpdateLayout();
-        ASSERT_TRUE(screen->comingSoon->activeInHierarchy());
+    AtEveryShapeOnTheMainScreen([&](MainScreen& screen) {
+        ASSERT_TRUE(screen.comingSoon->activeInHierarchy());
         CheckButtons("MainScreen");
-        CheckTextClearOf(*screen->comingSoon, ShownButtons("MainScreen"));
-        GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
-        RunSeconds(1);
-    }
+        CheckTextClearOf(*screen.comingSoon, ShownButtons("MainScreen"));
+    });
 }
 
 TEST_F(LayoutTest, TheMainScreensHintLiesBetweenTheSideButtons) {
-    LinkSideButtons();
-    for (const WindowShape& shape : kShapes) {
-        SCOPED_TRACE(shape.name);
-        SetWindow(shape.pixels);
-        MainScreen* screen = MainScreen::Show(LEVEL_TYPE::DEFAULT);
-        ASSERT_NE(screen, nullptr);
-        RunSeconds(1);
-        ui->UpdateLayout();
-        ASSERT_TRUE(screen->tutDetail->activeInHierarchy());
-        CheckTextClearOf(*screen->tutDetail, ShownButtons("MainScreen"));
-        GUIManager::Instance()->DismissPanelById(UiPanelType::MainScreen);
-        RunSeconds(1);
-    }
+    AtEveryShapeOnTheMainScreen([&](MainScreen& screen) {
+        ASSERT_TRUE(screen.tutDetail->activeInHierarchy());
+        CheckTextClearOf(*screen.tutDetail, ShownButtons("MainScreen"));
+    });
 }
 
 TEST_F(LayoutTest, TheAdAndBreakNoticesKeepTheirTextClearOfTheirIcons) {

@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameContent.h"
-#include "game/ui/ItemIcons.h"
-#include "game/ui/UiIcons.h"
-#include "game/ui/UiSprites.h"
 #include "game/ui/VLButton.h"
-#include "platform/headless/NullRenderer.h"
 #include "tests/game/screens/LevelEndTestSupport.h"
+#include "tests/game/ui/ItemPicturesCheck.h"
 
 namespace game::testing {
 namespace {
@@ -116,28 +110,14 @@ TEST_F(PopupUnlockProgressTest, TheSkinForAnAdIsOwnedWornAndTheCharactersRedress
 }
 
 TEST_F(PopupUnlockProgressTest, EveryShippedSkinIsShownAsItself) {
-    // With a backend every picture gets a texture of its own, so pictures can be told apart.
-    platform::NullRenderer renderer{{540, 960}};
-    engine::RenderSystem& render = world->System<engine::RenderSystem>();
-    render.SetBackend(&renderer);
-    const GameContent& content = ShippedContent::Get();
-    ItemIcons::Register(content.skins, content.backpacks);
-    UiSprites& sprites = world->System<UiSprites>();
-    const engine::Sprite gift = sprites.Get(UiIcons::Gift);
-    std::set<std::uint32_t> textures;
-    for (const SkinConfig& skin : content.skins) {
-        SCOPED_TRACE(skin.Icon);
+    ItemPicturesCheck pictures(*world);
+    for (const SkinConfig& skin : ShippedContent::Get().skins) {
         PopupUnlockProgress* popup = PopupUnlockProgress::Show(skin, 1);
         ASSERT_NE(popup, nullptr);
-        const engine::Sprite shown = popup->skinPicture->sprite;
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(shown, sprites.Get(skin.Icon));
-        EXPECT_NE(shown, gift);
-        EXPECT_TRUE(textures.insert(shown.texture.id).second) << "another skin has the same picture";
+        pictures.Expect(popup->skinPicture->sprite, skin.Icon);
         popup->Close();
         RunSeconds(0.5);
     }
-    render.SetBackend(nullptr);
 }
 
 }  // namespace
