@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "engine/core/ProcessState.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace app {
 
@@ -37,21 +37,8 @@ inline AppOptions Parse(std::vector<std::string> words) {
 // of its own, and the options that watch it.
 class ReplayViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::ProcessState::ResetAll();
-        // A parameterised test's name ends in "/N": one folder, not a folder in a folder left behind.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        _folder = std::filesystem::temp_directory_path() /
-                  ("knock-viewer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   name);
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        engine::ProcessState::ResetAll();
-        std::filesystem::remove_all(_folder);
-    }
+    void SetUp() override { engine::ProcessState::ResetAll(); }
+    void TearDown() override { engine::ProcessState::ResetAll(); }
 
     void Record() {
         GameSession session(Parse({"--headless", "--seed", "3", "--data-dir", Recorded().string(),
@@ -67,12 +54,12 @@ protected:
         return Parse({"--headless", "--replay", ReplayFile().string(), "--data-dir", Watched().string()});
     }
 
-    std::filesystem::path Recorded() const { return _folder / "recorded"; }
-    std::filesystem::path Watched() const { return _folder / "watched"; }
-    std::filesystem::path ReplayFile() const { return _folder / "run.replay"; }
+    std::filesystem::path Recorded() const { return _scratch.path() / "recorded"; }
+    std::filesystem::path Watched() const { return _scratch.path() / "watched"; }
+    std::filesystem::path ReplayFile() const { return _scratch.path() / "run.replay"; }
 
 private:
-    std::filesystem::path _folder;
+    engine::testing::ScratchDir _scratch;
 };
 
 }  // namespace app

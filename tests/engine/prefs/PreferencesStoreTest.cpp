@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "tests/engine/prefs/FaultyFileSystem.h"
+#include "tests/engine/services/ScratchDir.h"
 
 namespace engine {
 namespace {
@@ -26,20 +27,11 @@ namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() / ("knock-prefs-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        Log::SetStderrEnabled(false);
-    }
-    void TearDown() override {
-        Log::SetStderrEnabled(true);
-        fs::remove_all(_folder);
-    }
+    void SetUp() override { Log::SetStderrEnabled(false); }
+    void TearDown() override { Log::SetStderrEnabled(true); }
     std::string Path() const { return (_folder / "prefs.json").string(); }
-    fs::path _folder;
+    const testing::ScratchDir _scratch;
+    const fs::path _folder = _scratch.path();
 };
 
 TEST_F(PrefsTest, ValuesRoundTripWithTheirTypes) {

@@ -17,8 +17,8 @@ public:
     ScratchDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _path = std::filesystem::path(::testing::TempDir()) /
-                ("knock-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(::getpid()));
+                FileName("knock-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                         std::to_string(::getpid()));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -30,6 +30,20 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& path() const { return _path; }
+
+    // The text as one file name. A parameterised test's names hold a "/"
+    // (suite "Seeds/PlayerRunTest", test "AKillCam.../3"), which would make a
+    // folder in a folder and leave the outer one behind; any other character
+    // some file system refuses goes too.
+    static std::string FileName(std::string text) {
+        for (char& c : text) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                               c == '-' || c == '_' || c == '.';
+            if (!plain)
+                c = '_';
+        }
+        return text;
+    }
 
 private:
     std::filesystem::path _path;

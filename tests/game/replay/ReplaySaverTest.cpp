@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/engine/services/ScratchDir.h"
+
 namespace game {
 namespace {
 
@@ -20,14 +22,8 @@ std::string TextOf(const fs::path& file) {
 
 class ReplaySaverTest : public testing::Test {
 protected:
-    fs::path folder =
-        fs::temp_directory_path() /
-        ("replay-saver-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    const engine::testing::ScratchDir scratch;
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(ReplaySaverTest, TheNameTellsTheLocalDateTimeAndTheLevel) {
