@@ -31,13 +31,31 @@ check "... and goes to the event log" grep -q '"message":"MAX' "$work/quiet/even
 check "--verbose prints it" grep -q 'MAX' "$work/loud.txt"
 
 # A display that does not answer: a clear refusal, quickly, not an unseen game.
-start=$(date +%s)
-env -u SDL_VIDEODRIVER DISPLAY=:97 WAYLAND_DISPLAY= timeout 20 "$game" --data-dir "$work/stale" >"$work/stale.txt" 2>&1
-code=$?
-took=$(($(date +%s) - start))
-check "a stale display ends with exit code 2 (got $code)" test "$code" -eq 2
-check "... within a few seconds (took ${took}s)" test "$took" -le 5
-check "... and says why" grep -q "does not answer" "$work/stale.txt"
+# Its number is one no X server holds now (no socket, named or abstract, and no
+# lock file): any fixed number may be another server's on a shared machine.
+unheld_display() {
+  local n
+  for ((n = 500 + $$ % 400; n < 1000; n++)); do
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] ||
+      grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+      continue
+    fi
+    echo "$n"
+    return 0
+  done
+  return 1
+}
+if display=$(unheld_display); then
+  start=$(date +%s)
+  env -u SDL_VIDEODRIVER DISPLAY=":$display" WAYLAND_DISPLAY= timeout 20 "$game" --data-dir "$work/stale" >"$work/stale.txt" 2>&1
+  code=$?
+  took=$(($(date +%s) - start))
+  check "a stale display :$display ends with exit code 2 (got $code)" test "$code" -eq 2
+  check "... within a few seconds (took ${took}s)" test "$took" -le 5
+  check "... and says why" grep -q "does not answer" "$work/stale.txt"
+else
+  check "a display number no server holds, from 500 + a share of 400 to 999" false
+fi
 
 # Window runs keep the previous logs; headless runs start a fresh one.
 for run in 1 2 3; do
