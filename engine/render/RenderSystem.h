@@ -63,8 +63,11 @@ public:
     // no picture to check: without, Render still keeps the main camera's
     // aspect, counts the frame and hands the backend an empty frame (so a
     // screenshot it cannot take is still refused in its words), but builds no
-    // draw list, and the interface paints nothing.
-    void SetPicturesWanted(bool wanted) { _picturesWanted = wanted; }
+    // draw list, the interface paints nothing and the sticker pictures wait.
+    void SetPicturesWanted(bool wanted) {
+        _picturesWanted = wanted;
+        _stickers.SetPicturesWanted(wanted);
+    }
     bool picturesWanted() const { return _picturesWanted; }
 
     // Shows the picture last drawn again for the next frames (at most

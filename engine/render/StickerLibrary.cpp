@@ -77,12 +77,22 @@ void StickerLibrary::SetEmojiSource(const EmojiSource* source) {
     _emoji = source;
 }
 
+void StickerLibrary::SetPicturesWanted(bool wanted) {
+    _picturesWanted = wanted;
+    if (!wanted || !_backend)
+        return;
+    for (const auto& [sprite, sticker] : _blank)
+        _backend->UpdateTexture(sprite.texture, Picture(sticker));
+    _blank.clear();
+}
+
 void StickerLibrary::DropTextures() {
     if (_backend) {
         for (auto& [key, sprite] : _sprites)
             _backend->DestroyTexture(sprite.texture);
     }
     _sprites.clear();
+    _blank.clear();
 }
 
 Image StickerLibrary::Picture(const StickerInfo& sticker) const {
@@ -120,7 +130,7 @@ Sprite StickerLibrary::Get(std::string_view id) {
         return it->second;
     if (!_backend)
         return {};
-    return MakeSprite(key, Picture(*sticker));
+    return MakeSprite(key, *sticker);
 }
 
 Sprite StickerLibrary::Emoji(std::string_view utf8, const Color& fallbackColor) {
@@ -130,16 +140,21 @@ Sprite StickerLibrary::Emoji(std::string_view utf8, const Color& fallbackColor) 
     if (!_backend)
         return {};
     StickerInfo info{std::string(utf8), std::string(utf8), StickerShape::Circle, fallbackColor};
-    return MakeSprite(key, Picture(info));
+    return MakeSprite(key, info);
 }
 
-Sprite StickerLibrary::MakeSprite(const std::string& key, const Image& picture) {
+Sprite StickerLibrary::MakeSprite(const std::string& key, const StickerInfo& sticker) {
+    // Every picture, emoji or drawn shape, is kPictureSize square.
+    const Image picture = _picturesWanted ? Picture(sticker) : Image(kPictureSize, kPictureSize);
     Sprite sprite;
     sprite.texture = _backend->CreateTexture(picture, true);
     sprite.pixelWidth = picture.width;
     sprite.pixelHeight = picture.height;
-    if (sprite.texture)
+    if (sprite.texture) {
         _sprites.emplace(key, sprite);
+        if (!_picturesWanted)
+            _blank.emplace_back(sprite, sticker);
+    }
     return sprite;
 }
 

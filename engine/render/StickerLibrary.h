@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,11 @@ public:
     // again on the next Get).
     void SetBackend(RenderBackend* backend);
     void SetEmojiSource(const EmojiSource* source);
+    // Whether anyone looks at the pictures (default true). Without, a sprite
+    // gets a texture of the picture's size left blank, and the picture is
+    // painted into it once they are wanted again: painting a bordered emoji
+    // takes milliseconds that a run drawing nothing need not spend.
+    void SetPicturesWanted(bool wanted);
 
     // The sprite of a sticker; an empty sprite (and a warning once) for an
     // unknown id, and an empty sprite without a backend.
@@ -52,12 +58,14 @@ public:
     bool usesEmoji() const { return _emoji != nullptr; }
 
 private:
-    Sprite MakeSprite(const std::string& key, const Image& picture);
+    Sprite MakeSprite(const std::string& key, const StickerInfo& sticker);
     void DropTextures();
 
     RenderBackend* _backend = nullptr;
     const EmojiSource* _emoji = nullptr;
+    bool _picturesWanted = true;
     std::unordered_map<std::string, Sprite> _sprites;
+    std::vector<std::pair<Sprite, StickerInfo>> _blank;  // textures whose picture is still to be painted
     std::vector<std::string> _warned;
 };
 

@@ -1,5 +1,6 @@
 #include "game/arena/Bomb.h"
 
+#include "game/arena/BombList.h"
 #include "game/arena/CameraJuice.h"
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,15 @@
 #include "game/audio/VLVibrate.h"
 
 namespace game {
+
+void Bomb::Awake() {
+    world().System<BombList>().Add(*this);
+}
+
+void Bomb::OnDestroy() {
+    if (BombList* bombs = world().FindSystem<BombList>())
+        bombs->Remove(*this);
+}
 
 void Bomb::BombFall(float duration, float delay, std::function<void()> onComplete) {
     engine::Ref<Bomb> self(this);

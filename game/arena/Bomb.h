@@ -24,6 +24,9 @@ public:
     // On landing: sound Boom, a medium-impact vibration, the effect at
     // explosionFxSpawn (no parent), the bomb destroyed, then onComplete.
     void BombFall(float duration, float delay, std::function<void()> onComplete);
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -56,11 +56,14 @@ void EdgeCue::GatherOutlines() {
         }
         middle /= static_cast<float>(outline.corners.size());
         // Corners above and below share a place on the plan; order them round the middle.
-        std::sort(outline.corners.begin(), outline.corners.end(),
-                  [&](const engine::Vec2& a, const engine::Vec2& b) {
-                      return engine::Mathf::Atan2(a.y - middle.y, a.x - middle.x) <
-                             engine::Mathf::Atan2(b.y - middle.y, b.x - middle.x);
-                  });
+        // Each corner's angle is worked out once (a comparison would take two arctangents).
+        _byAngle.clear();
+        for (const engine::Vec2& corner : outline.corners)
+            _byAngle.emplace_back(engine::Mathf::Atan2(corner.y - middle.y, corner.x - middle.x), corner);
+        std::sort(_byAngle.begin(), _byAngle.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t index = 0; index < _byAngle.size(); ++index)
+            outline.corners[index] = _byAngle[index].second;
         _outlines.push_back(std::move(outline));
     }
 }

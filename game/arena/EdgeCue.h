@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -43,6 +44,8 @@ private:
     bool GroundUnder(const engine::Vec3& point) const;
 
     std::vector<Outline> _outlines;
+    std::vector<std::pair<float, engine::Vec2>>
+        _byAngle;  // a platform's corners by their angle, while sorting
 
     float _danger = 0;
     float _pulse = 0;  // seconds the ring has been showing

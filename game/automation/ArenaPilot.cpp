@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/arena/Bomb.h"
+#include "game/arena/BombList.h"
 #include "game/arena/Bot.h"
 #include "game/arena/GameController.h"
 #include "game/arena/Map.h"
@@ -181,8 +182,9 @@ engine::Vec2 ArenaPilot::Dodge(const ArenaFloor& floor, GameController& arena, c
 
 void ArenaPilot::MarkHazards(engine::World& world, GameController& arena, ArenaFloor& floor) {
     _bombMarks.clear();
-    for (const game::Bomb* bomb : world.FindObjectsOfType<game::Bomb>()) {
-        _bombMarks.push_back(Flat(bomb->transform().position()));
+    if (const BombList* bombs = world.FindSystem<BombList>()) {
+        for (const Bomb* bomb : bombs->Live())
+            _bombMarks.push_back(Flat(bomb->transform().position()));
     }
     if (arena.currentLevelType == LEVEL_TYPE::BONUS_FALL) {
         for (ArenaFloor::Piece& piece : floor.pieces()) {

@@ -119,6 +119,40 @@ TEST(StickerLibrary, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
     EXPECT_TRUE(library.Get("apple"));
 }
 
+TEST(StickerLibrary, PicturesNobodyLooksAtArePaintedOnceTheyAreWanted) {
+    platform::NullRenderer backend;
+    SquareEmoji emoji;
+    StickerLibrary library;
+    library.SetBackend(&backend);
+    library.SetEmojiSource(&emoji);
+    library.SetPicturesWanted(false);
+
+    const Sprite apple = library.Get("apple");
+    const Sprite crown = library.Emoji("\U0001F451");
+    ASSERT_TRUE(apple);
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(emoji.calls, 0);
+    EXPECT_EQ(apple.pixelWidth, StickerLibrary::kPictureSize);
+    EXPECT_EQ(backend.TextureSize(apple.texture), Vec2(StickerLibrary::kPictureSize));
+
+    // Painted into the textures the sprites already have, each once.
+    library.SetPicturesWanted(true);
+    EXPECT_EQ(emoji.calls, 2);
+    EXPECT_EQ(library.Get("apple"), apple);
+    EXPECT_EQ(backend.liveTextures(), 2u);
+    library.SetPicturesWanted(false);
+    library.SetPicturesWanted(true);
+    EXPECT_EQ(emoji.calls, 2);
+
+    // Textures dropped before they were wanted are not painted.
+    library.SetPicturesWanted(false);
+    library.Get("frog");
+    library.SetEmojiSource(nullptr);
+    library.SetEmojiSource(&emoji);
+    library.SetPicturesWanted(true);
+    EXPECT_EQ(emoji.calls, 2);
+}
+
 TEST(StickerLibrary, UnknownIdsAndMissingBackendGiveEmptySprites) {
     StickerLibrary library;
     EXPECT_FALSE(library.Get("apple"));
