@@ -16,6 +16,7 @@
 #include "app/FrameLengths.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
+#include "app/HeapUpkeep.h"
 #include "app/Platform.h"
 #include "app/StartUpMilestones.h"
 #include "engine/core/Clock.h"
@@ -269,6 +270,7 @@ struct GameSession::Parts {
     std::unique_ptr<game::AutoPlayer> autoPlayer;
     std::unique_ptr<game::ScriptRunner> script;
     LevelCounter levels;
+    HeapUpkeep heap;
     // --start-level: once the arena's main screen has opened (the start-up is
     // over), build and start the level straight away.
     bool arenaReady = false;
@@ -532,6 +534,8 @@ bool GameSession::Frame() {
         parts.loadingScreenUp = LoadingScreenUp();
     }
     parts.levels.Connect();
+    if (!options.headless)
+        parts.heap.Connect(world);
     parts.prefs->ReportWriteProblems();
     eventLog.WriteReady();
     if (parts.logRequired && eventLog.failed()) {
@@ -547,6 +551,7 @@ bool GameSession::Frame() {
             return false;
         }
     }
+    parts.heap.AfterFrame();
     if (options.frameStats)
         parts.frameStats.Add(std::chrono::duration<double, std::milli>(Clock::now() - workStart).count());
     if (parts.script) {

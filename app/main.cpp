@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/CrashGuard.h"
 #include "app/GameApp.h"
+#include "app/HeapUpkeep.h"
 #include "app/LaunchClock.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto exitCode = app::ParseCommandLine(argc, argv, options))
         return *exitCode;
+    // Nobody draws in a headless run, so its few threads keep malloc's defaults.
+    if (!options.headless)
+        app::HeapUpkeep::TuneForWindowRun();
     app::InstallCrashGuard();
     try {
         return app::RunGame(options);
