@@ -98,13 +98,25 @@ void Canvas2D::DrawImage(const Rect& rect, const ImageStyle& style) {
 }
 
 void Canvas2D::DrawText(const Rect& rect, std::string_view text, const TextStyle& style) {
-    const Rect clip = clipRect();
-    const float groupAlpha = alpha();
-    if (text.empty() || clip.IsEmpty() || groupAlpha <= 0)
+    if (text.empty() || !Drawable())
         return;
-    TextBlock block = TextLayout::Layout(text, style, rect, textMetrics());
+    Record(rect, TextLayout::Layout(text, style, rect, textMetrics()), style);
+}
+
+void Canvas2D::DrawText(const Rect& rect, const TextBlock& block, const TextStyle& style) {
+    if (Drawable())
+        Record(rect, TextBlock(block), style);
+}
+
+bool Canvas2D::Drawable() const {
+    return !clipRect().IsEmpty() && alpha() > 0;
+}
+
+void Canvas2D::Record(const Rect& rect, TextBlock block, const TextStyle& style) {
     if (block.runs.empty())
         return;
+    const Rect clip = clipRect();
+    const float groupAlpha = alpha();
     for (TextRun& run : block.runs)
         run.color.a *= groupAlpha;
     CanvasText recorded{rect,

@@ -130,6 +130,9 @@ public:
     // Records a text block laid out inside rect (see TextStyle). Rich-text tags
     // <color=#hex>, <b>, <size=N> are read when style.richText is set.
     void DrawText(const Rect& rect, std::string_view text, const TextStyle& style);
+    // Records a block already laid out for rect's size (KeptTextBlock keeps one
+    // for the frames that draw the same text again); style gives its effects.
+    void DrawText(const Rect& rect, const TextBlock& block, const TextStyle& style);
     // Size in canvas units that the text needs; maxWidth > 0 wraps lines at
     // that width (when style.wrap is set).
     Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0) const;
@@ -144,6 +147,9 @@ public:
 private:
     static int Index(CanvasLayer layer) { return static_cast<int>(layer); }
     void UpdateScale();
+    // False while the clip is empty or the group wholly transparent: nothing would show.
+    bool Drawable() const;
+    void Record(const Rect& rect, TextBlock block, const TextStyle& style);
 
     Vec2 _pixelSize = kReferenceSize;
     float _match = kExpand;

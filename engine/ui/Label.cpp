@@ -165,7 +165,9 @@ void Label::Draw(UiPaint& paint) {
     if (text.empty())
         return;
     TextStyle look = ScaledStyle(style(), ElementScale(*this));
-    paint.canvas.DrawText(CanvasRect(paint), DisplayText(), look);
+    const Rect area = CanvasRect(paint);
+    paint.canvas.DrawText(area, _drawn.Layout(DisplayText(), look, area.size(), paint.canvas.textMetrics()),
+                          look);
 }
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/KeptTextBlock.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -42,6 +43,8 @@ public:
 
 private:
     const TextMetrics& Metrics() const;
+
+    KeptTextBlock _drawn;
 };
 
 }  // namespace engine::ui

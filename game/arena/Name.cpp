@@ -101,7 +101,7 @@ void Name::LateUpdate() {
     Draw();
 }
 
-void Name::Draw() const {
+void Name::Draw() {
     engine::RenderSystem* render = world().FindSystem<engine::RenderSystem>();
     if (!render || !mainCamera || text.empty())
         return;
@@ -121,7 +121,8 @@ void Name::Draw() const {
     const float height = style.fontSize * 1.6f;
 
     // Kept inside the screen, by the text's own width.
-    const float width = std::min(canvas.MeasureText(text, style).x + style.outlineWidth * 2, size.x);
+    const engine::TextBlock& block = _drawn.Layout(text, style, {kTagWidth, height}, canvas.textMetrics());
+    const float width = std::min(block.size.x + style.outlineWidth * 2, size.x);
     point.x =
         std::clamp(point.x, width * 0.5f + kEdgeMargin, std::max(size.x - width * 0.5f - kEdgeMargin, 0.0f));
     point.y = std::clamp(point.y, height * 0.5f + kEdgeMargin,
@@ -149,7 +150,7 @@ void Name::Draw() const {
     const engine::CanvasLayer previous = canvas.layer();
     canvas.SetLayer(engine::CanvasLayer::Screen);
     canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height},
-                    text, style);
+                    block, style);
     canvas.SetLayer(previous);
 }
 

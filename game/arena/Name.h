@@ -5,6 +5,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/render/KeptTextBlock.h"
 #include "game/core/GameBehaviour.h"
 
 namespace engine {
@@ -47,7 +48,9 @@ protected:
     virtual std::string BotName() const;
 
 private:
-    void Draw() const;
+    void Draw();
+
+    engine::KeptTextBlock _drawn;
 };
 
 }  // namespace game
