@@ -27,6 +27,7 @@ constexpr double kLn2Lo = 1.90821492927058770002e-10;
 constexpr double kInvLn2 = 1.44269504088896338700e+00;
 constexpr double kTanEighthPi = 4.14213562373095034000e-01;
 constexpr double kSqrtHalf = 7.07106781186547572737e-01;
+constexpr double kTwoToThe53 = 9007199254740992.0;
 
 // Horner's rule over coefficients given from the highest power down.
 template <int N>
@@ -74,8 +75,14 @@ double CosKernel(double r) {
 double ReduceQuarterTurns(double x, int& quadrant) {
     const double turns = std::nearbyint(x * kTwoOverPi);
     const double r = ((x - turns * kHalfPi1) - turns * kHalfPi2) - turns * kHalfPi3;
-    const double wrapped = std::fmod(turns, 4.0);
-    quadrant = static_cast<int>(wrapped < 0 ? wrapped + 4.0 : wrapped);
+    if (std::fabs(turns) < kTwoToThe53) {
+        // A whole number below 2^53 converts exactly; its two lowest bits in two's complement are
+        // the quarter turn, negative counts included (-1 is 3), as fmod would give but without its cost.
+        quadrant = static_cast<int>(static_cast<std::int64_t>(turns) & 3);
+    } else {
+        const double wrapped = std::fmod(turns, 4.0);
+        quadrant = static_cast<int>(wrapped < 0 ? wrapped + 4.0 : wrapped);
+    }
     return r;
 }
 
@@ -111,7 +118,7 @@ double WholePower(double x, int n) {
 }
 
 bool IsOddInteger(double y) {
-    if (std::floor(y) != y || std::fabs(y) >= 9007199254740992.0) {
+    if (std::floor(y) != y || std::fabs(y) >= kTwoToThe53) {
         return false;
     }
     return std::fmod(y, 2.0) != 0.0;
