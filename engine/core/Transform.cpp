@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -43,12 +41,43 @@ void Transform::Keep(Kept value) const {
         node->_keptBelow = true;
 }
 
+namespace {
+
+// translate · rotate · scale of a pose, written out column by column instead of
+// two full 4×4 products: every entry the products leave non-zero is the same
+// single rounding of rotation × scale (the translation's zeros come out +0,
+// as glm::translate leaves them).
+Mat4 PoseMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    Mat4 pose;
+    for (int column = 0; column < 3; ++column)
+        pose[column] = Vec4(turn[column] * scale[column], 0.0f);
+    pose[3] = Vec4(position + Vec3(0.0f), 1.0f);
+    return pose;
+}
+
+// parent × local for two matrices whose last rows are (0, 0, 0, 1), as every
+// transform's are: the sums of the full product in its order, less the terms
+// that last row makes zero. An entry can differ from the full product's only
+// in the sign of a zero.
+Mat4 AffineProduct(const Mat4& parent, const Mat4& local) {
+    Mat4 product;
+    for (int column = 0; column < 3; ++column) {
+        product[column] =
+            parent[0] * local[column][0] + parent[1] * local[column][1] + parent[2] * local[column][2];
+        product[column][3] = 0.0f;
+    }
+    product[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+    return product;
+}
+
+}  // namespace
+
 Mat4 Transform::localToWorldMatrix() const {
     if (_kept & kMatrix)
         return _worldMatrix;
-    Mat4 local = glm::translate(Mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                 glm::scale(Mat4(1.0f), _localScale);
-    _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+    const Mat4 local = PoseMatrix(_localPosition, _localRotation, _localScale);
+    _worldMatrix = _parent ? AffineProduct(_parent->localToWorldMatrix(), local) : local;
     Keep(kMatrix);
     return _worldMatrix;
 }
