@@ -3,7 +3,10 @@
 #include "engine/math/DeterministicMath.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -180,11 +183,40 @@ namespace Quaternion {
 
 namespace {
 
+// Sine and cosine of the angles asked for lately. The character motions turn
+// every bone of every character through the same few constant angles frame
+// after frame, and the deterministic functions cost far more than a look-up;
+// a remembered answer is the very one they gave.
+class SineCosineMemo {
+public:
+    void Of(float angle, float& sine, float& cosine) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(angle);
+        Entry& entry = _entries[(bits * 2654435761u) >> (32 - kBits)];
+        if (!entry.filled || entry.bits != bits) {
+            entry = {bits, Mathf::Sin(angle), Mathf::Cos(angle), true};
+        }
+        sine = entry.sine;
+        cosine = entry.cosine;
+    }
+
+private:
+    static constexpr int kBits = 8;
+    struct Entry {
+        std::uint32_t bits = 0;
+        float sine = 0;
+        float cosine = 0;
+        bool filled = false;
+    };
+    std::array<Entry, 1u << kBits> _entries{};
+};
+
 // The rotation of `radians` about a unit axis.
 Quat FromAxisAngle(float radians, const Vec3& unitAxis) {
-    const float half = radians * 0.5f;
-    const float sine = Mathf::Sin(half);
-    return Quat(Mathf::Cos(half), unitAxis.x * sine, unitAxis.y * sine, unitAxis.z * sine);
+    static thread_local SineCosineMemo memo;
+    float sine = 0;
+    float cosine = 0;
+    memo.Of(radians * 0.5f, sine, cosine);
+    return Quat(cosine, unitAxis.x * sine, unitAxis.y * sine, unitAxis.z * sine);
 }
 
 }  // namespace
@@ -197,7 +229,10 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
 }
 
 Quat Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::up) * AngleAxis(x, Vector3::right) * AngleAxis(z, Vector3::forward);
+    // The three axes are unit vectors already: normalising them would give them back unchanged.
+    return FromAxisAngle(y * Mathf::Deg2Rad, Vector3::up) *
+           FromAxisAngle(x * Mathf::Deg2Rad, Vector3::right) *
+           FromAxisAngle(z * Mathf::Deg2Rad, Vector3::forward);
 }
 
 Quat Euler(const Vec3& degrees) {
