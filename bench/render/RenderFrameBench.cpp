@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/EdgeDistance.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/sdl/GlRenderer.h"
@@ -32,11 +33,12 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr int kBots = 15;
+constexpr float kScreenHeight = 1280;
 
 // Collecting the visible renderers, sprites, shadows and particles of the
 // running arena into sorted draw lists.
 void BM_BuildDrawList(benchmark::State& state) {
-    platform::NullRenderer backend({720, 1280});
+    platform::NullRenderer backend({720, kScreenHeight});
     bench::ArenaBenchScene arena(kBots, {&backend});
     auto& system = arena.world().System<engine::RenderSystem>();
     for (auto _ : state) {
@@ -44,6 +46,7 @@ void BM_BuildDrawList(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.opaque.data());
     }
     const engine::FrameDrawList& frame = system.drawList();
+    const engine::Mat4 viewProjection = frame.camera.projection * frame.camera.view;
     int groups = 0;
     int materials = 0;
     double triangles = 0;
@@ -52,7 +55,11 @@ void BM_BuildDrawList(benchmark::State& state) {
         const engine::MeshDraw* previous = index > 0 ? &frame.opaque[index - 1] : nullptr;
         groups += !previous || previous->material != draw.material || previous->mesh != draw.mesh;
         materials += !previous || previous->material != draw.material;
-        triangles += static_cast<double>(draw.mesh->indices.size()) / 3;
+        // As the GL renderer draws it: coarse where the mesh is small on screen.
+        const float pixels = engine::MeshDetail::ScreenHeight(*draw.mesh, draw.model, viewProjection,
+                                                              frame.camera.projection[1][1], kScreenHeight);
+        triangles +=
+            static_cast<double>(engine::MeshDetail::ForScreenHeight(*draw.mesh, pixels).triangleCount());
     }
     state.counters["opaque"] = static_cast<double>(frame.opaque.size());
     state.counters["materials"] = materials;

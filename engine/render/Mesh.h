@@ -25,6 +25,12 @@ public:
     std::vector<Color> colors;  // empty (all white), or one per position; multiplies the material color
     std::vector<std::uint32_t> indices;  // three per triangle
 
+    // The same shape with fewer triangles, drawn instead of this mesh where
+    // it stands less than coarseBelowPixels tall on screen (see MeshDetail):
+    // a character part far off carries no more triangles than it shows.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseBelowPixels = 0;
+
     // Unique for the process; the backend's cache key.
     std::uint64_t id() const { return _id; }
     // Bumped by MarkChanged; the backend re-uploads a mesh whose version moved.

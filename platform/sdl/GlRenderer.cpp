@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/ParticleSystem.h"
 #include "platform/sdl/GlCanvasRenderer.h"
 #include "platform/sdl/GlFrameQueue.h"
@@ -220,6 +221,8 @@ bool GlRenderer::DrawFrame(const FrameDrawList& frame) {
     _sceneScale = _scaledTargetBroken ? 1.0f : std::clamp(frame.resolutionScale, 0.25f, 1.0f);
     BindSceneTarget(drawable);
     _viewProjection = frame.camera.projection * frame.camera.view;
+    _projectionScaleY = frame.camera.projection[1][1];
+    _sceneHeight = _sceneScale < 1 && _sceneFramebuffer ? _sceneSize.y : drawable.y;
 
     _gl.DepthMask(GL_TRUE);
     _gl.Disable(GL_SCISSOR_TEST);
@@ -327,13 +330,21 @@ void GlRenderer::DrawLitMesh(const FrameDrawList& frame, const engine::MeshDraw&
             _gl.Enable(GL_CULL_FACE);
         }
     }
-    const GLsizei count = _meshes->Bind(*draw.mesh);
+    const GLsizei count = _meshes->Bind(DrawnMesh(draw));
     if (count == 0)
         return;
     lit.Set("uModel", draw.model);
     lit.Set("uNormalMatrix", glm::inverseTranspose(glm::mat3(draw.model)));
     lit.Set("uOverlay", Vec4(Rgb(draw.overlayColor), draw.overlayAmount));
     _gl.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+}
+
+const engine::Mesh& GlRenderer::DrawnMesh(const engine::MeshDraw& draw) const {
+    if (!draw.mesh->coarse)
+        return *draw.mesh;
+    const float pixels = engine::MeshDetail::ScreenHeight(*draw.mesh, draw.model, _viewProjection,
+                                                          _projectionScaleY, _sceneHeight);
+    return engine::MeshDetail::ForScreenHeight(*draw.mesh, pixels);
 }
 
 void GlRenderer::DrawOpaque(const FrameDrawList& frame) {
@@ -372,7 +383,7 @@ void GlRenderer::DrawOutlines(const FrameDrawList& frame) {
             _gl.CullFace(GL_FRONT);
             bound = true;
         }
-        const GLsizei count = _meshes->Bind(*draw.mesh);
+        const GLsizei count = _meshes->Bind(DrawnMesh(draw));
         if (count == 0)
             continue;
         outline.Set("uModel", draw.model);

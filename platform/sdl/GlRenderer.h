@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Mesh;
 struct FrameDrawList;
 struct MeshDraw;
 struct SpriteDraw;
@@ -85,6 +86,8 @@ private:
     void DrawShadows(const engine::FrameDrawList& frame);
     void DrawTransparent(const engine::FrameDrawList& frame);
     void DrawLitMesh(const engine::FrameDrawList& frame, const engine::MeshDraw& draw, bool materialChanged);
+    // The draw's mesh, or its coarse version where it is small in this frame's picture.
+    const engine::Mesh& DrawnMesh(const engine::MeshDraw& draw) const;
     void DrawSprite(const engine::FrameDrawList& frame, const engine::SpriteDraw& draw);
     void DrawParticles(const engine::FrameDrawList& frame);
     bool SaveScreenshot(const std::string& path) const;
@@ -115,6 +118,8 @@ private:
     bool _scaledTargetBroken = false;  // the driver refused the scaled target: always full resolution
     bool _present = true;
     engine::Mat4 _viewProjection{1};
+    float _projectionScaleY = 1;  // the frame's projection [1][1]
+    float _sceneHeight = 0;       // pixels
 };
 
 }  // namespace platform

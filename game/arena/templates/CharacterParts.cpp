@@ -18,6 +18,19 @@ namespace {
 
 constexpr float kBodyCornerShare = 0.3f;  // rounded corners keep the chunky bodies soft
 
+// A part whose bounding sphere stands under this many pixels tall (an arena
+// character seen from the play camera: 10 to 40) is drawn with about half its
+// triangles; at that size the coarser outline strays from the fine one by
+// less than a pixel. Close-ups (the shop, the victory screen) keep the fine mesh.
+constexpr float kCoarseBelowPixels = 48;
+
+std::shared_ptr<engine::Mesh> WithCoarse(std::shared_ptr<engine::Mesh> fine,
+                                         std::shared_ptr<engine::Mesh> coarse) {
+    fine->coarse = std::move(coarse);
+    fine->coarseBelowPixels = kCoarseBelowPixels;
+    return fine;
+}
+
 std::string Key(const char* kind, std::initializer_list<float> values) {
     std::string key = kind;
     for (float value : values) {
@@ -79,7 +92,10 @@ std::shared_ptr<engine::Material> Glass(const engine::Color& color) {
 }
 
 std::shared_ptr<const engine::Mesh> Sphere(float radius) {
-    return Cached(Key("sphere", {radius}), [&] { return engine::MeshGenerator::Sphere(radius, 14, 9); });
+    return Cached(Key("sphere", {radius}), [&] {
+        return WithCoarse(engine::MeshGenerator::Sphere(radius, 14, 9),
+                          engine::MeshGenerator::Sphere(radius, 10, 6));
+    });
 }
 
 std::shared_ptr<const engine::Mesh> Box(const engine::Vec3& size) {
@@ -87,13 +103,17 @@ std::shared_ptr<const engine::Mesh> Box(const engine::Vec3& size) {
 }
 
 std::shared_ptr<const engine::Mesh> RoundBox(const engine::Vec3& size, float radius) {
-    return Cached(Key("roundbox", {size.x, size.y, size.z, radius}),
-                  [&] { return engine::MeshGenerator::RoundedBox(size, radius, 2); });
+    return Cached(Key("roundbox", {size.x, size.y, size.z, radius}), [&] {
+        return WithCoarse(engine::MeshGenerator::RoundedBox(size, radius, 2),
+                          engine::MeshGenerator::RoundedBox(size, radius, 1));
+    });
 }
 
 std::shared_ptr<const engine::Mesh> Capsule(float radius, float height) {
     return Cached(Key("capsule", {radius, height}), [&] {
-        return engine::MeshGenerator::Capsule(radius, std::max(height, 2 * radius), 12, 3);
+        const float length = std::max(height, 2 * radius);
+        return WithCoarse(engine::MeshGenerator::Capsule(radius, length, 12, 3),
+                          engine::MeshGenerator::Capsule(radius, length, 10, 2));
     });
 }
 

@@ -146,6 +146,27 @@ TEST_F(GlRendererTest, OutlineSurroundsTheSilhouetteAndOverlayTintsIt) {
     EXPECT_TRUE(Near(At(flashed, 100, 100), 255, 255, 255));
 }
 
+TEST_F(GlRendererTest, AMeshSmallOnScreenIsDrawnWithItsCoarseVersion) {
+    // The coarse version is painted green, so the picture tells which one was drawn.
+    auto fine = engine::MeshGenerator::Box(Vec3(1));
+    auto coarse = engine::MeshGenerator::Box(Vec3(1));
+    coarse->colors.assign(coarse->vertexCount(), Color(0, 1, 0, 1));
+    fine->coarse = coarse;
+    engine::MeshRenderer* box = AddBox({0, 0, 0}, Color::White());
+    box->SetMesh(fine);
+    struct Case {
+        float coarseBelowPixels;
+        Pixel center;
+    };
+    // The box stands about 100 pixels tall (its bounding sphere about 170).
+    for (const Case& test : {Case{400, {0, 255, 0}}, Case{40, {255, 255, 255}}}) {
+        SCOPED_TRACE(test.coarseBelowPixels);
+        fine->coarseBelowPixels = test.coarseBelowPixels;
+        const Pixel center = At(Frame(), 100, 100);
+        EXPECT_TRUE(Near(center, test.center.r, test.center.g, test.center.b));
+    }
+}
+
 TEST_F(GlRendererTest, BlobShadowsDarkenTheGroundUnderThem) {
     // A white floor seen from above, a shadow in its middle.
     engine::GameObject* cameraObject = world.Find("camera");
