@@ -18,6 +18,16 @@ namespace {
 // Run textures unused for this many frames are freed.
 constexpr std::int64_t kRunLifetimeFrames = 180;
 
+// How far, in texels of a run's picture, a drawn letter's color (or a small
+// distance read from the field) can reach past its ink when the picture is
+// shown k screen pixels a texel. A picture drawn smaller is read from mip
+// levels up to 2 / k texels coarse, where one texel averages a block that may
+// touch ink across its diagonal and bilinear filtering adds its neighbour:
+// about 5 / k; the rest is to spare.
+float FilterReach(float k) {
+    return 2 + 8 * std::max(1.0f, 1.0f / k);
+}
+
 }  // namespace
 
 GlCanvasRenderer::GlCanvasRenderer(const GlApi& gl, GlProgram& imageProgram, GlProgram& textProgram,
@@ -122,6 +132,8 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
                                        run.emoji, padding, shadowed || outlined);
         if (!picture)
             continue;
+        if (picture->inkRight <= picture->inkLeft)
+            continue;  // only blanks: nothing shows
         const float k = fontPixels / picture->fontPixels;
         const engine::Vec2 baseline = (engine::Vec2(text.rect.x, text.rect.y) + run.origin) * scale;
         const engine::Vec4 rect(baseline.x - picture->padding * k,
@@ -129,7 +141,10 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
                                 picture->height * k);
         // Drawn smaller than its picture, a texel is less than a pixel: the
         // grown edge still softens over one pixel, as the mipmapped letters do.
-        _textProgram.Set("uRamp", std::max(1.0f, 1.0f / k));
+        const float ramp = std::max(1.0f, 1.0f / k);
+        const float spread = outlinePixels / k;
+        const bool grown = picture->edges && (shadowed || outlined);
+        _textProgram.Set("uRamp", ramp);
         if (picture->edges) {
             _gl.ActiveTexture(GL_TEXTURE1);
             _gl.BindTexture(GL_TEXTURE_2D, picture->edges);
@@ -137,23 +152,33 @@ void GlCanvasRenderer::DrawText(const engine::CanvasText& text, float scale) {
         }
         _gl.BindTexture(GL_TEXTURE_2D, picture->texture);
         const engine::Vec2 offset = shadowed ? text.shadowOffset * scale : engine::Vec2(0);
-        // The quad covers the picture and its shadow's place.
-        const engine::Vec2 low = glm::min(engine::Vec2(rect), engine::Vec2(rect) + offset);
-        const engine::Vec2 high =
-            glm::max(engine::Vec2(rect), engine::Vec2(rect) + offset) + engine::Vec2(rect.z, rect.w);
+        // The quad covers only what can show of the letters, their outline and
+        // their shadow: past the grown edge (which the field cannot measure
+        // beyond its largest distance) every pixel would be thrown away.
+        float reach = FilterReach(k) + (grown ? spread + ramp * 0.5f : 0);
+        if (grown && spread + ramp * 0.5f + 2 >= engine::EdgeDistance::kMaxDistance)
+            reach = static_cast<float>(std::max(picture->width, picture->height));
+        const engine::Vec2 inkLow =
+            glm::max(engine::Vec2(picture->inkLeft, picture->inkTop) - reach, engine::Vec2(0));
+        const engine::Vec2 inkHigh = glm::min(engine::Vec2(picture->inkRight, picture->inkBottom) + reach,
+                                              engine::Vec2(picture->width, picture->height));
+        const engine::Vec2 shown = engine::Vec2(rect) + inkLow * k;
+        const engine::Vec2 shownSize = (inkHigh - inkLow) * k;
+        const engine::Vec2 low = glm::min(shown, shown + offset);
+        const engine::Vec2 high = glm::max(shown, shown + offset) + shownSize;
         _textProgram.Set("uRect", engine::Vec4(low, high - low));
         _textProgram.Set("uPicture", rect);
         _textProgram.Set("uShadowOffset", offset);
         _textProgram.Set("uColor", run.color);
         _textProgram.Set("uEmoji", run.emoji ? 1 : 0);
-        _textProgram.Set("uGrown", picture->edges && (shadowed || outlined) ? 1 : 0);
+        _textProgram.Set("uGrown", grown ? 1 : 0);
         _textProgram.Set("uOutlineColor", outlined
                                               ? text.outlineColor.WithAlpha(text.outlineColor.a * run.color.a)
                                               : engine::Color(0, 0, 0, 0));
         _textProgram.Set("uShadowColor", shadowed
                                              ? text.shadowColor.WithAlpha(text.shadowColor.a * run.color.a)
                                              : engine::Color(0, 0, 0, 0));
-        _textProgram.Set("uSpread", outlinePixels / k);
+        _textProgram.Set("uSpread", spread);
         _quad.Draw(_gl);
     }
 }
@@ -181,6 +206,7 @@ const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text
         run.fontPixels = picture->fontPixels;
         run.ascent = picture->ascent;
         run.padding = padding;
+        FindInk(picture->image, run);
         _gl.GenTextures(1, &run.texture);
         UploadTexture(_gl, run.texture, picture->image, true);
         it = _runs.emplace(std::move(key), run).first;
@@ -193,6 +219,23 @@ const GlCanvasRenderer::CachedRun* GlCanvasRenderer::Run(const std::string& text
         UploadChannel(_gl, run.edges, field.width, field.height, field.values.data());
     }
     return &run;
+}
+
+void GlCanvasRenderer::FindInk(const engine::Image& picture, CachedRun& run) {
+    run.inkLeft = picture.width;
+    run.inkTop = picture.height;
+    run.inkRight = 0;
+    run.inkBottom = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y)[3] == 0)
+                continue;
+            run.inkLeft = std::min(run.inkLeft, x);
+            run.inkRight = std::max(run.inkRight, x + 1);
+            run.inkTop = std::min(run.inkTop, y);
+            run.inkBottom = std::max(run.inkBottom, y + 1);
+        }
+    }
 }
 
 void GlCanvasRenderer::Evict() {

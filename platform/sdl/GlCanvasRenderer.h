@@ -14,6 +14,7 @@ namespace engine {
 class Canvas2D;
 struct CanvasImage;
 struct CanvasText;
+struct Image;
 }  // namespace engine
 
 namespace platform {
@@ -51,6 +52,11 @@ private:
         float fontPixels = 1;
         float ascent = 0;
         int padding = 0;
+        // The texels with any ink, [left, right) x [top, bottom); empty when the run shows nothing.
+        int inkLeft = 0;
+        int inkTop = 0;
+        int inkRight = 0;
+        int inkBottom = 0;
         std::int64_t lastUsed = 0;
     };
 
@@ -59,6 +65,7 @@ private:
     void Scissor(const engine::Rect& clip, float scale);
     const CachedRun* Run(const std::string& text, int pixelSize, bool bold, bool emoji, int padding,
                          bool withEdges);
+    static void FindInk(const engine::Image& picture, CachedRun& run);
     void Evict();
     void Free(CachedRun& run);
 
