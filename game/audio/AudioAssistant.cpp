@@ -205,18 +205,36 @@ void AudioAssistant::Update() {
 void AudioAssistant::FollowThePlayer() {
     if (currentTrack.empty() || !whereThePlayerIs || !soundCfg || instance.Get() != this)
         return;
-    const std::string_view wanted = MusicTracks::For(whereThePlayerIs());
+    const MusicTracks::Moment moment = whereThePlayerIs();
+    HoldTracks(moment);
+    const std::string_view wanted = MusicTracks::For(moment);
     if (wanted.empty() || wanted == currentTrack)
         return;
     // Set first: a track missing from the configuration is reported once, not every frame.
     currentTrack = wanted;
-    const auto listed = std::find_if(soundCfg->listBgm.begin(), soundCfg->listBgm.end(),
-                                     [&](const Bgm& bgm) { return bgm.name == wanted; });
-    if (listed == soundCfg->listBgm.end()) {
+    const Bgm* listed = Listed(wanted);
+    if (!listed) {
         engine::Log::Warning("AudioAssistant: no music track is named \"" + currentTrack + "\"");
         return;
     }
     StartTrack(*listed, kFollowFade, 0);
+}
+
+void AudioAssistant::HoldTracks(const MusicTracks::Moment& moment) {
+    const std::string playing = music && music->clip() ? music->clip()->name() : std::string();
+    const Bgm* next = Listed(MusicTracks::After(moment));
+    const std::string nextTrack = next ? next->track : std::string();
+    if (playing == _heldPlaying && nextTrack == _heldNext)
+        return;
+    _heldPlaying = playing;
+    _heldNext = nextTrack;
+    SoundBank::Shared().Hold(playing, nextTrack);
+}
+
+const Bgm* AudioAssistant::Listed(std::string_view name) const {
+    const auto listed = std::find_if(soundCfg->listBgm.begin(), soundCfg->listBgm.end(),
+                                     [&](const Bgm& bgm) { return bgm.name == name; });
+    return listed == soundCfg->listBgm.end() ? nullptr : &*listed;
 }
 
 void AudioAssistant::HoldWhileUnheard() {

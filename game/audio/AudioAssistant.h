@@ -97,6 +97,11 @@ private:
     // Takes the first listed track of that name, drawing no random number, so
     // following the player leaves the game's random sequence as it was.
     void FollowThePlayer();
+    // Tells the sound bank which tracks to keep: the one playing and the one
+    // likely next after the moment.
+    void HoldTracks(const MusicTracks::Moment& moment);
+    // The first listed track of that name, or null.
+    const Bgm* Listed(std::string_view name) const;
     // Cross-fades to the clip of bgm (see PlayMusic).
     void StartTrack(const Bgm& bgm, float delay, float delayStartFadeOut);
     engine::Routine CrossFade(engine::AudioClipPtr target, float delay, float delayStartFadeOut);
@@ -105,6 +110,8 @@ private:
 
     engine::RoutineHandle _crossFade;
     bool _heldByPause = false;
+    std::string _heldPlaying;  // what HoldTracks last told the bank
+    std::string _heldNext;
 };
 
 }  // namespace game

@@ -72,4 +72,10 @@ std::string_view MusicTracks::For(const Moment& moment) {
     }
 }
 
+std::string_view MusicTracks::After(const Moment& moment) {
+    if (moment.scene == SceneIndex::Gameplay && moment.mainScreen)
+        return For({moment.scene, false, moment.levelType});
+    return kMainScreen;
+}
+
 }  // namespace game

@@ -32,6 +32,10 @@ public:
     // throughout their scenes (their main screen is their start line);
     // "" on the splash, where nothing plays.
     static std::string_view For(const Moment& moment);
+    // The track the player is likely to hear after that moment's, so that it
+    // can be ready in time: the level's from the arena's main screen (the
+    // level type is the coming level's), the main screen's from anywhere else.
+    static std::string_view After(const Moment& moment);
 };
 
 }  // namespace game

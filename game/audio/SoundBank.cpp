@@ -1,5 +1,6 @@
 #include "game/audio/SoundBank.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -12,20 +13,44 @@
 
 namespace game {
 
-SoundBank::SoundBank(bool silentMusic) {
-    // Each track is a few tenths of a second of work: composed side by side,
-    // the tracks are ready about when the effects are. Deferred, a track is
-    // composed by its first Find.
-    const std::launch launch = engine::kThreadsAvailable ? std::launch::async : std::launch::deferred;
-    for (const MusicStyle& style : MusicTracks::Styles()) {
-        auto compose = [&style, silentMusic] {
-            return silentMusic ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style.name)
-                               : MusicComposer::Compose(style);
-        };
-        _tracks.emplace(style.name, std::async(launch, compose).share());
+SoundBank::SoundBank(bool silentMusic) : _silentMusic(silentMusic) {
+    for (const MusicStyle& style : MusicTracks::Styles())
+        _tracks.emplace(style.name, Track{style.name, {}, {}});
+    {
+        // The first music heard is the main screen's: composed beside the
+        // effects, it is ready about when they are.
+        std::lock_guard lock(_tracksMutex);
+        Keep(_tracks.find(MusicTracks::kMainScreen)->second);
     }
     for (const engine::AudioClipPtr& clip : SoundEffects::SynthesiseAll())
         _effects.emplace(clip->name(), clip);
+}
+
+void SoundBank::Keep(Track& track) const {
+    if (track.held.valid())
+        return;
+    if (engine::AudioClipPtr alive = track.made.lock()) {
+        std::promise<engine::AudioClipPtr> ready;
+        ready.set_value(std::move(alive));
+        track.held = ready.get_future().share();
+        return;
+    }
+    const MusicStyle* style = nullptr;
+    for (const MusicStyle& candidate : MusicTracks::Styles()) {
+        if (track.name == candidate.name)
+            style = &candidate;
+    }
+    // The track outlives the worker: both belong to the bank, which lives until the process ends.
+    auto compose = [this, &track, style] {
+        engine::AudioClipPtr clip =
+            _silentMusic ? engine::SynthBuffer(1, MusicComposer::kFrequency).ToClip(style->name)
+                         : MusicComposer::Compose(*style);
+        std::lock_guard lock(_tracksMutex);
+        track.made = clip;
+        return clip;
+    };
+    const std::launch launch = engine::kThreadsAvailable ? std::launch::async : std::launch::deferred;
+    track.held = std::async(launch, compose).share();
 }
 
 namespace {
@@ -82,8 +107,30 @@ const SoundBank& SoundBank::Shared() {
 engine::AudioClipPtr SoundBank::Find(std::string_view name) const {
     if (auto effect = _effects.find(name); effect != _effects.end())
         return effect->second;
-    auto track = _tracks.find(name);
-    return track == _tracks.end() ? nullptr : track->second.get();
+    std::shared_future<engine::AudioClipPtr> clip;
+    {
+        std::lock_guard lock(_tracksMutex);
+        auto track = _tracks.find(name);
+        if (track == _tracks.end())
+            return nullptr;
+        Keep(track->second);
+        clip = track->second.held;
+    }
+    // Outside the lock: the worker composing it takes the lock when done.
+    return clip.get();
+}
+
+void SoundBank::Hold(std::string_view playing, std::string_view next) const {
+    std::lock_guard lock(_tracksMutex);
+    for (auto& [name, track] : _tracks) {
+        if (name == playing || name == next) {
+            Keep(track);
+        } else if (track.held.valid() &&
+                   track.held.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+            // Letting go of a track still being composed would wait for its worker here.
+            track.held = {};
+        }
+    }
 }
 
 }  // namespace game

@@ -45,25 +45,35 @@ TEST(MusicTracks, ATrackComesOutTheSameEachTime) {
     EXPECT_EQ(MusicComposer::Compose(style)->Samples(), SoundBank::Shared().Find(style.name)->Samples());
 }
 
-TEST(MusicTracks, EachPlaceHasItsTrack) {
+TEST(MusicTracks, EachPlaceHasItsTrackAndTheOneLikelyNext) {
     using Moment = MusicTracks::Moment;
     const struct {
         Moment moment;
         std::string_view track;
+        std::string_view next;  // the one to have ready
     } cases[] = {
-        {{SceneIndex::Splash, false, LEVEL_TYPE::DEFAULT}, ""},
-        {{SceneIndex::Gameplay, true, LEVEL_TYPE::DEFAULT}, MusicTracks::kMainScreen},
-        {{SceneIndex::Gameplay, true, LEVEL_TYPE::BONUS_BOMB}, MusicTracks::kMainScreen},
-        {{SceneIndex::Gameplay, false, LEVEL_TYPE::DEFAULT}, MusicTracks::kArena},
-        {{SceneIndex::Gameplay, false, LEVEL_TYPE::BONUS}, MusicTracks::kBonus},
-        {{SceneIndex::Gameplay, false, LEVEL_TYPE::BONUS_FALL}, MusicTracks::kBonus},
-        {{SceneIndex::ColorRace, true, LEVEL_TYPE::DEFAULT}, MusicTracks::kColorRace},
-        {{SceneIndex::ColorRace, false, LEVEL_TYPE::DEFAULT}, MusicTracks::kColorRace},
-        {{SceneIndex::Challenge, false, LEVEL_TYPE::DEFAULT}, MusicTracks::kChallenge},
+        {{SceneIndex::Splash, false, LEVEL_TYPE::DEFAULT}, "", MusicTracks::kMainScreen},
+        {{SceneIndex::Gameplay, true, LEVEL_TYPE::DEFAULT}, MusicTracks::kMainScreen, MusicTracks::kArena},
+        {{SceneIndex::Gameplay, true, LEVEL_TYPE::BONUS_BOMB}, MusicTracks::kMainScreen, MusicTracks::kBonus},
+        {{SceneIndex::Gameplay, false, LEVEL_TYPE::DEFAULT}, MusicTracks::kArena, MusicTracks::kMainScreen},
+        {{SceneIndex::Gameplay, false, LEVEL_TYPE::BONUS}, MusicTracks::kBonus, MusicTracks::kMainScreen},
+        {{SceneIndex::Gameplay, false, LEVEL_TYPE::BONUS_FALL},
+         MusicTracks::kBonus,
+         MusicTracks::kMainScreen},
+        {{SceneIndex::ColorRace, true, LEVEL_TYPE::DEFAULT},
+         MusicTracks::kColorRace,
+         MusicTracks::kMainScreen},
+        {{SceneIndex::ColorRace, false, LEVEL_TYPE::DEFAULT},
+         MusicTracks::kColorRace,
+         MusicTracks::kMainScreen},
+        {{SceneIndex::Challenge, false, LEVEL_TYPE::DEFAULT},
+         MusicTracks::kChallenge,
+         MusicTracks::kMainScreen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.moment.scene));
         EXPECT_EQ(MusicTracks::For(c.moment), c.track);
+        EXPECT_EQ(MusicTracks::After(c.moment), c.next);
     }
 }
 

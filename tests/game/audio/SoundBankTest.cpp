@@ -61,6 +61,22 @@ TEST(SoundBank, EveryTrackLoopsWithoutAJump) {
     }
 }
 
+TEST(SoundBank, HoldsOnlyThePlayingAndTheNextTrackAndFindsOneStillPlaying) {
+    const SoundBank& bank = SoundBank::Shared();
+    const std::weak_ptr<const engine::AudioClip> arena = bank.Find(MusicTracks::kArena);
+    const std::weak_ptr<const engine::AudioClip> bonus = bank.Find(MusicTracks::kBonus);
+    const engine::AudioClipPtr stillPlaying = bank.Find(MusicTracks::kColorRace);
+    const std::size_t bonusFrames = bonus.lock()->frameCount();
+    bank.Hold(MusicTracks::kArena, MusicTracks::kMainScreen);
+    EXPECT_FALSE(arena.expired());
+    EXPECT_TRUE(bonus.expired());
+    EXPECT_EQ(bank.Find(MusicTracks::kColorRace), stillPlaying);
+    // One let go is composed again when it is wanted.
+    const engine::AudioClipPtr again = bank.Find(MusicTracks::kBonus);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->frameCount(), bonusFrames);
+}
+
 TEST(SoundBank, EverySoundComesOutTheSameEachTime) {
     for (TypeSound type : {TypeSound::Boom, TypeSound::Slap, TypeSound::GirlScream2}) {
         EXPECT_EQ(SoundEffects::Synthesise(type)->Samples(),
