@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <functional>
 #include <string>
 
@@ -86,6 +87,16 @@ private:
     // The frame hooks, as bits of _plainHooks.
     enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
     void PlainHookRan(FrameHook hook);
+    // The frame hooks no class from Component down to T declares again: known
+    // from the type, so a component that never runs (a hidden screen's) is not
+    // looked at every frame until it first does.
+    template <typename T>
+    static constexpr std::uint8_t PlainHooksOf() {
+        using Plain = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? kFixedUpdateHook : 0) |
+               (std::is_same_v<decltype(&T::Update), Plain> ? kUpdateHook : 0) |
+               (std::is_same_v<decltype(&T::LateUpdate), Plain> ? kLateUpdateHook : 0);
+    }
 
     GameObject* _gameObject = nullptr;
     std::uint8_t _plainHooks = 0;  // frame hooks found not overridden

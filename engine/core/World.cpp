@@ -262,8 +262,10 @@ void World::AwakePending() {
 void World::RegisterComponent(Component& component) {
     component._slot = _components.size();
     _components.push_back(&component);
-    for (auto& slots : _hookSlots)
-        slots.push_back(component._slot);
+    for (int list = 0; list < 3; ++list) {
+        if (!(component._plainHooks & (1 << list)))
+            _hookSlots[list].push_back(component._slot);
+    }
     if (!component.gameObject().activeInHierarchy())
         return;
     if (_buildDepth > 0) {

@@ -103,7 +103,7 @@ void Name::LateUpdate() {
 
 void Name::Draw() {
     engine::RenderSystem* render = world().FindSystem<engine::RenderSystem>();
-    if (!render || !mainCamera || text.empty())
+    if (!render || !render->picturesWanted() || !mainCamera || text.empty())
         return;
     const engine::Vec3 viewport = mainCamera->WorldToViewportPoint(transform().position());
     if (viewport.z <= mainCamera->nearClipPlane || viewport.z > maxDistance)

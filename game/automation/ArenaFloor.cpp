@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -70,34 +71,71 @@ std::vector<engine::Vec3> WorldCorners(const engine::GameObject& object) {
 
 }  // namespace
 
-ArenaFloor ArenaFloor::OfMap(const Map& map, float height, float below, float above) {
+const ArenaFloor::Kept::Shape& ArenaFloor::Kept::Of(const Platform& platform) {
+    // The world corners are a function of these values alone, so equal bits give equal corners.
+    _from.clear();
+    const engine::GameObject& object = platform.gameObject();
+    for (const engine::Transform* link = &object.transform(); link; link = link->parent()) {
+        const engine::Vec3 position = link->localPosition();
+        const engine::Quat rotation = link->localRotation();
+        const engine::Vec3 scale = link->localScale();
+        _from.insert(_from.end(), {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                                   rotation.w, scale.x, scale.y, scale.z});
+    }
+    if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
+        _from.insert(_from.end(), {1, box->center().x, box->center().y, box->center().z, box->size().x,
+                                   box->size().y, box->size().z});
+    } else if (const auto* hull = object.GetComponent<engine::ConvexHullCollider>()) {
+        _from.push_back(2);
+        for (const engine::Vec3& vertex : hull->vertices())
+            _from.insert(_from.end(), {vertex.x, vertex.y, vertex.z});
+    }
+    Shape& shape = _shapes[&platform];
+    if (shape.from.size() == _from.size() &&
+        std::memcmp(shape.from.data(), _from.data(), _from.size() * sizeof(float)) == 0)
+        return shape;
+    shape.from = _from;
+    const std::vector<engine::Vec3> corners = WorldCorners(object);
+    shape.walkable = false;
+    if (corners.empty())
+        return shape;
+    shape.top = -std::numeric_limits<float>::max();
+    std::vector<engine::Vec2> flat;
+    flat.reserve(corners.size());
+    for (const engine::Vec3& corner : corners) {
+        shape.top = std::max(shape.top, corner.y);
+        flat.emplace_back(corner.x, corner.z);
+    }
+    shape.walkable = MakePiece(flat, shape.top, -1, shape.piece);
+    return shape;
+}
+
+ArenaFloor ArenaFloor::OfMap(const Map& map, float height, float below, float above, Kept& kept) {
     ArenaFloor floor;
     for (std::size_t index = 0; index < map.platforms.size(); ++index) {
         const Platform* platform = map.platforms[index].Get();
         if (!platform || !platform->isShow || !platform->gameObject().activeInHierarchy())
             continue;
-        const std::vector<engine::Vec3> corners = WorldCorners(platform->gameObject());
-        if (corners.empty())
+        const Kept::Shape& shape = kept.Of(*platform);
+        if (!shape.walkable || shape.top < height - below || shape.top > height + above)
             continue;
-        float top = -std::numeric_limits<float>::max();
-        std::vector<engine::Vec2> flat;
-        flat.reserve(corners.size());
-        for (const engine::Vec3& corner : corners) {
-            top = std::max(top, corner.y);
-            flat.emplace_back(corner.x, corner.z);
-        }
-        if (top < height - below || top > height + above)
-            continue;
-        floor.Add(flat, top, static_cast<int>(index));
+        floor._pieces.push_back(shape.piece);
+        floor._pieces.back().platform = static_cast<int>(index);
     }
     return floor;
 }
 
 void ArenaFloor::Add(const std::vector<engine::Vec2>& corners, float top, int platform) {
     Piece piece;
+    if (MakePiece(corners, top, platform, piece))
+        _pieces.push_back(std::move(piece));
+}
+
+bool ArenaFloor::MakePiece(const std::vector<engine::Vec2>& corners, float top, int platform, Piece& piece) {
+    piece = Piece{};
     piece.outline = ConvexHull(corners);
     if (piece.outline.empty())
-        return;
+        return false;
     for (const engine::Vec2& corner : piece.outline)
         piece.centre += corner;
     piece.centre /= static_cast<float>(piece.outline.size());
@@ -106,7 +144,7 @@ void ArenaFloor::Add(const std::vector<engine::Vec2>& corners, float top, int pl
     }
     piece.top = top;
     piece.platform = platform;
-    _pieces.push_back(std::move(piece));
+    return true;
 }
 
 float ArenaFloor::Inside(const Piece& piece, engine::Vec2 point) {

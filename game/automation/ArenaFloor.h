@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 class Map;
+class Platform;
 
 // Where a character can stand, seen from above: the tops of the platforms
 // near one height, as convex outlines in the horizontal plane. Points are
@@ -24,10 +26,31 @@ public:
         int platform = -1;                  // index in the map's platform list
     };
 
+    // The platforms' outlines as last worked out, by platform, with what they
+    // were worked out from (every local pose from the platform up, and its
+    // collider's shape): one that has not moved is not worked out again.
+    class Kept {
+    public:
+        struct Shape {
+            std::vector<float> from;  // the poses and the collider, bit for bit
+            bool walkable = false;    // the outline makes a piece
+            float top = 0;
+            Piece piece;
+        };
+        // The platform's shape, worked out again only if it changed.
+        const Shape& Of(const Platform& platform);
+        // Forgets every platform (a new map's come).
+        void Clear() { _shapes.clear(); }
+
+    private:
+        std::unordered_map<const Platform*, Shape> _shapes;
+        std::vector<float> _from;
+    };
+
     // The standing platforms of the map whose tops lie within [height - below,
     // height + above]; dropped platforms and crumbled tiles are left out.
     // Every piece is safe until the caller says otherwise.
-    static ArenaFloor OfMap(const Map& map, float height, float below, float above);
+    static ArenaFloor OfMap(const Map& map, float height, float below, float above, Kept& kept);
 
     // Adds a piece with the given corners (any order; their convex hull is
     // kept). Fewer than three distinct corners add nothing.
@@ -60,6 +83,9 @@ public:
     std::vector<int> Route(int from, int to, float maxGap) const;
 
 private:
+    // The piece of the corners' hull, or none for fewer than three distinct corners.
+    static bool MakePiece(const std::vector<engine::Vec2>& corners, float top, int platform, Piece& piece);
+
     std::vector<Piece> _pieces;
 };
 

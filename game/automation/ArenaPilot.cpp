@@ -75,6 +75,8 @@ const Platform* PlatformOf(const GameController& arena, const ArenaFloor::Piece&
 }  // namespace
 
 void ArenaPilot::Reset() {
+    _shapes.Clear();
+    _shapesOf = nullptr;
     _bombMarks.clear();
     _roundAnnounced = false;
     _releaseFrames = 0;
@@ -96,11 +98,15 @@ engine::Vec2 ArenaPilot::Steer(engine::World& world, GameController& arena, Play
     const engine::Vec3 feet = player.transform().position();
     const engine::Vec2 at = Flat(feet);
     const bool fallingTiles = arena.currentLevelType == LEVEL_TYPE::BONUS_FALL;
-    ArenaFloor floor =
-        ArenaFloor::OfMap(*arena.map(), feet.y, fallingTiles ? kTileFloorBelow : kFeetBelow, kFeetAbove);
+    if (_shapesOf != arena.map()) {
+        _shapes.Clear();
+        _shapesOf = arena.map();
+    }
+    ArenaFloor floor = ArenaFloor::OfMap(*arena.map(), feet.y, fallingTiles ? kTileFloorBelow : kFeetBelow,
+                                         kFeetAbove, _shapes);
     // Dropping through a hole in the tiles: aim for the floor below.
     if (fallingTiles && floor.PieceAt(at, -0.3f) < 0 && !player.isOnPlatform()) {
-        floor = ArenaFloor::OfMap(*arena.map(), feet.y, kTileFloorSpacing + 1.0f, 0.0f);
+        floor = ArenaFloor::OfMap(*arena.map(), feet.y, kTileFloorSpacing + 1.0f, 0.0f, _shapes);
         _tile = -1;
     }
     if (floor.empty())

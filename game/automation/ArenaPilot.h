@@ -74,6 +74,8 @@ private:
     void TrackTarget(Bot* target, float distance);
     bool IsIgnored(const Bot* bot);
 
+    ArenaFloor::Kept _shapes;              // the platforms' outlines, until they move
+    const Map* _shapesOf = nullptr;        // the map they belong to
     std::vector<engine::Vec2> _bombMarks;  // landing points of the bombs on their way down
     bool _roundAnnounced = false;
     double _announcedAt = 0;  // when the current round showed its safe platforms

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/arena/Map.h"
+#include "game/arena/Platform.h"
 #include "game/automation/ArenaFloor.h"
 
 namespace game {
@@ -134,6 +138,51 @@ TEST(ArenaFloor, RoutesGoRoundHolesOrNowhere) {
     EXPECT_TRUE(row.Route(0, 3, 1.0f).empty());  // only across the wide gap
     EXPECT_EQ(row.Route(2, 2, 1.0f), std::vector<int>{2});
     EXPECT_TRUE(row.Route(0, 9, 1.0f).empty());
+}
+
+TEST(ArenaFloor, KeptOutlinesFollowEveryChangeOfAPlatformOrWhatHoldsIt) {
+    struct Change {
+        const char* what;
+        void (*apply)(engine::Transform& holder, engine::Transform& platform, engine::BoxCollider& box);
+    };
+    const Change changes[] = {
+        {"the holder moves",
+         [](auto& holder, auto&, auto&) {
+             holder.SetPosition({0.5f, 0, 0});
+         }},
+        {"the holder turns",
+         [](auto& holder, auto&, auto&) { holder.SetRotation(engine::Quaternion::Euler(0, 30, 0)); }},
+        {"the platform grows",
+         [](auto&, auto& platform, auto&) {
+             platform.SetLocalScale({2, 1, 2});
+         }},
+        {"the box changes",
+         [](auto&, auto&, auto& box) {
+             box.SetSize({1, 1, 3});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        engine::World world;
+        engine::GameObject* holder = world.CreateGameObject("Holder");
+        engine::GameObject* top = world.CreateGameObject("Platform", &holder->transform());
+        auto* box = top->AddComponent<engine::BoxCollider>();
+        box->SetSize({2, 1, 2});
+        Map* map = world.CreateGameObject("Map")->AddComponent<Map>();
+        map->platforms.emplace_back(top->AddComponent<Platform>());
+
+        ArenaFloor::Kept kept;
+        const ArenaFloor before = ArenaFloor::OfMap(*map, 0.5f, 1, 1, kept);
+        ASSERT_EQ(before.pieces().size(), 1u);
+        change.apply(holder->transform(), top->transform(), *box);
+        const ArenaFloor after = ArenaFloor::OfMap(*map, 0.5f, 1, 1, kept);
+        ArenaFloor::Kept fresh;
+        const ArenaFloor expected = ArenaFloor::OfMap(*map, 0.5f, 1, 1, fresh);
+        ASSERT_EQ(after.pieces().size(), 1u);
+        EXPECT_NE(after.pieces()[0].outline, before.pieces()[0].outline);
+        EXPECT_EQ(after.pieces()[0].outline, expected.pieces()[0].outline);
+        EXPECT_EQ(after.pieces()[0].radius, expected.pieces()[0].radius);
+    }
 }
 
 }  // namespace
