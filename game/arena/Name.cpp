@@ -135,6 +135,7 @@ void Name::Draw() {
         drawn.frame = world().time().frameCount;
         drawn.rects.clear();
     }
+    const engine::Color fullColor = style.color;
     if (!isPlayer) {
         const float far =
             std::clamp((viewport.z - kFadeFrom) / std::max(maxDistance - kFadeFrom, 1.0f), 0.0f, 1.0f);
@@ -149,8 +150,13 @@ void Name::Draw() {
 
     const engine::CanvasLayer previous = canvas.layer();
     canvas.SetLayer(engine::CanvasLayer::Screen);
+    // The laid-out runs carry the letters' color: a tag that gives way is drawn from a block laid out
+    // in its faded look, kept apart from the full one.
+    const engine::TextBlock& shown =
+        style.color == fullColor ? block
+                                 : _fadedDrawn.Layout(text, style, {kTagWidth, height}, canvas.textMetrics());
     canvas.DrawText(engine::Rect{point.x - kTagWidth * 0.5f, point.y - height * 0.5f, kTagWidth, height},
-                    block, style);
+                    shown, style);
     canvas.SetLayer(previous);
 }
 

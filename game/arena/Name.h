@@ -50,7 +50,8 @@ protected:
 private:
     void Draw();
 
-    engine::KeptTextBlock _drawn;
+    engine::KeptTextBlock _drawn;       // in the tag's full look
+    engine::KeptTextBlock _fadedDrawn;  // in its look while it gives way
 };
 
 }  // namespace game

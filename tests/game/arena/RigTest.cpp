@@ -4,6 +4,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderSystem.h"
 #include "game/arena/IKController.h"
 #include "game/arena/Name.h"
 #include "game/arena/SkinManager.h"
@@ -15,6 +16,30 @@ namespace game::testing {
 namespace {
 
 using RigTest = PlayerBotTest;
+
+// Keeps the texts of the screen layer of the last frame, and passes
+// everything on to the backend that draws.
+class ScreenTextCapture final : public engine::RenderBackend {
+public:
+    explicit ScreenTextCapture(engine::RenderBackend& drawer) : _drawer(drawer) {}
+    engine::Vec2 DrawableSize() const override { return _drawer.DrawableSize(); }
+    bool DrawFrame(const engine::FrameDrawList& frame) override {
+        texts = frame.canvas->Commands(engine::CanvasLayer::Screen).texts;
+        return _drawer.DrawFrame(frame);
+    }
+    engine::TextureHandle CreateTexture(const engine::Image& image, bool smooth) override {
+        return _drawer.CreateTexture(image, smooth);
+    }
+    bool UpdateTexture(engine::TextureHandle texture, const engine::Image& image) override {
+        return _drawer.UpdateTexture(texture, image);
+    }
+    void DestroyTexture(engine::TextureHandle texture) override { _drawer.DestroyTexture(texture); }
+
+    std::vector<engine::CanvasText> texts;
+
+private:
+    engine::RenderBackend& _drawer;
+};
 
 TEST_F(RigTest, RagdollOffPutsTheHipBackToRestAndTheRootCarriesTheCharacterAgain) {
     Bot* bot = PlaceBots({engine::Vec3(0.5f, 2, 0.5f)})[0];
@@ -103,6 +128,27 @@ TEST_F(RigTest, NameTagsShowWhoIsWhoAndRiseHalfAsFastAsTheCharacterGrows) {
     Run(0.5);
     EXPECT_LT(engine::Vector3::Distance(tag.transform().position(), tag.TargetPosition()), 0.02f)
         << "the tag catches up with the head";
+}
+
+TEST_F(RigTest, ATagOverOneAlreadyDrawnIsDrawnFadedLettersAndOutlineAlike) {
+    ScreenTextCapture capture(renderer);
+    auto& render = world->System<engine::RenderSystem>();
+    render.SetBackend(&capture);
+    const std::vector<Bot*> bots = PlaceBots({engine::Vec3(3, 0, 3), engine::Vec3(3.2f, 0, 3)});
+    Frames(3);
+    render.SetBackend(&renderer);
+    std::vector<const engine::CanvasText*> tags;
+    for (const engine::CanvasText& drawn : capture.texts) {
+        for (Bot* bot : bots) {
+            if (!drawn.block.runs.empty() && drawn.block.runs[0].text == bot->nickName->text)
+                tags.push_back(&drawn);
+        }
+    }
+    ASSERT_EQ(tags.size(), 2u) << "both bots' tags are drawn";
+    EXPECT_FLOAT_EQ(tags[0]->block.runs[0].color.a, 1.0f) << "the first is drawn in full";
+    for (const engine::TextRun& run : tags[1]->block.runs)
+        EXPECT_LE(run.color.a, 0.3f + 1e-6f) << "the second, drawn over it, gives way: " << run.text;
+    EXPECT_LT(tags[1]->outlineColor.a, tags[0]->outlineColor.a);
 }
 
 TEST_F(RigTest, ATypedNameShowsOverThePlayer) {
