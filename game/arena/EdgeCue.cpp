@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/GameController.h"
 #include "game/arena/Platform.h"
+#include "game/arena/PlatformShape.h"
 #include "game/arena/Player.h"
 
 namespace game {
@@ -30,46 +32,58 @@ void EdgeCue::GatherOutlines() {
     const GameController* arena = GameController::Existing();
     if (!arena)
         return;
-    for (const Platform* platform : arena->LivePlatforms()) {
+    const std::vector<Platform*> platforms = arena->LivePlatforms();
+    // Platforms of levels gone leave their entries behind; a few levels' worth are let go at once.
+    if (_kept.size() > 2 * platforms.size() + 16)
+        _kept.clear();
+    for (const Platform* platform : platforms) {
         if (!platform->isShow || !platform->gameObject().activeInHierarchy())
             continue;
-        const engine::Transform& where = platform->transform();
-        std::vector<engine::Vec3> local;
-        if (const auto* box = platform->GetComponent<engine::BoxCollider>()) {
-            const engine::Vec3 half = box->size() * 0.5f;
-            for (float x : {-half.x, half.x})
-                for (float z : {-half.z, half.z})
-                    local.push_back(box->center() + engine::Vec3(x, half.y, z));
-        } else if (const auto* hull = platform->GetComponent<engine::ConvexHullCollider>()) {
-            local = hull->vertices();
-        }
-        if (local.size() < 3)
-            continue;
-        Outline outline;
-        outline.top = -std::numeric_limits<float>::infinity();
-        engine::Vec2 middle{0, 0};
-        for (const engine::Vec3& corner : local) {
-            const engine::Vec3 world = where.TransformPoint(corner);
-            outline.corners.emplace_back(world.x, world.z);
-            outline.top = std::max(outline.top, world.y);
-            middle += outline.corners.back();
-        }
-        middle /= static_cast<float>(outline.corners.size());
-        // Corners above and below share a place on the plan; order them round the middle.
-        // Each corner's angle is worked out once (a comparison would take two arctangents).
-        _byAngle.clear();
-        for (const engine::Vec2& corner : outline.corners)
-            _byAngle.emplace_back(engine::Mathf::Atan2(corner.y - middle.y, corner.x - middle.x), corner);
-        std::sort(_byAngle.begin(), _byAngle.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t index = 0; index < _byAngle.size(); ++index)
-            outline.corners[index] = _byAngle[index].second;
-        _outlines.push_back(std::move(outline));
+        Kept& kept = _kept[platform];
+        if (kept.from.Changed(*platform))
+            kept.made = MakeOutline(*platform, kept.outline);
+        if (kept.made)
+            _outlines.push_back(&kept.outline);
     }
 }
 
+bool EdgeCue::MakeOutline(const Platform& platform, Outline& outline) {
+    const engine::Transform& where = platform.transform();
+    std::vector<engine::Vec3> local;
+    if (const auto* box = platform.GetComponent<engine::BoxCollider>()) {
+        const engine::Vec3 half = box->size() * 0.5f;
+        for (float x : {-half.x, half.x})
+            for (float z : {-half.z, half.z})
+                local.push_back(box->center() + engine::Vec3(x, half.y, z));
+    } else if (const auto* hull = platform.GetComponent<engine::ConvexHullCollider>()) {
+        local = hull->vertices();
+    }
+    if (local.size() < 3)
+        return false;
+    outline.corners.clear();
+    outline.top = -std::numeric_limits<float>::infinity();
+    engine::Vec2 middle{0, 0};
+    for (const engine::Vec3& corner : local) {
+        const engine::Vec3 world = where.TransformPoint(corner);
+        outline.corners.emplace_back(world.x, world.z);
+        outline.top = std::max(outline.top, world.y);
+        middle += outline.corners.back();
+    }
+    middle /= static_cast<float>(outline.corners.size());
+    // Corners above and below share a place on the plan; order them round the middle.
+    // Each corner's angle is worked out once (a comparison would take two arctangents).
+    std::vector<std::pair<float, engine::Vec2>> byAngle;
+    for (const engine::Vec2& corner : outline.corners)
+        byAngle.emplace_back(engine::Mathf::Atan2(corner.y - middle.y, corner.x - middle.x), corner);
+    std::sort(byAngle.begin(), byAngle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t index = 0; index < byAngle.size(); ++index)
+        outline.corners[index] = byAngle[index].second;
+    return true;
+}
+
 bool EdgeCue::GroundUnder(const engine::Vec3& point) const {
-    for (const Outline& outline : _outlines) {
+    for (const Outline* kept : _outlines) {
+        const Outline& outline = *kept;
         const float below = point.y - outline.top;
         if (below > kTopBelow || below < -kTopAbove)
             continue;

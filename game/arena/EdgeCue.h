@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
 
 #include "engine/core/Object.h"
+#include "game/arena/PlatformShape.h"
 #include "game/core/GameBehaviour.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace game {
+
+class Platform;
 
 // Warns the person that the edge is close: a red ring pulses under the
 // player's feet when the ground ahead (where the player faces) or at either
@@ -38,14 +41,21 @@ private:
         std::vector<engine::Vec2> corners;  // counter-clockwise seen from above
         float top = 0;                      // world height of the highest corner
     };
+    // A platform's outline as last made, kept until the platform moves.
+    struct Kept {
+        PlatformShape from;
+        bool made = false;  // the collider gave an outline
+        Outline outline;
+    };
     // The outlines of the platforms still in play.
     void GatherOutlines();
+    // The platform's outline from its collider; false without one.
+    static bool MakeOutline(const Platform& platform, Outline& outline);
     // Whether a platform or tile lies under the point (world) within a short drop.
     bool GroundUnder(const engine::Vec3& point) const;
 
-    std::vector<Outline> _outlines;
-    std::vector<std::pair<float, engine::Vec2>>
-        _byAngle;  // a platform's corners by their angle, while sorting
+    std::unordered_map<const Platform*, Kept> _kept;
+    std::vector<const Outline*> _outlines;  // of the platforms in play this frame, in _kept
 
     float _danger = 0;
     float _pulse = 0;  // seconds the ring has been showing

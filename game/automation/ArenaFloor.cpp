@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/ConvexHullCollider.h"
 #include "game/arena/Map.h"
 #include "game/arena/Platform.h"
+#include "game/arena/PlatformShape.h"
 
 namespace game {
 
@@ -72,29 +72,10 @@ std::vector<engine::Vec3> WorldCorners(const engine::GameObject& object) {
 }  // namespace
 
 const ArenaFloor::Kept::Shape& ArenaFloor::Kept::Of(const Platform& platform) {
-    // The world corners are a function of these values alone, so equal bits give equal corners.
-    _from.clear();
-    const engine::GameObject& object = platform.gameObject();
-    for (const engine::Transform* link = &object.transform(); link; link = link->parent()) {
-        const engine::Vec3 position = link->localPosition();
-        const engine::Quat rotation = link->localRotation();
-        const engine::Vec3 scale = link->localScale();
-        _from.insert(_from.end(), {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
-                                   rotation.w, scale.x, scale.y, scale.z});
-    }
-    if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
-        _from.insert(_from.end(), {1, box->center().x, box->center().y, box->center().z, box->size().x,
-                                   box->size().y, box->size().z});
-    } else if (const auto* hull = object.GetComponent<engine::ConvexHullCollider>()) {
-        _from.push_back(2);
-        for (const engine::Vec3& vertex : hull->vertices())
-            _from.insert(_from.end(), {vertex.x, vertex.y, vertex.z});
-    }
     Shape& shape = _shapes[&platform];
-    if (shape.from.size() == _from.size() &&
-        std::memcmp(shape.from.data(), _from.data(), _from.size() * sizeof(float)) == 0)
+    if (!shape.from.Changed(platform))
         return shape;
-    shape.from = _from;
+    const engine::GameObject& object = platform.gameObject();
     const std::vector<engine::Vec3> corners = WorldCorners(object);
     shape.walkable = false;
     if (corners.empty())

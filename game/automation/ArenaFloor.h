@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "game/arena/PlatformShape.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ public:
     class Kept {
     public:
         struct Shape {
-            std::vector<float> from;  // the poses and the collider, bit for bit
-            bool walkable = false;    // the outline makes a piece
+            PlatformShape from;     // what the piece was made from
+            bool walkable = false;  // the outline makes a piece
             float top = 0;
             Piece piece;
         };
@@ -44,7 +45,6 @@ public:
 
     private:
         std::unordered_map<const Platform*, Shape> _shapes;
-        std::vector<float> _from;
     };
 
     // The standing platforms of the map whose tops lie within [height - below,
