@@ -305,10 +305,14 @@ void GlRenderer::SetFog(GlProgram& program, const FrameDrawList& frame, bool ena
     const engine::RenderEnvironment& environment = frame.environment;
     program.Set("uFog", enabled && environment.fog ? 1 : 0);
     program.Set("uFogColor", Rgb(environment.fogColor));
-    program.Set("uFogRange", Vec2(environment.fogStart, environment.fogEnd));
+    // The share of a color left at a distance: 1 up to fogStart, 0 from fogEnd.
+    const float fogRange = std::max(environment.fogEnd - environment.fogStart, 0.001f);
+    program.Set("uFogKeep", Vec2(-1 / fogRange, environment.fogEnd / fogRange));
     program.Set("uDepthFogColor", Rgb(environment.depthFogColor));
-    program.Set("uDepthFog", Vec3(environment.depthFogTop, environment.depthFogBottom,
-                                  environment.depthFog ? environment.depthFogStrength : 0.0f));
+    // The haze's share at a height: 0 above depthFogTop, all of its strength from depthFogBottom.
+    const float hazeRange = std::max(environment.depthFogTop - environment.depthFogBottom, 0.001f);
+    program.Set("uDepthHaze", Vec3(-1 / hazeRange, environment.depthFogTop / hazeRange,
+                                   environment.depthFog ? environment.depthFogStrength : 0.0f));
     program.Set("uCameraPosition", frame.camera.position);
 }
 

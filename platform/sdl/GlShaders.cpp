@@ -6,30 +6,30 @@ namespace {
 
 // Linear fog with the depth haze below the play area, shared by everything
 // drawn in the world. Fogged blends a color; FogKeep is what is left of a
-// color (for alpha and additive light).
-#define KNOCK_GLSL_FOG                                                                                     \
-    "uniform int uFog;\n"                                                                                  \
-    "uniform vec3 uFogColor;\n"                                                                            \
-    "uniform vec2 uFogRange;\n"                                                                            \
-    "uniform vec3 uDepthFogColor;\n"                                                                       \
-    "uniform vec3 uDepthFog;\n"                                                                            \
-    "uniform vec3 uCameraPosition;\n"                                                                      \
-    "float DistanceKeep(vec3 worldPosition) {\n"                                                           \
-    "    float distanceToEye = distance(uCameraPosition, worldPosition);\n"                                \
-    "    return clamp((uFogRange.y - distanceToEye) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);\n" \
-    "}\n"                                                                                                  \
-    "float DepthHaze(vec3 worldPosition) {\n"                                                              \
-    "    float depth = (uDepthFog.x - worldPosition.y) / max(uDepthFog.x - uDepthFog.y, 0.001);\n"         \
-    "    return uDepthFog.z * clamp(depth, 0.0, 1.0);\n"                                                   \
-    "}\n"                                                                                                  \
-    "float FogKeep(vec3 worldPosition) {\n"                                                                \
-    "    if (uFog == 0) return 1.0;\n"                                                                     \
-    "    return DistanceKeep(worldPosition) * (1.0 - DepthHaze(worldPosition));\n"                         \
-    "}\n"                                                                                                  \
-    "vec3 Fogged(vec3 color, vec3 worldPosition) {\n"                                                      \
-    "    if (uFog == 0) return color;\n"                                                                   \
-    "    vec3 hazed = mix(color, uDepthFogColor, DepthHaze(worldPosition));\n"                             \
-    "    return mix(uFogColor, hazed, DistanceKeep(worldPosition));\n"                                     \
+// color (for alpha and additive light). Both ramps come as a scale and an
+// offset made once a frame (uFogKeep over the distance to the eye,
+// uDepthHaze over the height, its z the haze's strength), so no pixel divides.
+#define KNOCK_GLSL_FOG                                                                                  \
+    "uniform int uFog;\n"                                                                               \
+    "uniform vec3 uFogColor;\n"                                                                         \
+    "uniform vec2 uFogKeep;\n"                                                                          \
+    "uniform vec3 uDepthFogColor;\n"                                                                    \
+    "uniform vec3 uDepthHaze;\n"                                                                        \
+    "uniform vec3 uCameraPosition;\n"                                                                   \
+    "float DistanceKeep(vec3 worldPosition) {\n"                                                        \
+    "    return clamp(distance(uCameraPosition, worldPosition) * uFogKeep.x + uFogKeep.y, 0.0, 1.0);\n" \
+    "}\n"                                                                                               \
+    "float DepthHaze(vec3 worldPosition) {\n"                                                           \
+    "    return uDepthHaze.z * clamp(worldPosition.y * uDepthHaze.x + uDepthHaze.y, 0.0, 1.0);\n"       \
+    "}\n"                                                                                               \
+    "float FogKeep(vec3 worldPosition) {\n"                                                             \
+    "    if (uFog == 0) return 1.0;\n"                                                                  \
+    "    return DistanceKeep(worldPosition) * (1.0 - DepthHaze(worldPosition));\n"                      \
+    "}\n"                                                                                               \
+    "vec3 Fogged(vec3 color, vec3 worldPosition) {\n"                                                   \
+    "    if (uFog == 0) return color;\n"                                                                \
+    "    vec3 hazed = mix(color, uDepthFogColor, DepthHaze(worldPosition));\n"                          \
+    "    return mix(uFogColor, hazed, DistanceKeep(worldPosition));\n"                                  \
     "}\n"
 
 const char* kSkyVertex = R"(
