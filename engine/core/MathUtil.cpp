@@ -1,10 +1,10 @@
 #include "engine/core/MathUtil.h"
 
+#include "engine/core/StdCompat.h"
 #include "engine/math/DeterministicMath.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -190,7 +190,7 @@ namespace {
 class SineCosineMemo {
 public:
     void Of(float angle, float& sine, float& cosine) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(angle);
+        const std::uint32_t bits = compat::BitCast<std::uint32_t>(angle);
         Entry& entry = _entries[(bits * 2654435761u) >> (32 - kBits)];
         if (!entry.filled || entry.bits != bits) {
             entry = {bits, Mathf::Sin(angle), Mathf::Cos(angle), true};
