@@ -83,13 +83,20 @@ public:
     mutable int calls = 0;
 };
 
-TEST(StickerLibrary, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
+// A library that paints its emoji from SquareEmoji into a backend that counts textures.
+class StickerLibraryPainting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library.SetBackend(&backend);
+        library.SetEmojiSource(&emoji);
+    }
+
     platform::NullRenderer backend;
     SquareEmoji emoji;
     StickerLibrary library;
-    library.SetBackend(&backend);
-    library.SetEmojiSource(&emoji);
+};
 
+TEST_F(StickerLibraryPainting, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
     const Sprite apple = library.Get("apple");
     ASSERT_TRUE(apple);
     EXPECT_EQ(library.Get("apple"), apple);
@@ -119,12 +126,7 @@ TEST(StickerLibrary, EmojiPicturesGetAWhiteBorderAndTexturesAreMadeOnce) {
     EXPECT_TRUE(library.Get("apple"));
 }
 
-TEST(StickerLibrary, PicturesNobodyLooksAtArePaintedOnceTheyAreWanted) {
-    platform::NullRenderer backend;
-    SquareEmoji emoji;
-    StickerLibrary library;
-    library.SetBackend(&backend);
-    library.SetEmojiSource(&emoji);
+TEST_F(StickerLibraryPainting, PicturesNobodyLooksAtArePaintedOnceTheyAreWanted) {
     library.SetPicturesWanted(false);
 
     const Sprite apple = library.Get("apple");
